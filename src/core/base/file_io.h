@@ -1,0 +1,36 @@
+// Whole-file reads and the one safe writer that every file the editor writes goes through.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "core/base/bytes.h"
+#include "core/base/status.h"
+
+namespace tarvex {
+
+namespace fs = std::filesystem;
+
+// No game file the editor reads whole comes near this; it bounds allocations made
+// on a size taken from the disk.
+inline constexpr std::uint64_t kMaxWholeFileBytes = 256ull * 1024 * 1024;
+
+// A path as text (UTF-8 on this system), for messages and Status paths.
+std::string PathText(const fs::path& path);
+
+bool FileExists(const fs::path& path);       // an existing regular file
+bool DirectoryExists(const fs::path& path);  // an existing folder
+
+// Reads the whole file; fails with kTooLarge above `max_bytes`.
+Result<Bytes> ReadWholeFile(const fs::path& path, std::uint64_t max_bytes = kMaxWholeFileBytes);
+
+// Reads at most `max_bytes` from the start of the file (a shorter file gives fewer bytes).
+Result<Bytes> ReadFilePrefix(const fs::path& path, std::uint64_t max_bytes);
+
+// Writes `data` as the whole new content of `target`: into a temporary file in the same
+// folder, flushed to disk, then renamed over the target. A failed or short write leaves
+// the target as it was and is reported with the target's path. An existing target keeps
+// its permission bits.
+Status WriteFileAtomically(const fs::path& target, ByteSpan data);
+
+}  // namespace tarvex

@@ -1,0 +1,58 @@
+#include "core/base/file_io.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "support/temp_dir.h"
+
+namespace tarvex {
+namespace {
+
+TEST(WriteFileAtomically, ReplacesContentAndKeepsPermissions) {
+  TempDir dir;
+  const auto target = dir.path() / "file.bin";
+  ASSERT_TRUE(WriteFileAtomically(target, Bytes{1, 2, 3}).ok());
+  ::chmod(target.c_str(), 0640);
+  ASSERT_TRUE(WriteFileAtomically(target, Bytes{9}).ok());
+  EXPECT_EQ(*ReadWholeFile(target), Bytes{9});
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  // Nothing left behind but the target.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(WriteFileAtomically, FailureInReadOnlyFolderKeepsOriginal) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+  TempDir dir;
+  const auto target = dir.path() / "file.bin";
+  ASSERT_TRUE(WriteFileAtomically(target, Bytes{1, 2, 3}).ok());
+  ::chmod(dir.path().c_str(), 0555);
+  const Status st = WriteFileAtomically(target, Bytes{7, 7});
+  ::chmod(dir.path().c_str(), 0755);
+  EXPECT_EQ(st.code(), StatusCode::kIoError);
+  EXPECT_EQ(st.path(), PathText(target));
+  EXPECT_EQ(*ReadWholeFile(target), (Bytes{1, 2, 3}));
+}
+
+TEST(WriteFileAtomically, MissingFolderIsReportedWithPath) {
+  TempDir dir;
+  const auto target = dir.path() / "no" / "such" / "file.bin";
+  const Status st = WriteFileAtomically(target, Bytes{1});
+  EXPECT_EQ(st.code(), StatusCode::kIoError);
+  EXPECT_EQ(st.path(), PathText(target));
+}
+
+TEST(ReadFiles, PrefixLimitsAndWholeFileBounds) {
+  TempDir dir;
+  const auto target = dir.path() / "f";
+  ASSERT_TRUE(WriteFileAtomically(target, Bytes(1000, 5)).ok());
+  EXPECT_EQ(ReadFilePrefix(target, 10)->size(), 10u);
+  EXPECT_EQ(ReadFilePrefix(target, 5000)->size(), 1000u);
+  EXPECT_EQ(ReadWholeFile(target, 999).status().code(), StatusCode::kTooLarge);
+  EXPECT_EQ(ReadWholeFile(dir.path() / "missing").status().code(), StatusCode::kIoError);
+}
+
+}  // namespace
+}  // namespace tarvex
