@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+TEST(GuiHarness, WidgetsWorkOffscreen) {
+  QLineEdit edit;
+  edit.setText(QStringLiteral("Вес"));
+  EXPECT_EQ(edit.text(), QStringLiteral("Вес"));
+}
