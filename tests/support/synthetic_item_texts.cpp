@@ -304,7 +304,9 @@ class TextMaker {
     } else {
       item.short_name = item.long_name = Say(BladeName(item.kind));
     }
-    Finish(item, about, Say(rng_.Pick(kTraits)), Say(rng_.Pick(kShopTraits)));
+    // Blades and knuckles have no recoil to speak of: plain remarks for them.
+    const Words& trait = item.calibre > 0 || words->code[0] != '\0' ? rng_.Pick(kTraits) : rng_.Pick(kPlainTraits);
+    Finish(item, about, Say(trait), Say(rng_.Pick(kShopTraits)));
   }
 
   void Magazine(CatalogItem& item, const SyntheticCatalog& catalog) {
