@@ -1,6 +1,7 @@
 #include "core/gamedata/sti_image.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace tarvex {
@@ -31,26 +32,39 @@ void WriteBitmapHeaders(std::uint8_t* h, std::uint32_t width, std::uint32_t heig
   EncodeU32(i + 36, 0);   // important colours
 }
 
+// Copies a pixel as 4 bytes: the fourth lands on the next pixel of the row, which is always
+// written afterwards (pixels go left to right, and a row's uncovered rest is filled at its
+// end). Only a row's last pixel, whose next byte is padding or another row, takes 3 bytes.
+inline void Put4(std::uint8_t* out, const std::uint8_t* colour) { std::memcpy(out, colour, 4); }
+inline void Put3(std::uint8_t* out, const std::uint8_t* colour) {
+  out[0] = colour[0];
+  out[1] = colour[1];
+  out[2] = colour[2];
+}
+
 // Decodes the control bytes [src, end) into `area`, rows of `stride` bytes stored bottom row
 // first. Bounds are settled once per run, so the pixel loops carry no checks of their own.
 void DecodeRows(const std::uint8_t* src, const std::uint8_t* end, std::uint8_t* area,
                 std::size_t width, std::size_t height, std::size_t stride,
                 const DisplayPalette& palette) {
-  const std::uint8_t* const pal = palette.data();
-  const std::uint8_t b0 = pal[0], g0 = pal[1], r0 = pal[2];
-  auto fill_transparent = [&](std::uint8_t* out, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i, out += 3) {
-      out[0] = b0;
-      out[1] = g0;
-      out[2] = r0;
-    }
-  };
+  // The palette with 4 spare bytes, so that a 4-byte load of entry 255 stays inside.
+  std::uint8_t pal[768 + 4] = {};
+  std::memcpy(pal, palette.data(), 768);
+  std::uint8_t transparent[4] = {pal[0], pal[1], pal[2], pal[0]};
 
   std::size_t row = 0;  // from the top
   std::uint8_t* line = area + (height - 1) * stride;
-  std::size_t c = 0;    // column of the next pixel; may pass the width in damaged data
+  std::size_t c = 0;  // column of the next pixel; may pass the width in damaged data
+
+  // Pixels c .. c + n - 1 of the current row, n > 0 and c + n <= width.
+  auto fill_transparent = [&](std::size_t first, std::size_t n) {
+    std::uint8_t* out = line + 3 * first;
+    const std::size_t fast = first + n == width ? n - 1 : n;
+    for (std::size_t i = 0; i < fast; ++i) Put4(out + 3 * i, transparent);
+    if (fast < n) Put3(out + 3 * fast, transparent);
+  };
   auto finish_row = [&] {
-    if (c < width) fill_transparent(line + 3 * c, width - c);
+    if (c < width) fill_transparent(c, width - c);
     c = 0;
     if (++row < height) line = area + (height - 1 - row) * stride;
   };
@@ -66,17 +80,16 @@ void DecodeRows(const std::uint8_t* src, const std::uint8_t* end, std::uint8_t* 
     if (control < 0x80) {
       n = std::min<std::size_t>(control, static_cast<std::size_t>(end - src));
       const std::size_t shown = c < width ? std::min(n, width - c) : 0;
-      std::uint8_t* out = line + 3 * c;
-      for (std::size_t i = 0; i < shown; ++i, out += 3) {
-        const std::uint8_t* colour = pal + 3 * src[i];
-        out[0] = colour[0];
-        out[1] = colour[1];
-        out[2] = colour[2];
+      if (shown != 0) {
+        std::uint8_t* out = line + 3 * c;
+        const std::size_t fast = c + shown == width ? shown - 1 : shown;
+        for (std::size_t i = 0; i < fast; ++i) Put4(out + 3 * i, pal + 3 * src[i]);
+        if (fast < shown) Put3(out + 3 * fast, pal + 3 * src[fast]);
       }
       src += n;
     } else {
       n = control - 0x80;
-      if (c < width) fill_transparent(line + 3 * c, std::min(n, width - c));
+      if (c < width && n != 0) fill_transparent(c, std::min(n, width - c));
     }
     c += n;
   }
