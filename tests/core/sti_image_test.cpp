@@ -134,7 +134,7 @@ TEST(StiImage, RowsLandInTheirPlace) {
   for (int y = 0; y < h; ++y) {
     Bytes row(w, 0);
     row[y % 5] = static_cast<std::uint8_t>(1 + y % 250);
-    row[w - 1] = static_cast<std::uint8_t>(255 - y % 200);
+    row[w - 1] = y % 3 == 0 ? 0 : static_cast<std::uint8_t>(255 - y % 200);
     rows.push_back(row);
   }
   const auto img = DecodeOne(w, h, CompressRows(rows));
@@ -182,6 +182,26 @@ TEST(StiImage, ShortAndLongDataStayInsideThePicture) {
         EXPECT_EQ(Pixel(*img, x, y), Entry(c.rows[y][x])) << c.what << " " << x << "," << y;
       }
       EXPECT_EQ(img->bitmap_file[54 + y * 12 + 9], 0) << c.what;  // padding
+    }
+  }
+}
+
+TEST(StiImage, RowEndsWithoutPaddingKeepTheirNeighbours) {
+  // Width 4 has no padding: the top row ends at the end of the area and each row's last pixel
+  // is followed by the first pixel of the row above it.
+  const struct {
+    Bytes data;
+    std::vector<std::vector<int>> rows;
+  } cases[] = {
+      {{1, 5, 0, 4, 1, 2, 3, 4, 0, 0x84, 0}, {{5, 0, 0, 0}, {1, 2, 3, 4}, {0, 0, 0, 0}}},
+      {{4, 6, 7, 8, 9, 0, 0x82, 2, 1, 2, 0, 3, 3, 4, 5}, {{6, 7, 8, 9}, {0, 0, 1, 2}, {3, 4, 5, 0}}},
+  };
+  for (const auto& c : cases) {
+    const auto img = DecodeOne(4, 3, c.data);
+    ASSERT_TRUE(img.ok());
+    ASSERT_EQ(img->bitmap_file.size(), 54u + 36);
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 4; ++x) EXPECT_EQ(Pixel(*img, x, y), Entry(c.rows[y][x])) << x << "," << y;
     }
   }
 }
