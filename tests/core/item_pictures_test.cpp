@@ -91,8 +91,10 @@ class GameFolder : public ::testing::Test {
 TEST_F(GameFolder, SmallPicturesComeOutOfTheArchiveOnceAndStayLoose) {
   // A Linux copy of the game: folder and archive names in their own case, no Interface folder.
   fs::create_directories(game() / "DATA");
-  Put("DATA/Interface.SLF", MakeSlf({{"MDGUNS.STI", Picture(1)}, {"mdp1items.sti", Picture(2)},
-                                     {"MdP2Items.sti", Picture(3)}, {"mdp3items.sti", Picture(4)},
+  Put("DATA/Interface.SLF", MakeSlf({{"MDGUNS.STI", Picture(1)},
+                                     {"mdp1items.sti", Picture(2)},
+                                     {"MdP2Items.sti", Picture(3)},
+                                     {"mdp3items.sti", Picture(4)},
                                      {"mdp4items.sti", Picture(5)}}));
   SmallPictureSet set;
   set[0].loaded = true;  // whatever the set held before is dropped
