@@ -128,6 +128,13 @@ TEST_F(GameFolder, MissingArchiveStopsTheLaterGroups) {
   EXPECT_EQ(st.code(), StatusCode::kNotFound);
   EXPECT_EQ(st.path(), PathText(game() / "Data" / "interface.slf"));
   EXPECT_EQ(Tags(set), (std::vector<int>{1, -1, -1, -1}));
+
+  // An empty game folder: the interface folder is made with its parent, then group 0 fails.
+  TempDir empty;
+  const Status none = LoadSmallPictures(empty.path(), Standard(), set);
+  EXPECT_EQ(none.path(), PathText(empty.path() / "Data" / "interface.slf"));
+  EXPECT_TRUE(DirectoryExists(empty.path() / "Data" / "Interface"));
+  EXPECT_EQ(Tags(set), (std::vector<int>{-1, -1, -1, -1}));
 }
 
 TEST_F(GameFolder, Di5ReadsItsOwnLooseFilesForTheFirstThreeGroups) {
