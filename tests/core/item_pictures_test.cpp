@@ -120,6 +120,19 @@ TEST_F(GameFolder, LooseFilesWinAndMissingEntriesLeaveSlotsEmpty) {
   EXPECT_FALSE(FileExists(game() / "Data" / "Interface" / "mdp1items.sti"));
 }
 
+TEST_F(GameFolder, LooseCopyThatCannotBeWrittenIsIgnored) {
+  // A folder where the loose copy would go: the copy fails, the bytes are still used.
+  fs::create_directories(game() / "Data" / "Interface" / "mdp1items.sti");
+  Put("Data/interface.slf", MakeSlf({{"mdguns.sti", Picture(1)},
+                                     {"mdp1items.sti", Picture(2)},
+                                     {"mdp2items.sti", Picture(3)},
+                                     {"mdp3items.sti", Picture(4)}}));
+  SmallPictureSet set;
+  ASSERT_TRUE(LoadSmallPictures(game(), Standard(), set).ok());
+  EXPECT_EQ(Tags(set), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_TRUE(DirectoryExists(game() / "Data" / "Interface" / "mdp1items.sti"));
+}
+
 TEST_F(GameFolder, MissingArchiveStopsTheLaterGroups) {
   Put("Data/Interface/mdguns.sti", Picture(1));
   Put("Data/Interface/mdp3items.sti", Picture(4));
