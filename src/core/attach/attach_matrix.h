@@ -50,4 +50,24 @@ constexpr std::uint32_t FitEntry(std::uint16_t device, std::uint16_t weapon) {
   return device + 65536u * weapon;
 }
 
+// Replaces the matrix with the pairs of the build's fit table for the eight devices. The weapon
+// number is read as signed 16-bit and kept when it lies in 0..1023; other devices are
+// skipped; a pair listed twice is one entry.
+void LoadAttachMatrix(DeviceFitMatrix& m, ByteSpan exe, const GameBuild& b);
+
+bool DeviceFits(const DeviceFitMatrix& m, std::uint16_t weapon, std::uint16_t device);
+// Ignored for a device outside FitDevices or a weapon past the matrix.
+void SetDeviceFit(DeviceFitMatrix& m, std::uint16_t weapon, std::uint16_t device);
+void ClearDeviceFit(DeviceFitMatrix& m, int row, std::uint16_t weapon);
+
+struct FitRebuild {
+  int count;     // nonzero matrix entries
+  int capacity;  // entries the build's fit table holds
+  bool overflow;  // count > capacity: the entries last in walk order were left out
+};
+// Writes the matrix into the fit table: rows in FitDevices order, weapons ascending, cut at the
+// capacity; the slots left over repeat the last entry written (zeros for an empty matrix).
+// An image too short for the table is left untouched.
+FitRebuild RebuildDeviceFitTable(const DeviceFitMatrix& m, MutableByteSpan exe, const GameBuild& b);
+
 }  // namespace tarvex
