@@ -31,19 +31,17 @@ class FitTable : public ::testing::Test {
     for (int i = 0; i < span.count; ++i) pairs.emplace_back(Slot(i) & 0xFFFF, Slot(i) >> 16);
     return pairs;
   }
-  bool NeighboursUntouched() const {
-    return exe[span.start - 1] == 0xAA && exe[span.end] == 0xAA;
-  }
+  bool NeighboursUntouched() const { return exe[span.start - 1] == 0xAA && exe[span.end] == 0xAA; }
 };
 
 TEST_F(FitTable, LoadKeepsManagedDevicesOnceAndSkipsTheRest) {
   for (int i = 0; i < span.count; ++i) PutEntry(i, 0, 0);
   PutEntry(0, kSilencer, 3);
-  PutEntry(1, 1, 4);           // not a managed device
+  PutEntry(1, 1, 4);  // not a managed device
   PutEntry(2, kBipod, 12);
-  PutEntry(3, kBipod, 12);     // the same pair again
-  PutEntry(4, kLaser, 0xFFFF); // weapon -1
-  PutEntry(5, kLaser, 1024);   // past the matrix
+  PutEntry(3, kBipod, 12);      // the same pair again
+  PutEntry(4, kLaser, 0xFFFF);  // weapon -1
+  PutEntry(5, kLaser, 1024);    // past the matrix
   PutEntry(6, kLaser, 1023);
   PutEntry(7, kBarrel, 0x8005);  // negative as signed 16-bit
   LoadAttachMatrix(m, exe, b);
@@ -67,10 +65,10 @@ TEST_F(FitTable, LoadFromAnImageTooShortFindsNothing) {
 }
 
 TEST_F(FitTable, RebuildWalksRowsInDeviceOrderThenWeaponsAscending) {
-  SetDeviceFit(m, 2, kBipod);      // row 3
-  SetDeviceFit(m, 9, kSilencer);   // row 0
-  SetDeviceFit(m, 1, kSilencer);   // row 0
-  SetDeviceFit(m, 700, kLaser);    // row 1
+  SetDeviceFit(m, 2, kBipod);     // row 3
+  SetDeviceFit(m, 9, kSilencer);  // row 0
+  SetDeviceFit(m, 1, kSilencer);  // row 0
+  SetDeviceFit(m, 700, kLaser);   // row 1
   const FitRebuild r = RebuildDeviceFitTable(m, exe, b);
   EXPECT_EQ(r.count, 4);
   EXPECT_EQ(r.capacity, 182);

@@ -129,11 +129,11 @@ TEST(GameDocumentFields, FieldsOutsideTheRecordOrImageAreRefused) {
 
 TEST(ClassBandOf, BandsFollowTheItemNumberOnly) {
   const std::pair<int, ClassBand> cases[] = {
-      {-1, ClassBand::kNone},       {0, ClassBand::kNone},         {1, ClassBand::kWeapon},
-      {69, ClassBand::kWeapon},     {70, ClassBand::kNone},        {71, ClassBand::kMagazine},
-      {129, ClassBand::kMagazine},  {130, ClassBand::kNone},       {131, ClassBand::kExplosive},
-      {159, ClassBand::kExplosive}, {160, ClassBand::kNone},       {161, ClassBand::kArmour},
-      {199, ClassBand::kArmour},    {200, ClassBand::kNone},       {350, ClassBand::kNone},
+      {-1, ClassBand::kNone},       {0, ClassBand::kNone},   {1, ClassBand::kWeapon},
+      {69, ClassBand::kWeapon},     {70, ClassBand::kNone},  {71, ClassBand::kMagazine},
+      {129, ClassBand::kMagazine},  {130, ClassBand::kNone}, {131, ClassBand::kExplosive},
+      {159, ClassBand::kExplosive}, {160, ClassBand::kNone}, {161, ClassBand::kArmour},
+      {199, ClassBand::kArmour},    {200, ClassBand::kNone}, {350, ClassBand::kNone},
   };
   for (const auto& [item, band] : cases) EXPECT_EQ(ClassBandOf(item), band) << "item " << item;
 }
@@ -193,12 +193,12 @@ TEST(ListRules, StoredValuesToEntries) {
   auto reload = [](int v) { return ReloadSoundEntryFromValue(static_cast<std::uint16_t>(v)); };
   auto lnl = [](int v) { return LocknLoadEntryFromValue(static_cast<std::uint16_t>(v)); };
   const Case cases[] = {
-      {"cursor", 5, 5, cursor},    {"cursor", 6, 6, cursor},     {"cursor", 7, -2, cursor},
-      {"cursor", 14, 5, cursor},   {"cursor", 23, 14, cursor},   {"clip", 4, 4, clip},
-      {"clip", 5, 1, clip},        {"clip", 9, 5, clip},         {"clip", 11, 7, clip},
-      {"armour", 2, 2, armour},    {"armour", 3, 3, armour},     {"armour", 4, 3, armour},
-      {"reload", 98, -1, reload},  {"reload", 99, 0, reload},    {"reload", 104, 5, reload},
-      {"lnl", 105, 0, lnl},        {"lnl", 110, 5, lnl},         {"lnl", 0x1269, 0, lnl},
+      {"cursor", 5, 5, cursor},   {"cursor", 6, 6, cursor},   {"cursor", 7, -2, cursor},
+      {"cursor", 14, 5, cursor},  {"cursor", 23, 14, cursor}, {"clip", 4, 4, clip},
+      {"clip", 5, 1, clip},       {"clip", 9, 5, clip},       {"clip", 11, 7, clip},
+      {"armour", 2, 2, armour},   {"armour", 3, 3, armour},   {"armour", 4, 3, armour},
+      {"reload", 98, -1, reload}, {"reload", 99, 0, reload},  {"reload", 104, 5, reload},
+      {"lnl", 105, 0, lnl},       {"lnl", 110, 5, lnl},       {"lnl", 0x1269, 0, lnl},
   };
   for (const Case& c : cases) EXPECT_EQ(c.map(c.value), c.entry) << c.rule << " " << c.value;
 }
@@ -221,7 +221,7 @@ TEST(ListRules, EntriesToStoredValues) {
 }
 
 TEST(FireRate, StoredRatesShowAsActionPoints) {
-  const std::pair<int, int> cases[] = {{0, 0},  {1, 90}, {3, 30}, {4, 23}, {7, 13}, {13, 7},
+  const std::pair<int, int> cases[] = {{0, 0},  {1, 90}, {3, 30}, {4, 23},  {7, 13},  {13, 7},
                                        {23, 4}, {45, 2}, {90, 1}, {180, 1}, {181, 0}, {200, 0}};
   for (const auto& [rate, points] : cases) {
     EXPECT_EQ(ActionPointsFromRate(static_cast<std::uint8_t>(rate)), points) << "rate " << rate;
@@ -230,12 +230,12 @@ TEST(FireRate, StoredRatesShowAsActionPoints) {
 
 TEST(FireRate, TypedActionPointsStoreRates) {
   const std::pair<std::int32_t, int> cases[] = {
-      {0, 0},    {1, 90},  {2, 45},    {4, 23},     {7, 13},     {30, 3},  {91, 1},
-      {-5, 0xEE},  // truncated quotient -18
-      {-1, 0xA6},  // -90
-      {-128, 0},   {256, 0},  // low 8 bits are 0
-      {260, 23},   // low 8 bits are 4
-      {255, 0xA6},  // low 8 bits read as -1
+      {0, 0},      {1, 90},  {2, 45}, {4, 23},
+      {7, 13},     {30, 3},  {91, 1}, {-5, 0xEE},  // truncated quotient -18
+      {-1, 0xA6},                                  // -90
+      {-128, 0},   {256, 0},                       // low 8 bits are 0
+      {260, 23},                                   // low 8 bits are 4
+      {255, 0xA6},                                 // low 8 bits read as -1
   };
   for (const auto& [typed, rate] : cases) {
     EXPECT_EQ(RateFromActionPoints(typed), rate) << "typed " << typed;

@@ -51,8 +51,8 @@ TEST(RelationTableSpan, EveryTableOfEveryBuildLiesInsideItsExecutable) {
     const GameBuild& b = BuildTable[build];
     for (int t = 0; t <= static_cast<int>(RelationTable::kAmmoTypeShortNames); ++t) {
       const TableSpan span = RelationTableSpan(b, static_cast<RelationTable>(t));
-      EXPECT_TRUE(InRange(b.file_size, span.start,
-                          static_cast<std::size_t>(span.count) * span.entry_size))
+      EXPECT_TRUE(
+          InRange(b.file_size, span.start, static_cast<std::size_t>(span.count) * span.entry_size))
           << "build " << build << " table " << t;
     }
     EXPECT_TRUE(InRange(b.file_size, b.sound_names, kSoundCount * kSoundNameSize));
@@ -155,7 +155,7 @@ TEST_F(NameTables, AmmoTypeNamesUseTheLowBytesOfTwentyUnits) {
 
   const std::string twenty = "ABCDEFGHIJKLMNOPQRST";
   WriteAmmoTypeName(exe, b, RelationTable::kAmmoTypeLongNames, 0, twenty + "UVWXY");
-  EXPECT_EQ(exe[b.ammo_type_long_names + 38], 'T');  // no terminating unit
+  EXPECT_EQ(exe[b.ammo_type_long_names + 38], 'T');   // no terminating unit
   EXPECT_EQ(exe[b.ammo_type_long_names + 40], 0xAA);  // next entry untouched
   EXPECT_EQ(ReadAmmoTypeName(exe, b, RelationTable::kAmmoTypeLongNames, 0), twenty);
 

@@ -1,11 +1,10 @@
 #include "core/exe/save_game.h"
 
 #include <gtest/gtest.h>
-
-#include <map>
-
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <map>
 
 #include "core/attach/relation_tables.h"
 #include "core/base/file_io.h"
@@ -110,7 +109,7 @@ TEST_F(SaveGame, MissingItemDescriptionFileStopsBeforeAnythingElse) {
   const SaveOutcome out = SaveGameFiles(doc);
   EXPECT_EQ(out.failed_step, Step::kItemDesc);
   EXPECT_EQ(out.failure.path(), PathText(doc.ItemDescPath));
-  EXPECT_EQ(Snapshot(), before);  // not created, shop file and executable untouched
+  EXPECT_EQ(Snapshot(), before);          // not created, shop file and executable untouched
   EXPECT_EQ(doc.ExeImage, image_before);  // the fit table was not rebuilt either
 }
 

@@ -35,8 +35,8 @@ void DeviceFitMatrix::Set(int row, int weapon, std::uint32_t v) {
 }
 
 int DeviceFitMatrix::CountNonZero() const {
-  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
-                                        [](std::uint32_t v) { return v != 0; }));
+  return static_cast<int>(
+      std::count_if(entries_.begin(), entries_.end(), [](std::uint32_t v) { return v != 0; }));
 }
 
 namespace {

@@ -14,8 +14,8 @@ namespace tarvex {
 
 struct FitDevice {
   std::uint16_t item;
-  const char* combo_name;      // objectName of the weapon page's drop-down list
-  const char* caption;         // its label (UTF-8)
+  const char* combo_name;       // objectName of the weapon page's drop-down list
+  const char* caption;          // its label (UTF-8)
   std::uint8_t integrated_bit;  // bit in the weapon record's IntegratedMask, 0 when none
 };
 
@@ -61,8 +61,8 @@ void SetDeviceFit(DeviceFitMatrix& m, std::uint16_t weapon, std::uint16_t device
 void ClearDeviceFit(DeviceFitMatrix& m, int row, std::uint16_t weapon);
 
 struct FitRebuild {
-  int count;     // nonzero matrix entries
-  int capacity;  // entries the build's fit table holds
+  int count;      // nonzero matrix entries
+  int capacity;   // entries the build's fit table holds
   bool overflow;  // count > capacity: the entries last in walk order were left out
 };
 // Writes the matrix into the fit table: rows in FitDevices order, weapons ascending, cut at the

@@ -38,11 +38,10 @@ bool RunFits(std::size_t image_size, const PatchRun& run) {
 }  // namespace
 
 const std::array<PatchRun, 21> IntegrationPatch = {{
-    {0xD7415, kRun1},  {0xD7463, kRun2},  {0xD749B, kRun3},  {0xD74D6, kRun4},
-    {0xD7537, kRun5},  {0xD9A44, kRun6},  {0xD9AB4, kRun7},  {0xD9C42, kRun8},
-    {0xD9CF1, kRun9},  {0xD9D13, kRun10}, {0xE370A, kRun11}, {0xE33F6, kRun12},
-    {0xD774B, kRun13}, {0xE5A80, kRun14}, {0xFCDBF, kRun15}, {0xFCDCE, kRun16},
-    {0xE5575, kRun17}, {0xE3790, kRun18}, {0xE116A, kRun19}, {0xE12D7, kRun20},
+    {0xD7415, kRun1},  {0xD7463, kRun2},  {0xD749B, kRun3},  {0xD74D6, kRun4},  {0xD7537, kRun5},
+    {0xD9A44, kRun6},  {0xD9AB4, kRun7},  {0xD9C42, kRun8},  {0xD9CF1, kRun9},  {0xD9D13, kRun10},
+    {0xE370A, kRun11}, {0xE33F6, kRun12}, {0xD774B, kRun13}, {0xE5A80, kRun14}, {0xFCDBF, kRun15},
+    {0xFCDCE, kRun16}, {0xE5575, kRun17}, {0xE3790, kRun18}, {0xE116A, kRun19}, {0xE12D7, kRun20},
     {0xE18BE, kRun21},
 }};
 

@@ -9,8 +9,7 @@ const GameBuild& GameDocument::Build() const {
 std::size_t GameDocument::FieldOffset(TableEntry t, int item, int field_offset,
                                       FieldType type) const {
   const std::size_t record = RecordOffset(Build(), t, item);
-  if (record == kNoRecord || field_offset < 0 ||
-      field_offset + FieldWidth(type) > RecordSize(t)) {
+  if (record == kNoRecord || field_offset < 0 || field_offset + FieldWidth(type) > RecordSize(t)) {
     return kNoRecord;
   }
   return record + static_cast<std::size_t>(field_offset);

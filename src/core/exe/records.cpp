@@ -14,13 +14,13 @@ struct RecordLayout {
 
 // Fixed by the game's table layouts; they agree with TableDirectory's descriptive columns.
 constexpr RecordLayout kLayouts[kTableEntryCount] = {
-    {26, 0},    // Weapons
-    {20, 0},    // All Items
-    {3, 71},    // Ammo Clips
-    {3, 161},   // Armour
-    {7, 131},   // Explosives
-    {2, 0},     // Mirando's
-    {2, 0},     // Mirando's 2
+    {26, 0},   // Weapons
+    {20, 0},   // All Items
+    {3, 71},   // Ammo Clips
+    {3, 161},  // Armour
+    {7, 131},  // Explosives
+    {2, 0},    // Mirando's
+    {2, 0},    // Mirando's 2
 };
 
 bool KnownEntry(TableEntry entry) { return entry >= 0 && entry < kTableEntryCount; }
@@ -139,7 +139,9 @@ std::uint8_t ArmourTypeValueFromEntry(int entry) {
 }
 
 int ReloadSoundEntryFromValue(std::uint16_t value) { return value - 99; }
-std::uint16_t ReloadSoundValueFromEntry(int entry) { return static_cast<std::uint16_t>(entry + 99); }
+std::uint16_t ReloadSoundValueFromEntry(int entry) {
+  return static_cast<std::uint16_t>(entry + 99);
+}
 
 int LocknLoadEntryFromValue(std::uint16_t value) { return (value & 0xFF) - 105; }
 std::uint16_t LocknLoadValueFromEntry(int entry) { return static_cast<std::uint16_t>(entry + 105); }

@@ -39,7 +39,8 @@ ClassBand ClassBandOf(int item);
 
 // Value <-> drop-down list entry rules. An entry may lie outside the list: the caller then
 // shows no entry.
-std::optional<int> ItemClassEntryFromValue(std::uint32_t value);  // nullopt: list keeps what it showed
+std::optional<int> ItemClassEntryFromValue(
+    std::uint32_t value);                          // nullopt: list keeps what it showed
 std::uint32_t ItemClassValueFromEntry(int entry);  // 1<<i for i<17; 0x10000000; 0x20000000; else 0
 int CursorEntryFromValue(std::uint8_t value);      // value<7 ? value : value-9
 std::uint8_t CursorValueFromEntry(int entry);      // e<5 ? e : e+9

@@ -44,8 +44,8 @@ SaveOutcome SaveGameFiles(GameDocument& doc) {
                                           "no item descriptions loaded"));
   }
   if (!doc.NoShopTexts && !DescriptionReady(doc.ShopDescPath, doc.ShopDescBuffer)) {
-    return Failed(Step::kShopDesc, Status(StatusCode::kInvalidArgument,
-                                          PathText(doc.ShopDescPath), "no shop descriptions loaded"));
+    return Failed(Step::kShopDesc, Status(StatusCode::kInvalidArgument, PathText(doc.ShopDescPath),
+                                          "no shop descriptions loaded"));
   }
   if (doc.ExePath.empty() || doc.ExeSize == 0 || doc.ExeImage.size() != doc.ExeSize) {
     return Failed(Step::kExe, Status(StatusCode::kInvalidArgument, PathText(doc.ExePath),
@@ -62,7 +62,8 @@ SaveOutcome SaveGameFiles(GameDocument& doc) {
   }
 
   SaveOutcome outcome;
-  outcome.fit_overflow = RebuildDeviceFitTable(doc.AttachMatrix, doc.ExeImage, doc.Build()).overflow;
+  outcome.fit_overflow =
+      RebuildDeviceFitTable(doc.AttachMatrix, doc.ExeImage, doc.Build()).overflow;
   if (Status st = WriteFileAtomically(doc.ExePath, doc.ExeImage); !st.ok()) {
     outcome.failure = std::move(st);
     outcome.failed_step = Step::kExe;
