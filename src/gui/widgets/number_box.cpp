@@ -82,8 +82,12 @@ void NumberBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   if (typed_max_length_ > 0) {
+    // Newer Qt names the menu's actions; older ones are known only by their text.
+    const QString paste_text = QLineEdit::tr("&Paste");
     for (QAction* action : menu->actions()) {
-      if (action->objectName() != QLatin1String("edit-paste")) continue;
+      if (action->objectName() != QLatin1String("edit-paste") &&
+          !action->text().startsWith(paste_text))
+        continue;
       action->disconnect();
       connect(action, &QAction::triggered, this, &NumberBox::PasteWithinLimit);
     }

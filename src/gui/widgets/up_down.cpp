@@ -71,8 +71,9 @@ void UpDown::Step(int direction) {
   const int to = static_cast<int>(
       std::clamp<std::int64_t>(from + std::int64_t{direction} * increment_, minimum_, maximum_));
   last_position_ = to;
-  if (to == from) return;  // already at the end of the range
-  buddy_->setText(QString::number(to));
+  const QString shown = QString::number(to);
+  if (buddy_->text() == shown) return;  // at the end of the range: no change to raise
+  buddy_->setText(shown);
 }
 
 QSize UpDown::sizeHint() const {
