@@ -9,10 +9,12 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QTabWidget>
@@ -64,6 +66,23 @@ inline GameDocument MakeTestDocument(int build = kTestBuild, std::uint32_t seed 
 
 inline const char* const kTabTexts[] = {"Свойтсва", "Оружие", "Оружие", "Броня",
                                         "Взрывчатка", "Аттачи?", "Патроны"};
+
+// One box typed into: the bytes the field holds afterwards and the text the box shows when
+// the item is shown again.
+struct TypedCase {
+  const char* box;
+  int item;
+  const char* typed;
+  TableEntry table;
+  int offset;
+  std::vector<std::uint8_t> stored;
+  const char* shown;
+  int errors = 0;  // conversion errors on the way, e.g. for the lone sign of "-5"
+};
+
+inline std::ostream& operator<<(std::ostream& os, const TypedCase& c) {
+  return os << c.box << " <- \"" << c.typed << "\"";
+}
 
 class ItemEditorTest : public ::testing::Test {
  protected:
@@ -135,6 +154,14 @@ class ItemEditorTest : public ::testing::Test {
     b->selectAll();
     QTest::keyClick(b, Qt::Key_Backspace);
   }
+  // Puts the whole text in at once, as pasting it over the selection does.
+  void Paste(const char* box, const QString& text) {
+    NumberBox* b = Box(box);
+    b->setFocus();
+    b->selectAll();
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+  }
   void ClickArrow(const char* spin, bool up) {
     UpDown* s = Spin(spin);
     QTest::mouseClick(up ? s->UpButton() : s->DownButton(), Qt::LeftButton);
@@ -147,6 +174,53 @@ class ItemEditorTest : public ::testing::Test {
     const QRect rect = view->visualRect(view->model()->index(entry, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
     if (view->isVisible()) l->hidePopup();
+  }
+
+  // Brings the page that holds the group to the front, as clicking its tab does.
+  void OpenPage(const char* group) {
+    QGroupBox* g = Group(group);
+    for (int i = 0; i < pages_->count(); ++i)
+      if (pages_->widget(i)->isAncestorOf(g)) pages_->setCurrentIndex(i);
+  }
+  // Clicks a check box as a user does.
+  void Tick(const char* flag) {
+    QCheckBox* box = Flag(flag);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));  // on the tick mark
+  }
+
+  std::size_t FileOffset(TableEntry t, int item, int offset) const {
+    return RecordOffset(doc_.Build(), t, item) + static_cast<std::size_t>(offset);
+  }
+  // File offsets of the bytes of the image that differ from `before`.
+  std::vector<std::size_t> ChangedBytes(const Bytes& before) const {
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < before.size(); ++i)
+      if (before[i] != doc_.ExeImage[i]) changed.push_back(i);
+    return changed;
+  }
+  std::vector<std::uint8_t> BytesAt(TableEntry t, int item, int offset, int count) const {
+    const std::size_t at = FileOffset(t, item, offset);
+    return {doc_.ExeImage.begin() + static_cast<std::ptrdiff_t>(at),
+            doc_.ExeImage.begin() + static_cast<std::ptrdiff_t>(at) + count};
+  }
+
+  // Types the case's text key by key into its box and checks every keystroke counted, the
+  // field's bytes and nothing else changed, and the text shown again.
+  void ExpectTyping(const TypedCase& c) {
+    Select(c.item);
+    OpenPage(Box(c.box)->parentWidget()->objectName().toUtf8().constData());
+    const Bytes before = doc_.ExeImage;
+    const int edits_before = host_.edits;
+    const QString typed = QString::fromUtf8(c.typed);
+    Type(c.box, typed);
+    const std::size_t at = FileOffset(c.table, c.item, c.offset);
+    for (std::size_t changed : ChangedBytes(before))
+      EXPECT_TRUE(changed >= at && changed < at + c.stored.size()) << "stray write at " << changed;
+    EXPECT_EQ(BytesAt(c.table, c.item, c.offset, static_cast<int>(c.stored.size())), c.stored);
+    EXPECT_EQ(host_.edits - edits_before, typed.size());
+    EXPECT_EQ(host_.errors.size(), c.errors) << host_.errors.join(QLatin1Char('|')).toStdString();
+    Select(c.item);
+    EXPECT_EQ(Box(c.box)->text(), QString::fromUtf8(c.shown));
   }
 
   std::int64_t Field(TableEntry t, int item, int offset, FieldType type) const {
