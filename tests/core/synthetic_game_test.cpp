@@ -18,6 +18,10 @@
 namespace tarvex {
 namespace {
 
+using synthetic::Cp1251FromUtf8;
+using synthetic::GetShiftedText;
+using synthetic::PutShiftedText;
+
 // ---- Minimal readers -------------------------------------------------------------
 
 std::uint8_t U8(ByteSpan d, std::size_t at) { return d[at]; }

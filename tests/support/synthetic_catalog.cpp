@@ -7,7 +7,7 @@
 #include "support/synthetic_item_texts.h"
 #include "support/synthetic_random.h"
 
-namespace tarvex {
+namespace tarvex::synthetic {
 
 namespace {
 
@@ -187,4 +187,4 @@ SyntheticCatalog MakeSyntheticCatalog(int build, std::uint32_t seed) {
   return catalog;
 }
 
-}  // namespace tarvex
+}  // namespace tarvex::synthetic

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvex {
+namespace tarvex::synthetic {
 
 inline constexpr int kSyntheticItemCount = 351;
 inline constexpr int kPictureGroupCount = 4;
@@ -53,4 +53,4 @@ bool IsRussianBuild(int build);
 
 SyntheticCatalog MakeSyntheticCatalog(int build, std::uint32_t seed);
 
-}  // namespace tarvex
+}  // namespace tarvex::synthetic

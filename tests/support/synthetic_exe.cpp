@@ -12,6 +12,7 @@
 #include "support/synthetic_text.h"
 
 namespace tarvex {
+namespace synthetic {
 
 namespace {
 
@@ -190,7 +191,10 @@ std::vector<TableOverlap> OverlappingTables(int build) {
   return out;
 }
 
+}  // namespace synthetic
+
 Bytes MakeSyntheticExecutable(int build, std::uint32_t seed) {
+  using namespace synthetic;
   if (build < 0 || build >= kBuildCount) return {};
   const GameBuild& b = BuildTable[static_cast<std::size_t>(build)];
   Bytes image(b.file_size, 0);

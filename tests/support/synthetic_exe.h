@@ -10,6 +10,7 @@
 #include "core/exe/build_table.h"
 
 namespace tarvex {
+namespace synthetic {
 
 // Where a table may be written: from its start to its natural end (its entries or
 // records), but never past the start of the next table of the build (whichever
@@ -34,6 +35,8 @@ inline constexpr int kSyntheticSoundCount = 291;
 inline constexpr std::size_t kSoundNameSize = 255;
 inline constexpr int kSyntheticBurstSoundCount = 17;
 inline constexpr std::size_t kBurstSoundNameSize = 30;
+
+}  // namespace synthetic
 
 // Exactly the build's file size with the build's signature at offset 128; an empty
 // image for a build outside BuildTable.

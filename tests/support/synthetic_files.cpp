@@ -6,7 +6,7 @@
 #include "support/synthetic_pictures.h"
 #include "support/synthetic_text.h"
 
-namespace tarvex {
+namespace tarvex::synthetic {
 
 namespace {
 
@@ -90,4 +90,4 @@ std::string BigPictureName(std::string_view build_name, int group, int picture) 
   return name + std::to_string(picture) + ".sti";
 }
 
-}  // namespace tarvex
+}  // namespace tarvex::synthetic

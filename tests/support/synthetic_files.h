@@ -9,7 +9,7 @@
 #include "core/base/bytes.h"
 #include "support/synthetic_catalog.h"
 
-namespace tarvex {
+namespace tarvex::synthetic {
 
 // 351 records of 800 bytes: short name, long name, description (item file) or shop
 // name and shop description (shop file), as shifted text.
@@ -33,4 +33,4 @@ std::string StandardSmallPictureName(int group);
 std::string BuildSmallPictureName(std::string_view build_name, int group);
 std::string BigPictureName(std::string_view build_name, int group, int picture);
 
-}  // namespace tarvex
+}  // namespace tarvex::synthetic

@@ -15,6 +15,8 @@ namespace tarvex {
 
 namespace {
 
+using namespace synthetic;
+
 using Entries = std::vector<std::pair<std::string, Bytes>>;
 
 // Test data needs no durability, so files are written plainly: the editor's safe

@@ -8,7 +8,7 @@
 #include "support/synthetic_random.h"
 #include "support/synthetic_text.h"
 
-namespace tarvex {
+namespace tarvex::synthetic {
 
 namespace {
 
@@ -430,4 +430,4 @@ void FillItemTexts(SyntheticCatalog& catalog, int ammo_types, std::uint32_t seed
   for (auto& name : catalog.ammo_short_names) name = maker.Bytes8(name);
 }
 
-}  // namespace tarvex
+}  // namespace tarvex::synthetic

@@ -5,10 +5,10 @@
 
 #include "support/synthetic_catalog.h"
 
-namespace tarvex {
+namespace tarvex::synthetic {
 
 // Fills the texts of every catalog item and the build's ammunition-type names from the
 // items' kinds, calibres and variants.
 void FillItemTexts(SyntheticCatalog& catalog, int ammo_types, std::uint32_t seed);
 
-}  // namespace tarvex
+}  // namespace tarvex::synthetic

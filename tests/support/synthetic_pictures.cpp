@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace tarvex {
+namespace tarvex::synthetic {
 
 namespace {
 
@@ -271,4 +271,4 @@ IndexImage DrawItemPicture(ItemKind kind, PictureScale scale, SyntheticRandom& r
   return canvas.Render(rng);
 }
 
-}  // namespace tarvex
+}  // namespace tarvex::synthetic

@@ -8,7 +8,7 @@
 #include "support/synthetic_random.h"
 #include "support/synthetic_sti.h"
 
-namespace tarvex {
+namespace tarvex::synthetic {
 
 // Entry 0 is the transparent colour FF00FF (red 255, green 0, blue 255); entries 1..240
 // are 15 ramps of 16 shades of earthy colours, dark to light; the rest greys.
@@ -19,4 +19,4 @@ enum class PictureScale { kSmall, kBig };  // about 20..60 x 15..30, 60..120 x 2
 // A picture of the item's kind; size and proportions vary with `rng`.
 IndexImage DrawItemPicture(ItemKind kind, PictureScale scale, SyntheticRandom& rng);
 
-}  // namespace tarvex
+}  // namespace tarvex::synthetic

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string_view>
 
-namespace tarvex {
+namespace tarvex::synthetic {
 
 class SyntheticRandom {
  public:
@@ -46,4 +46,4 @@ class SyntheticRandom {
   std::uint64_t state_;
 };
 
-}  // namespace tarvex
+}  // namespace tarvex::synthetic

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace tarvex {
+namespace tarvex::synthetic {
 
 namespace {
 
@@ -246,4 +246,4 @@ Bytes MakeRecord(TableEntry table, int item, const SyntheticCatalog& catalog, Sy
   }
 }
 
-}  // namespace tarvex
+}  // namespace tarvex::synthetic

@@ -9,7 +9,7 @@
 #include "support/synthetic_catalog.h"
 #include "support/synthetic_random.h"
 
-namespace tarvex {
+namespace tarvex::synthetic {
 
 // Item classes (one set bit each) as the item record stores them.
 inline constexpr std::uint32_t kIcNone = 1, kIcGun = 2, kIcBlade = 4, kIcThrowingKnife = 8, kIcLauncher = 16,
@@ -35,4 +35,4 @@ inline constexpr int kFirstReloadSound = 99;      // 99..104
 inline constexpr int kFirstLocknLoadSound = 105;  // 105..110
 inline constexpr int kLastShotSound = 98;         // fire sounds are 1..98
 
-}  // namespace tarvex
+}  // namespace tarvex::synthetic

@@ -6,7 +6,7 @@
 #include "core/exe/build_table.h"
 #include "support/synthetic_random.h"
 
-namespace tarvex {
+namespace tarvex::synthetic {
 
 namespace {
 
@@ -163,4 +163,4 @@ const std::vector<std::string>& BurstSoundNames() {
   return names;
 }
 
-}  // namespace tarvex
+}  // namespace tarvex::synthetic

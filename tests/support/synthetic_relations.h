@@ -8,7 +8,7 @@
 
 #include "support/synthetic_catalog.h"
 
-namespace tarvex {
+namespace tarvex::synthetic {
 
 // The eight devices whose fit to weapons the device-fit table lists.
 inline constexpr std::array<int, 8> kFitDeviceItems = {207, 241, 208, 209, 50, 244, 307, 310};
@@ -33,4 +33,4 @@ RelationTables MakeRelationTables(int build, const SyntheticCatalog& catalog, st
 const std::vector<std::string>& SoundNames();
 const std::vector<std::string>& BurstSoundNames();
 
-}  // namespace tarvex
+}  // namespace tarvex::synthetic

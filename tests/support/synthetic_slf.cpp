@@ -4,6 +4,8 @@
 
 namespace tarvex {
 
+using namespace synthetic;
+
 Bytes MakeSlfArchiveBytes(const std::vector<std::pair<std::string, Bytes>>& entries) {
   std::size_t data_size = 0;
   for (const auto& entry : entries) data_size += entry.second.size();

@@ -11,6 +11,7 @@
 #include "core/base/bytes.h"
 
 namespace tarvex {
+namespace synthetic {
 
 inline constexpr std::size_t kSlfCountOffset = 512;
 inline constexpr std::size_t kSlfDataStart = 528;     // count, then 12 reserved bytes
@@ -18,6 +19,8 @@ inline constexpr std::size_t kSlfRecordSize = 280;
 inline constexpr std::size_t kSlfNameSize = 256;       // zero-ended, or all 256 bytes
 inline constexpr std::size_t kSlfRecordOffsetField = 256;
 inline constexpr std::size_t kSlfRecordLengthField = 260;
+
+}  // namespace synthetic
 
 // Entry k of `entries` becomes archive entry k: its record is the k-th from the end
 // of the file. Data is stored in the same order from kSlfDataStart on. Names longer

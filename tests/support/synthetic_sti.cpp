@@ -4,6 +4,8 @@
 
 namespace tarvex {
 
+using namespace synthetic;
+
 namespace {
 constexpr int kMaxRun = 0x7F;
 }  // namespace

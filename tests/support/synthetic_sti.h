@@ -10,6 +10,7 @@
 #include "core/base/bytes.h"
 
 namespace tarvex {
+namespace synthetic {
 
 inline constexpr std::size_t kStiCountOffset = 28;       // u16 sub-image count
 inline constexpr std::size_t kStiPaletteOffset = 64;     // 256 x (red, green, blue)
@@ -21,6 +22,8 @@ inline constexpr std::size_t kStiRecordDataOffset = 0;
 inline constexpr std::size_t kStiRecordDataLength = 4;
 inline constexpr std::size_t kStiRecordHeight = 12;
 inline constexpr std::size_t kStiRecordWidth = 14;
+
+}  // namespace synthetic
 
 using StiPalette = std::array<std::uint8_t, 768>;  // red, green, blue per entry, as stored
 

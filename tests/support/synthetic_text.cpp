@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace tarvex {
+namespace tarvex::synthetic {
 
 namespace {
 
@@ -76,4 +76,4 @@ void PutAmmoTypeName(MutableByteSpan buffer, std::size_t offset, std::string_vie
   }
 }
 
-}  // namespace tarvex
+}  // namespace tarvex::synthetic

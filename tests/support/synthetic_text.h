@@ -8,7 +8,7 @@
 
 #include "core/base/bytes.h"
 
-namespace tarvex {
+namespace tarvex::synthetic {
 
 // Description records: 351 records of 800 bytes.
 inline constexpr int kDescRecordCount = 351;
@@ -40,4 +40,4 @@ std::string GetShiftedText(ByteSpan buffer, std::size_t offset, std::size_t size
 inline constexpr std::size_t kAmmoNameUnits = 20;
 void PutAmmoTypeName(MutableByteSpan buffer, std::size_t offset, std::string_view text);
 
-}  // namespace tarvex
+}  // namespace tarvex::synthetic
