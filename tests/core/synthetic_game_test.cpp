@@ -12,6 +12,12 @@
 
 #include "core/base/file_io.h"
 #include "core/exe/build_table.h"
+#include "core/exe/open_game.h"
+#include "core/gamedata/item_pictures.h"
+#include "core/gamedata/slf_archive.h"
+#include "core/gamedata/sti_image.h"
+#include "support/synthetic_catalog.h"
+#include "support/synthetic_files.h"
 #include "support/synthetic_text.h"
 #include "support/temp_dir.h"
 
@@ -407,6 +413,77 @@ TEST_P(EveryBuild, GameFolderHoldsEveryFileTheEditorReads) {
     EXPECT_GT(opaque, static_cast<long>(pic.pixels.size() / 8)) << name << " is nearly empty";
     EXPECT_LT(opaque, static_cast<long>(pic.pixels.size())) << name << " has no transparent background";
   }
+}
+
+// ---- Through the editor's readers ------------------------------------------------
+
+// Opening, with the description files loose and taken out of the archive, then every
+// small picture and every big picture the items name.
+TEST_P(EveryBuild, EditorReadsTheGeneratedGame) {
+  const synthetic::SyntheticCatalog catalog = synthetic::MakeSyntheticCatalog(GetParam(), 13);
+  for (const bool loose : {true, false}) {
+    SCOPED_TRACE(loose ? "loose descriptions" : "descriptions in the archive");
+    TempDir dir;
+    SyntheticGameOptions options;
+    options.build = GetParam();
+    options.seed = 13;
+    options.loose_descriptions = loose;
+    const auto game = MakeSyntheticGame(dir.path(), options);
+    ASSERT_TRUE(game.ok()) << game.status().ToString();
+
+    const OpenOutcome open = OpenGameDocument(game->exe_path);
+    ASSERT_EQ(open.failure, OpenFailure::kNone) << open.path;
+    const GameDocument& doc = *open.doc;
+    EXPECT_EQ(doc.BuildIndex, GetParam());
+    EXPECT_EQ(doc.NoShopTexts, !build().HasShopTexts());
+    EXPECT_TRUE(FileExists(game->item_desc_path));
+    // (The editor's text decoder cannot be included beside the document header while
+    // both define kDescRecordSize; the buffers are compared whole instead.)
+    EXPECT_EQ(doc.ItemDescBuffer, synthetic::MakeItemDescriptionFile(catalog));
+    if (!doc.NoShopTexts) {
+      EXPECT_EQ(doc.ShopDescBuffer, synthetic::MakeShopDescriptionFile(catalog));
+    }
+    EXPECT_EQ(GetShiftedText(doc.ItemDescBuffer, 800u * 47, 160), catalog.items[47].short_name);
+    EXPECT_GT(doc.AttachMatrix.CountNonZero(), 100);
+  }
+
+  TempDir dir;
+  SyntheticGameOptions options;
+  options.build = GetParam();
+  options.seed = 13;
+  ASSERT_TRUE(MakeSyntheticGame(dir.path(), options).ok());
+  SmallPictureSet small;
+  ASSERT_TRUE(LoadSmallPictures(dir.path(), build(), small).ok());
+  for (int g = 0; g < 4; ++g) {
+    const auto& slot = small[static_cast<std::size_t>(g)];
+    ASSERT_TRUE(slot.loaded) << "group " << g;
+    EXPECT_EQ(slot.count, catalog.pictures_in_group[static_cast<std::size_t>(g)]);
+    EXPECT_EQ(TransparentColour(slot.palette), 0xFF00FFu);
+  }
+  for (int n = 0; n < 351; ++n) {
+    const auto& item = catalog.items[static_cast<std::size_t>(n)];
+    const auto& slot = small[static_cast<std::size_t>(item.group)];
+    const auto decoded = DecodeSubImage(slot.file, static_cast<std::uint16_t>(item.picture), slot.count, slot.palette);
+    ASSERT_TRUE(decoded.ok()) << "small picture of item " << n;
+    EXPECT_GE(decoded->width, 20);
+    const auto picture = LoadBigPicture(dir.path(), build(), item.group, item.picture);
+    ASSERT_TRUE(picture.ok()) << "big picture of item " << n << ": " << picture.status().ToString();
+    const auto big = DecodeSubImage(picture->file, 0, 1, MakeDisplayPalette(picture->file));
+    ASSERT_TRUE(big.ok()) << "big picture of item " << n;
+    EXPECT_GE(big->width, 60);
+  }
+}
+
+TEST(SyntheticWriters, EditorArchiveReaderFindsTheWrittenEntries) {
+  const SlfArchive archive =
+      SlfArchive::FromBytes(MakeSlfArchiveBytes({{"itemdesc.edt", {1, 2}}, {"GUN07.STI", {3}}, {"itemdesc.edt", {4}}}));
+  EXPECT_EQ(archive.EntryCount(), 3);
+  const auto gun = archive.FindEntry("gun07.sti");
+  ASSERT_TRUE(gun);
+  EXPECT_EQ(*archive.ReadEntry(*gun), Bytes{3});
+  const auto desc = archive.FindEntry("ITEMDESC.EDT");
+  ASSERT_TRUE(desc);
+  EXPECT_EQ(*archive.ReadEntry(*desc), (Bytes{1, 2})) << "entry 0 comes first";
 }
 
 INSTANTIATE_TEST_SUITE_P(SyntheticGame, EveryBuild, ::testing::Range(0, kBuildCount));
