@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -421,9 +422,10 @@ TEST_P(EveryBuild, GameFolderHoldsEveryFileTheEditorReads) {
 // small picture and every big picture the items name.
 TEST_P(EveryBuild, EditorReadsTheGeneratedGame) {
   const synthetic::SyntheticCatalog catalog = synthetic::MakeSyntheticCatalog(GetParam(), 13);
+  std::vector<std::unique_ptr<TempDir>> dirs;
   for (const bool loose : {true, false}) {
     SCOPED_TRACE(loose ? "loose descriptions" : "descriptions in the archive");
-    TempDir dir;
+    const TempDir& dir = *dirs.emplace_back(std::make_unique<TempDir>());
     SyntheticGameOptions options;
     options.build = GetParam();
     options.seed = 13;
@@ -447,11 +449,7 @@ TEST_P(EveryBuild, EditorReadsTheGeneratedGame) {
     EXPECT_GT(doc.AttachMatrix.CountNonZero(), 100);
   }
 
-  TempDir dir;
-  SyntheticGameOptions options;
-  options.build = GetParam();
-  options.seed = 13;
-  ASSERT_TRUE(MakeSyntheticGame(dir.path(), options).ok());
+  const TempDir& dir = *dirs.back();
   SmallPictureSet small;
   ASSERT_TRUE(LoadSmallPictures(dir.path(), build(), small).ok());
   for (int g = 0; g < 4; ++g) {
