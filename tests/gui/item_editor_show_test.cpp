@@ -79,8 +79,8 @@ TEST_P(BandTest, GroupsFollowTheItemNumberBand) {
     QGroupBox* group = Group(g);
     if (group->isEnabled()) continue;
     for (NumberBox* box : group->findChildren<NumberBox*>()) {
-      if (box->objectName() != QLatin1String("MirandoFireRate"))
-        EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+      if (box->objectName() == QLatin1String("MirandoFireRate")) continue;
+      EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
     }
     for (QComboBox* list : group->findChildren<QComboBox*>())
       EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
