@@ -11,6 +11,7 @@
 #include "core/base/bytes.h"
 #include "core/exe/build_table.h"
 #include "core/exe/records.h"
+#include "core/gamedata/item_pictures.h"
 
 namespace tarvex {
 
@@ -31,6 +32,7 @@ struct GameDocument {
   Bytes ShopDescBuffer;  // kDescFileSize bytes, empty when NoShopTexts
   bool NoShopTexts = false;
   DeviceFitMatrix AttachMatrix;
+  SmallPictureSet SmallPictures;  // the four small-picture files, loaded after opening
 
   // Row BuildIndex of BuildTable; an index outside the table (never set by opening) gives
   // row 0, whose offsets an empty image cannot reach anyway.
