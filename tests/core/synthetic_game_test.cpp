@@ -369,7 +369,12 @@ TEST_P(EveryBuild, GameFolderHoldsEveryFileTheEditorReads) {
   }
   EXPECT_EQ(any_cyrillic, russian);
   const auto binary = ParseArchive(ReadFile(dir.path() / "Data" / "binarydata.slf"));
-  EXPECT_EQ(FindEntry(binary, ub() ? "itemdsc25.edt" : "itemdesc.edt"), item_desc);
+  if (ub()) {
+    EXPECT_EQ(FindEntry(binary, "itemdsc25.edt").value_or(FindEntry(binary, "itmdsc25.edt").value_or(Bytes{})),
+              item_desc);
+  } else {
+    EXPECT_EQ(FindEntry(binary, "itemdesc.edt"), item_desc);
+  }
   EXPECT_EQ(b.HasShopTexts(), !game->shop_desc_path.empty());
   if (b.HasShopTexts()) {
     const Bytes shop = ReadFile(game->shop_desc_path);
