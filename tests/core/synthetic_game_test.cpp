@@ -15,6 +15,7 @@
 #include "core/exe/build_table.h"
 #include "core/exe/open_game.h"
 #include "core/gamedata/item_pictures.h"
+#include "core/gamedata/shifted_text.h"
 #include "core/gamedata/slf_archive.h"
 #include "core/gamedata/sti_image.h"
 #include "support/synthetic_catalog.h"
@@ -384,13 +385,18 @@ TEST_P(EveryBuild, EditorReadsTheGeneratedGame) {
     EXPECT_EQ(doc.BuildIndex, GetParam());
     EXPECT_EQ(doc.NoShopTexts, !build().HasShopTexts());
     EXPECT_TRUE(FileExists(game->item_desc_path));
-    // (The editor's text decoder cannot be included beside the document header while
-    // both define kDescRecordSize; the buffers are compared whole instead.)
     EXPECT_EQ(doc.ItemDescBuffer, synthetic::MakeItemDescriptionFile(catalog));
-    if (!doc.NoShopTexts) {
-      EXPECT_EQ(doc.ShopDescBuffer, synthetic::MakeShopDescriptionFile(catalog));
+    for (int n = 0; n < 351; ++n) {
+      const auto& item = catalog.items[static_cast<std::size_t>(n)];
+      const std::size_t record = 800u * static_cast<std::size_t>(n);
+      EXPECT_EQ(ReadShiftedText(doc.ItemDescBuffer, record, ShiftedReadRule::kList), item.short_name);
+      EXPECT_EQ(ReadShiftedText(doc.ItemDescBuffer, record + 160, ShiftedReadRule::kPlain), item.long_name);
+      EXPECT_EQ(ReadShiftedText(doc.ItemDescBuffer, record + 320, ShiftedReadRule::kList), item.description);
+      if (!doc.NoShopTexts) {
+        EXPECT_EQ(ReadShiftedText(doc.ShopDescBuffer, record, ShiftedReadRule::kPlain), item.shop_name);
+        EXPECT_EQ(ReadShiftedText(doc.ShopDescBuffer, record + 160, ShiftedReadRule::kPlain), item.shop_description);
+      }
     }
-    EXPECT_EQ(GetShiftedText(doc.ItemDescBuffer, 800u * 47, 160), catalog.items[47].short_name);
     EXPECT_GT(doc.AttachMatrix.CountNonZero(), 100);
   }
 
