@@ -1,0 +1,95 @@
+#include "core/attach/attach_matrix.h"
+
+#include <algorithm>
+
+#include "core/attach/relation_tables.h"
+
+namespace tarvex {
+
+const std::array<FitDevice, kFitDeviceCount> FitDevices = {{
+    {207, "Silencer", "Глушак", 0x10},
+    {241, "LazerScope", "Лазерный ЦУ", 0x08},
+    {208, "SniperScope", "Оптика", 0x01},
+    {209, "Bipod", "Сошка", 0x02},
+    {50, "Talon", "Подствольник", 0x04},
+    {244, "Duckbill", "\"Утконос\"", 0},
+    {307, "RodNSpring", "Прут с пружиной", 0},
+    {310, "BarrelExtender", "Удлинитель ствола", 0},
+}};
+
+int FitDeviceRow(std::uint16_t device) {
+  for (int row = 0; row < kFitDeviceCount; ++row) {
+    if (FitDevices[row].item == device) return row;
+  }
+  return -1;
+}
+
+void DeviceFitMatrix::Clear() { std::fill(entries_.begin(), entries_.end(), 0u); }
+
+std::uint32_t DeviceFitMatrix::At(int row, int weapon) const {
+  return Valid(row, weapon) ? entries_[row * kFitWeaponColumns + weapon] : 0;
+}
+
+void DeviceFitMatrix::Set(int row, int weapon, std::uint32_t v) {
+  if (Valid(row, weapon)) entries_[row * kFitWeaponColumns + weapon] = v;
+}
+
+int DeviceFitMatrix::CountNonZero() const {
+  return static_cast<int>(
+      std::count_if(entries_.begin(), entries_.end(), [](std::uint32_t v) { return v != 0; }));
+}
+
+namespace {
+constexpr std::size_t kFitEntrySize = 4;
+}  // namespace
+
+void LoadAttachMatrix(DeviceFitMatrix& m, ByteSpan exe, const GameBuild& b) {
+  m.Clear();
+  const TableSpan span = RelationTableSpan(b, RelationTable::kDeviceFit);
+  for (int i = 0; i < span.count; ++i) {
+    const std::size_t offset = span.start + i * kFitEntrySize;
+    if (!InRange(exe.size(), offset, kFitEntrySize)) break;
+    const std::uint16_t device = DecodeU16(exe.data() + offset);
+    const int weapon = static_cast<std::int16_t>(DecodeU16(exe.data() + offset + 2));
+    const int row = FitDeviceRow(device);
+    if (row < 0 || weapon < 0 || weapon >= kFitWeaponColumns) continue;
+    m.Set(row, weapon, FitEntry(device, static_cast<std::uint16_t>(weapon)));
+  }
+}
+
+bool DeviceFits(const DeviceFitMatrix& m, std::uint16_t weapon, std::uint16_t device) {
+  const int row = FitDeviceRow(device);
+  return row >= 0 && m.At(row, weapon) != 0;
+}
+
+void SetDeviceFit(DeviceFitMatrix& m, std::uint16_t weapon, std::uint16_t device) {
+  const int row = FitDeviceRow(device);
+  if (row >= 0) m.Set(row, weapon, FitEntry(device, weapon));
+}
+
+void ClearDeviceFit(DeviceFitMatrix& m, int row, std::uint16_t weapon) { m.Set(row, weapon, 0); }
+
+FitRebuild RebuildDeviceFitTable(const DeviceFitMatrix& m, MutableByteSpan exe,
+                                 const GameBuild& b) {
+  const TableSpan span = RelationTableSpan(b, RelationTable::kDeviceFit);
+  const int count = m.CountNonZero();
+  const FitRebuild result{count, span.count, count > span.count};
+  if (!InRange(exe.size(), span.start, span.count * kFitEntrySize)) return result;
+
+  std::uint8_t* table = exe.data() + span.start;
+  int slot = 0;
+  std::uint32_t last = 0;
+  for (int row = 0; row < kFitDeviceCount && slot < span.count; ++row) {
+    for (int weapon = 0; weapon < kFitWeaponColumns && slot < span.count; ++weapon) {
+      const std::uint32_t v = m.At(row, weapon);
+      if (v == 0) continue;
+      EncodeU32(table + slot++ * kFitEntrySize, v);
+      last = v;
+    }
+  }
+  // The game reads the whole table; repeating a real pair keeps the spare slots harmless.
+  for (; slot < span.count; ++slot) EncodeU32(table + slot * kFitEntrySize, last);
+  return result;
+}
+
+}  // namespace tarvex

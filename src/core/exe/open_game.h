@@ -1,0 +1,37 @@
+// Opening a game executable: reading and recognising it, loading its description files
+// (taking them out of the game's archive when they are not there as loose files) and
+// building the device-fit matrix. The window reports each failure with its own message.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/base/file_io.h"
+#include "core/exe/document.h"
+
+namespace tarvex {
+
+enum class OpenFailure {
+  kNone,
+  kCannotOpenExe,
+  kUnknownBuild,
+  kNoMemoryExe,
+  kCannotOpenArchive,
+  kCannotOpenItemDesc,
+  kNoMemoryItemDesc,
+  kCannotOpenShopDesc,
+  kNoMemoryShopDesc,
+};
+
+struct OpenOutcome {
+  std::unique_ptr<GameDocument> doc;  // set on success only
+  OpenFailure failure = OpenFailure::kNone;
+  std::string path;  // the file the failure is about
+};
+
+// The archive that holds the description files, relative to the game folder.
+inline constexpr const char* kBinaryDataArchive = "\\Data\\binarydata.slf";
+
+OpenOutcome OpenGameDocument(const fs::path& exe_path);
+
+}  // namespace tarvex

@@ -1,0 +1,74 @@
+#include "core/exe/save_game.h"
+
+#include <algorithm>
+
+#include "core/attach/attach_matrix.h"
+#include "core/base/file_io.h"
+
+namespace tarvex {
+
+namespace {
+
+using Step = SaveOutcome::Step;
+
+SaveOutcome Failed(Step step, Status status) {
+  SaveOutcome outcome;
+  outcome.failure = std::move(status);
+  outcome.failed_step = step;
+  return outcome;
+}
+
+bool DescriptionReady(const fs::path& path, const Bytes& buffer) {
+  return !path.empty() && buffer.size() == kDescFileSize;
+}
+
+// The file keeps its length when longer than the buffer; only its first bytes are replaced.
+// It must exist already: saving never creates a description file.
+Status OverlayDescriptionFile(const fs::path& path, const Bytes& buffer) {
+  if (!FileExists(path)) return Status::NotFound(PathText(path), "description file not found");
+  auto existing = ReadWholeFile(path);
+  if (!existing.ok()) return existing.status();
+  Bytes content = std::move(*existing);
+  if (content.size() < buffer.size()) content.resize(buffer.size());
+  std::copy(buffer.begin(), buffer.end(), content.begin());
+  return WriteFileAtomically(path, content);
+}
+
+}  // namespace
+
+SaveOutcome SaveGameFiles(GameDocument& doc) {
+  // Check the whole document before writing anything, so a document that was never opened
+  // completely cannot leave some files written and others not, nor truncate the executable.
+  if (!DescriptionReady(doc.ItemDescPath, doc.ItemDescBuffer)) {
+    return Failed(Step::kItemDesc, Status(StatusCode::kInvalidArgument, PathText(doc.ItemDescPath),
+                                          "no item descriptions loaded"));
+  }
+  if (!doc.NoShopTexts && !DescriptionReady(doc.ShopDescPath, doc.ShopDescBuffer)) {
+    return Failed(Step::kShopDesc, Status(StatusCode::kInvalidArgument, PathText(doc.ShopDescPath),
+                                          "no shop descriptions loaded"));
+  }
+  if (doc.ExePath.empty() || doc.ExeSize == 0 || doc.ExeImage.size() != doc.ExeSize) {
+    return Failed(Step::kExe, Status(StatusCode::kInvalidArgument, PathText(doc.ExePath),
+                                     "no complete executable loaded"));
+  }
+
+  if (Status st = OverlayDescriptionFile(doc.ItemDescPath, doc.ItemDescBuffer); !st.ok()) {
+    return Failed(Step::kItemDesc, std::move(st));
+  }
+  if (!doc.NoShopTexts) {
+    if (Status st = OverlayDescriptionFile(doc.ShopDescPath, doc.ShopDescBuffer); !st.ok()) {
+      return Failed(Step::kShopDesc, std::move(st));
+    }
+  }
+
+  SaveOutcome outcome;
+  outcome.fit_overflow =
+      RebuildDeviceFitTable(doc.AttachMatrix, doc.ExeImage, doc.Build()).overflow;
+  if (Status st = WriteFileAtomically(doc.ExePath, doc.ExeImage); !st.ok()) {
+    outcome.failure = std::move(st);
+    outcome.failed_step = Step::kExe;
+  }
+  return outcome;
+}
+
+}  // namespace tarvex

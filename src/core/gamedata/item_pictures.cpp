@@ -1,0 +1,155 @@
+#include "core/gamedata/item_pictures.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "core/base/file_io.h"
+#include "core/gamedata/game_path.h"
+#include "core/gamedata/slf_archive.h"
+
+namespace tarvex {
+
+namespace {
+
+constexpr int kSmallGroups = 4;
+
+struct SmallFiles {
+  const char* standard;
+  const char* di5;
+};
+constexpr std::array<SmallFiles, kSmallGroups> kSmallFiles = {{
+    {"mdguns.sti", "DI5gns.sti"},
+    {"mdp1items.sti", "DI5itm1.sti"},
+    {"mdp2items.sti", "DI5itm2.sti"},
+    {"mdp3items.sti", "mdp3items.sti"},
+}};
+
+bool IsDi5(std::string_view build_name) { return build_name == kBuildNameDI5Rus; }
+
+std::string Concat(std::string_view a, std::string_view b) {
+  std::string s(a);
+  s += b;
+  return s;
+}
+
+// "<folder><separator> <name>": how the labels name a file inside a folder.
+std::string FolderLabel(const fs::path& folder, std::string_view name) {
+  std::string label = PathText(folder);
+  label += static_cast<char>(fs::path::preferred_separator);
+  label += ' ';
+  label += name;
+  return label;
+}
+
+// Reads the loose file whole into the slot; a file that cannot be read leaves it empty.
+void LoadLoose(const fs::path& path, SmallPictureSlot& slot) {
+  auto bytes = ReadWholeFile(path);
+  if (!bytes.ok()) return;
+  slot.file = std::move(*bytes);
+  slot.loaded = true;
+}
+
+// Takes `name` out of the interface archive into the slot and leaves a loose copy at
+// `loose`. Fails only when the archive cannot be opened.
+Status LoadFromArchive(const fs::path& game_folder, const std::string& name,
+                       const fs::path& loose, SmallPictureSlot& slot) {
+  auto archive = SlfArchive::Open(ResolveGamePath(game_folder, kInterfaceArchive));
+  if (!archive.ok()) return archive.status();
+  const auto entry = archive->FindEntry(name);
+  if (!entry) return Status::Ok();
+  auto bytes = archive->ReadEntry(*entry);
+  archive->Close();
+  if (!bytes.ok()) return Status::Ok();
+  slot.file = std::move(*bytes);
+  slot.loaded = true;
+  CopyEntryOut(slot.file, loose);  // a loose copy that cannot be written is not needed now
+  return Status::Ok();
+}
+
+}  // namespace
+
+std::string BigPictureFileName(std::string_view build_name, int group, int picture) {
+  char prefix[32];
+  if (group == 0) {
+    std::snprintf(prefix, sizeof prefix, "%s", IsDi5(build_name) ? "gwf" : "GUN");
+  } else if (IsDi5(build_name) && group < 3) {
+    std::snprintf(prefix, sizeof prefix, "DI5i%it", group);
+  } else {
+    std::snprintf(prefix, sizeof prefix, "P%iITEM", group);
+  }
+  char name[64];
+  std::snprintf(name, sizeof name, "%s%s%i.sti", prefix, picture < 10 ? "0" : "", picture);
+  return name;
+}
+
+std::string SmallPictureFileName(std::string_view build_name, int group) {
+  if (group < 0 || group >= kSmallGroups) return std::string();
+  const SmallFiles& files = kSmallFiles[static_cast<std::size_t>(group)];
+  return IsDi5(build_name) ? files.di5 : files.standard;
+}
+
+std::string SmallPictureLabel(const fs::path& game_folder, std::string_view build_name,
+                              int group) {
+  const std::string name = SmallPictureFileName(build_name, group);
+  if (name.empty()) return name;
+  return FolderLabel(ResolveGamePath(game_folder, kInterfaceFolder), name);
+}
+
+Status LoadSmallPictures(const fs::path& game_folder, const GameBuild& build,
+                         SmallPictureSet& set) {
+  set = SmallPictureSet{};
+  const fs::path interface_folder = ResolveGamePath(game_folder, kInterfaceFolder);
+  if (!DirectoryExists(interface_folder)) {
+    std::error_code ec;
+    fs::create_directories(interface_folder, ec);  // without it only the loose copies are lost
+  }
+
+  Status outcome;
+  for (int group = 0; group < kSmallGroups; ++group) {
+    SmallPictureSlot& slot = set[static_cast<std::size_t>(group)];
+    const std::string standard = kSmallFiles[static_cast<std::size_t>(group)].standard;
+    const std::string own = SmallPictureFileName(build.name, group);
+    const fs::path loose = ResolveGamePath(game_folder, Concat(kInterfaceFolder, "\\" + standard));
+    // "DI5 Rus" keeps its own files for groups 0..2 and never takes them out of the archive.
+    if (own != standard) {
+      LoadLoose(ResolveGamePath(game_folder, Concat(kInterfaceFolder, "\\" + own)), slot);
+    } else if (FileExists(loose)) {
+      LoadLoose(loose, slot);
+    } else {
+      outcome = LoadFromArchive(game_folder, standard, loose, slot);
+      if (!outcome.ok()) break;
+    }
+  }
+
+  for (SmallPictureSlot& slot : set) {
+    if (!slot.loaded) continue;
+    slot.palette = MakeDisplayPalette(slot.file);
+    slot.count = SubImageCount(slot.file).value_or(0);
+  }
+  return outcome;
+}
+
+Result<BigPicture> LoadBigPicture(const fs::path& game_folder, const GameBuild& build, int group,
+                                  int picture) {
+  const std::string name = BigPictureFileName(build.name, group, picture);
+  const fs::path loose = ResolveGamePath(game_folder, Concat(kBigItemsFolder, name));
+  if (FileExists(loose)) {
+    auto bytes = ReadWholeFile(loose);
+    if (!bytes.ok()) return bytes.status();
+    const auto on_disk = loose.filename().u8string();
+    return BigPicture{std::move(*bytes),
+                      FolderLabel(loose.parent_path(), std::string(on_disk.begin(), on_disk.end()))};
+  }
+
+  const fs::path archive_path = ResolveGamePath(game_folder, kBigItemsArchive);
+  auto archive = SlfArchive::Open(archive_path);
+  if (!archive.ok()) return archive.status();
+  std::string label = PathText(archive_path) + " " + name;
+  const auto entry = archive->FindEntry(name);
+  if (!entry) return Status::NotFound(std::move(label), std::string(kNoBigPictureEntry));
+  auto bytes = archive->ReadEntry(*entry);
+  if (!bytes.ok()) return bytes.status();
+  return BigPicture{std::move(*bytes), std::move(label)};
+}
+
+}  // namespace tarvex

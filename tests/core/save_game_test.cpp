@@ -1,0 +1,219 @@
+#include "core/exe/save_game.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "core/attach/relation_tables.h"
+#include "core/base/file_io.h"
+#include "support/temp_dir.h"
+
+namespace tarvex {
+namespace {
+
+using Step = SaveOutcome::Step;
+
+Bytes Pattern(std::size_t size, std::uint8_t seed) {
+  Bytes b(size);
+  for (std::size_t i = 0; i < size; ++i) b[i] = static_cast<std::uint8_t>(seed + i * 7 + (i >> 9));
+  return b;
+}
+
+// A game folder on disk with its original files, and a document opened on it whose buffers
+// already differ from the disk.
+class SaveGame : public ::testing::Test {
+ protected:
+  void MakeGame(int build) {
+    const GameBuild& b = BuildTable[build];
+    folder = dir.path() / "game";
+    fs::create_directories(folder / "data" / "binarydata");
+    doc.BuildIndex = build;
+    doc.GameFolder = folder;
+    doc.ExePath = folder / "kdl.exe";
+    doc.ExeSize = b.file_size;
+    doc.ExeImage = Pattern(b.file_size, 1);
+    doc.ItemDescPath = folder / "data" / "binarydata" / "itemdesc.edt";
+    doc.ItemDescBuffer = Pattern(kDescFileSize, 2);
+    doc.NoShopTexts = !b.HasShopTexts();
+    if (b.HasShopTexts()) {
+      doc.ShopDescPath = folder / "data" / "binarydata" / "mirandodesc.edt";
+      doc.ShopDescBuffer = Pattern(kDescFileSize, 3);
+      Put(doc.ShopDescPath, Pattern(kDescFileSize, 30));
+    }
+    Put(doc.ExePath, Pattern(b.file_size, 10));
+    Put(doc.ItemDescPath, Pattern(kDescFileSize, 20));
+  }
+
+  static void Put(const fs::path& path, const Bytes& content) {
+    ASSERT_TRUE(WriteFileAtomically(path, content).ok()) << PathText(path);
+  }
+  static Bytes Disk(const fs::path& path) {
+    auto data = ReadWholeFile(path);
+    return data.ok() ? *data : Bytes{};
+  }
+  // Every file below the game folder with its content, to show a failure changed nothing.
+  std::map<fs::path, Bytes> Snapshot() const {
+    std::map<fs::path, Bytes> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+      if (e.is_regular_file()) files[e.path()] = Disk(e.path());
+    }
+    return files;
+  }
+  std::size_t FitSlot(std::size_t slot) const {
+    return BuildTable[doc.BuildIndex].fit_table_start + 4 * slot;
+  }
+
+  TempDir dir;
+  fs::path folder;
+  GameDocument doc;
+};
+
+TEST_F(SaveGame, WritesDescriptionsAndTheExecutableWithTheRebuiltFitTable) {
+  MakeGame(16);
+  SetDeviceFit(doc.AttachMatrix, 5, 207);
+  const SaveOutcome out = SaveGameFiles(doc);
+  ASSERT_TRUE(out.failure.ok()) << out.failure.ToString();
+  EXPECT_EQ(out.failed_step, Step::kNone);
+  EXPECT_FALSE(out.fit_overflow);
+  EXPECT_EQ(Disk(doc.ItemDescPath), doc.ItemDescBuffer);
+  EXPECT_EQ(Disk(doc.ShopDescPath), doc.ShopDescBuffer);
+  const Bytes exe = Disk(doc.ExePath);
+  EXPECT_EQ(exe.size(), doc.ExeSize);
+  EXPECT_EQ(exe, doc.ExeImage);
+  EXPECT_EQ(Bytes(exe.begin() + FitSlot(181), exe.begin() + FitSlot(182)),
+            (Bytes{0xCF, 0x00, 0x05, 0x00}));
+  // Only the three files, no temporary left behind; a second save writes the same bytes.
+  EXPECT_EQ(Snapshot().size(), 3u);
+  ASSERT_TRUE(SaveGameFiles(doc).failure.ok());
+  EXPECT_EQ(Disk(doc.ExePath), exe);
+}
+
+TEST_F(SaveGame, BuildWithoutShopTextsWritesOnlyItemDescriptionsAndExecutable) {
+  MakeGame(17);
+  ASSERT_TRUE(doc.NoShopTexts);
+  ASSERT_TRUE(SaveGameFiles(doc).failure.ok());
+  const auto files = Snapshot();
+  EXPECT_EQ(files.size(), 2u);
+  EXPECT_EQ(files.at(doc.ItemDescPath), doc.ItemDescBuffer);
+  EXPECT_EQ(files.at(doc.ExePath), doc.ExeImage);
+}
+
+TEST_F(SaveGame, MissingItemDescriptionFileStopsBeforeAnythingElse) {
+  MakeGame(16);
+  fs::remove(doc.ItemDescPath);
+  SetDeviceFit(doc.AttachMatrix, 5, 207);
+  const auto before = Snapshot();
+  const Bytes image_before = doc.ExeImage;
+  const SaveOutcome out = SaveGameFiles(doc);
+  EXPECT_EQ(out.failed_step, Step::kItemDesc);
+  EXPECT_EQ(out.failure.path(), PathText(doc.ItemDescPath));
+  EXPECT_EQ(Snapshot(), before);          // not created, shop file and executable untouched
+  EXPECT_EQ(doc.ExeImage, image_before);  // the fit table was not rebuilt either
+}
+
+TEST_F(SaveGame, MissingShopDescriptionFileStopsAfterTheItemDescriptions) {
+  MakeGame(16);
+  fs::remove(doc.ShopDescPath);
+  const Bytes exe_before = Disk(doc.ExePath);
+  const SaveOutcome out = SaveGameFiles(doc);
+  EXPECT_EQ(out.failed_step, Step::kShopDesc);
+  EXPECT_EQ(out.failure.path(), PathText(doc.ShopDescPath));
+  EXPECT_EQ(Disk(doc.ItemDescPath), doc.ItemDescBuffer);
+  EXPECT_FALSE(FileExists(doc.ShopDescPath));
+  EXPECT_EQ(Disk(doc.ExePath), exe_before);
+}
+
+TEST_F(SaveGame, DescriptionFilesOfOtherLengthsAreOverlaid) {
+  MakeGame(16);
+  const Bytes tail = Pattern(100, 99);
+  Bytes longer = Pattern(kDescFileSize, 20);
+  longer.insert(longer.end(), tail.begin(), tail.end());
+  Put(doc.ItemDescPath, longer);
+  Put(doc.ShopDescPath, Pattern(1000, 40));  // shorter than a whole file
+  ASSERT_TRUE(SaveGameFiles(doc).failure.ok());
+  const Bytes item = Disk(doc.ItemDescPath);
+  ASSERT_EQ(item.size(), kDescFileSize + 100);
+  EXPECT_TRUE(std::equal(doc.ItemDescBuffer.begin(), doc.ItemDescBuffer.end(), item.begin()));
+  EXPECT_EQ(Bytes(item.begin() + kDescFileSize, item.end()), tail);
+  EXPECT_EQ(Disk(doc.ShopDescPath), doc.ShopDescBuffer);
+}
+
+TEST_F(SaveGame, FitTableOverflowIsReportedAndTheExecutableStillWritten) {
+  MakeGame(16);
+  const int capacity = RelationTableSpan(BuildTable[16], RelationTable::kDeviceFit).count;
+  for (int w = 0; w <= capacity; ++w) {
+    SetDeviceFit(doc.AttachMatrix, static_cast<std::uint16_t>(w), FitDevices[w % 8].item);
+  }
+  const SaveOutcome out = SaveGameFiles(doc);
+  EXPECT_TRUE(out.fit_overflow);
+  EXPECT_TRUE(out.failure.ok());
+  EXPECT_EQ(Disk(doc.ExePath), doc.ExeImage);
+}
+
+TEST_F(SaveGame, ExecutableThatCannotBeReplacedIsReportedAndKept) {
+  MakeGame(16);
+  fs::remove(doc.ExePath);
+  fs::create_directory(doc.ExePath);  // a folder where the executable should be
+  const SaveOutcome out = SaveGameFiles(doc);
+  EXPECT_EQ(out.failed_step, Step::kExe);
+  EXPECT_EQ(out.failure.path(), PathText(doc.ExePath));
+  EXPECT_TRUE(DirectoryExists(doc.ExePath));
+  EXPECT_EQ(Disk(doc.ItemDescPath), doc.ItemDescBuffer);  // the steps before it were done
+}
+
+TEST_F(SaveGame, ExecutableInAMissingFolderIsReported) {
+  MakeGame(16);
+  doc.ExePath = folder / "gone" / "kdl.exe";
+  const SaveOutcome out = SaveGameFiles(doc);
+  EXPECT_EQ(out.failed_step, Step::kExe);
+  EXPECT_EQ(out.failure.path(), PathText(doc.ExePath));
+  EXPECT_FALSE(fs::exists(folder / "gone"));
+}
+
+TEST_F(SaveGame, ReadOnlyExecutableFolderKeepsTheOriginal) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+  MakeGame(16);
+  const Bytes exe_before = Disk(doc.ExePath);
+  ::chmod(folder.c_str(), 0555);
+  const SaveOutcome out = SaveGameFiles(doc);
+  ::chmod(folder.c_str(), 0755);
+  EXPECT_EQ(out.failed_step, Step::kExe);
+  EXPECT_EQ(out.failure.path(), PathText(doc.ExePath));
+  EXPECT_EQ(Disk(doc.ExePath), exe_before);
+}
+
+TEST_F(SaveGame, IncompleteDocumentWritesNothing) {
+  // Nothing opened at all: fails at the first step with an empty path.
+  GameDocument empty;
+  const SaveOutcome none = SaveGameFiles(empty);
+  EXPECT_EQ(none.failed_step, Step::kItemDesc);
+  EXPECT_EQ(none.failure.path(), "");
+
+  MakeGame(16);
+  const auto before = Snapshot();
+  struct Case {
+    const char* what;
+    void (*damage)(GameDocument&);
+    Step step;
+  };
+  const Case cases[] = {
+      {"empty image", [](GameDocument& d) { d.ExeImage.clear(); }, Step::kExe},
+      {"image not ExeSize", [](GameDocument& d) { d.ExeImage.pop_back(); }, Step::kExe},
+      {"no executable path", [](GameDocument& d) { d.ExePath.clear(); }, Step::kExe},
+      {"short item buffer", [](GameDocument& d) { d.ItemDescBuffer.resize(10); }, Step::kItemDesc},
+      {"no shop buffer", [](GameDocument& d) { d.ShopDescBuffer.clear(); }, Step::kShopDesc},
+  };
+  for (const Case& c : cases) {
+    GameDocument damaged = doc;
+    c.damage(damaged);
+    const SaveOutcome out = SaveGameFiles(damaged);
+    EXPECT_EQ(out.failed_step, c.step) << c.what;
+    EXPECT_FALSE(out.failure.ok()) << c.what;
+    EXPECT_EQ(Snapshot(), before) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace tarvex
