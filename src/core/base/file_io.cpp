@@ -82,7 +82,12 @@ Status WriteFileAtomically(const fs::path& target, ByteSpan data) {
   const std::string where = PathText(target);
   mode_t mode = 0644;
   struct stat st {};
-  if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
+  if (::stat(target.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+    // Writing in place would fail on a file the user may not write; replacing it must too.
+    if (::access(target.c_str(), W_OK) != 0)
+      return Status::IoError(where, std::string("cannot open for writing: ") + std::strerror(errno));
+  }
 
   const fs::path tmp = TemporaryNameBeside(target);
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
