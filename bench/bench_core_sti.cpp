@@ -43,7 +43,8 @@ const PictureSet& Pictures() {
     for (int f = 0; f < 4; ++f) {
       std::vector<StiSub> subs;
       for (int i = 0; i < 60; ++i) {
-        subs.push_back(ItemPicture(20 + static_cast<int>(rng() % 45), 12 + static_cast<int>(rng() % 20), rng));
+        subs.push_back(
+            ItemPicture(20 + static_cast<int>(rng() % 45), 12 + static_cast<int>(rng() % 20), rng));
       }
       s.files.push_back(MakeSti(TestPalette(), subs));
     }

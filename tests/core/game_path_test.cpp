@@ -58,7 +58,8 @@ TEST(ResolveGamePath, FoldsOnlyAsciiLetters) {
   const std::string lower = "\xE0\xE1.sti";
   const std::string upper = "\xC0\xC1.sti";
   Touch(game / fs::path(std::u8string(lower.begin(), lower.end())));
-  EXPECT_EQ(ResolveGamePath(game, "\\" + upper), game / fs::path(std::u8string(upper.begin(), upper.end())));
+  EXPECT_EQ(ResolveGamePath(game, "\\" + upper),
+            game / fs::path(std::u8string(upper.begin(), upper.end())));
   Touch(game / "Mixed-1_b.STI");
   EXPECT_EQ(ResolveGamePath(game, "\\mixed-1_B.sti"), game / "Mixed-1_b.STI");
   EXPECT_EQ(ResolveGamePath(game, "\\mixed=1_B.sti"), game / "mixed=1_B.sti");

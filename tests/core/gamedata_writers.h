@@ -75,7 +75,8 @@ struct StiSub {
 inline Bytes MakeSti(const std::vector<std::uint8_t>& rgb, const std::vector<StiSub>& subs) {
   Bytes file(kStiTableOffset + kStiRecordSize * subs.size(), 0);
   EncodeU16(file.data() + kStiCountOffset, static_cast<std::uint16_t>(subs.size()));
-  std::copy_n(rgb.begin(), std::min<std::size_t>(rgb.size(), 768), file.begin() + kStiPaletteOffset);
+  std::copy_n(rgb.begin(), std::min<std::size_t>(rgb.size(), 768),
+              file.begin() + kStiPaletteOffset);
   std::uint32_t offset = 0;
   for (std::size_t i = 0; i < subs.size(); ++i) {
     std::uint8_t* r = file.data() + kStiTableOffset + kStiRecordSize * i;

@@ -91,8 +91,10 @@ class GameFolder : public ::testing::Test {
 TEST_F(GameFolder, SmallPicturesComeOutOfTheArchiveOnceAndStayLoose) {
   // A Linux copy of the game: folder and archive names in their own case, no Interface folder.
   fs::create_directories(game() / "DATA");
-  Put("DATA/Interface.SLF", MakeSlf({{"MDGUNS.STI", Picture(1)}, {"mdp1items.sti", Picture(2)},
-                                     {"MdP2Items.sti", Picture(3)}, {"mdp3items.sti", Picture(4)},
+  Put("DATA/Interface.SLF", MakeSlf({{"MDGUNS.STI", Picture(1)},
+                                     {"mdp1items.sti", Picture(2)},
+                                     {"MdP2Items.sti", Picture(3)},
+                                     {"mdp3items.sti", Picture(4)},
                                      {"mdp4items.sti", Picture(5)}}));
   SmallPictureSet set;
   set[0].loaded = true;  // whatever the set held before is dropped
@@ -118,6 +120,19 @@ TEST_F(GameFolder, LooseFilesWinAndMissingEntriesLeaveSlotsEmpty) {
   EXPECT_FALSE(FileExists(game() / "Data" / "Interface" / "mdp1items.sti"));
 }
 
+TEST_F(GameFolder, LooseCopyThatCannotBeWrittenIsIgnored) {
+  // A folder where the loose copy would go: the copy fails, the bytes are still used.
+  fs::create_directories(game() / "Data" / "Interface" / "mdp1items.sti");
+  Put("Data/interface.slf", MakeSlf({{"mdguns.sti", Picture(1)},
+                                     {"mdp1items.sti", Picture(2)},
+                                     {"mdp2items.sti", Picture(3)},
+                                     {"mdp3items.sti", Picture(4)}}));
+  SmallPictureSet set;
+  ASSERT_TRUE(LoadSmallPictures(game(), Standard(), set).ok());
+  EXPECT_EQ(Tags(set), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_TRUE(DirectoryExists(game() / "Data" / "Interface" / "mdp1items.sti"));
+}
+
 TEST_F(GameFolder, MissingArchiveStopsTheLaterGroups) {
   Put("Data/Interface/mdguns.sti", Picture(1));
   Put("Data/Interface/mdp3items.sti", Picture(4));
@@ -126,6 +141,13 @@ TEST_F(GameFolder, MissingArchiveStopsTheLaterGroups) {
   EXPECT_EQ(st.code(), StatusCode::kNotFound);
   EXPECT_EQ(st.path(), PathText(game() / "Data" / "interface.slf"));
   EXPECT_EQ(Tags(set), (std::vector<int>{1, -1, -1, -1}));
+
+  // An empty game folder: the interface folder is made with its parent, then group 0 fails.
+  TempDir empty;
+  const Status none = LoadSmallPictures(empty.path(), Standard(), set);
+  EXPECT_EQ(none.path(), PathText(empty.path() / "Data" / "interface.slf"));
+  EXPECT_TRUE(DirectoryExists(empty.path() / "Data" / "Interface"));
+  EXPECT_EQ(Tags(set), (std::vector<int>{-1, -1, -1, -1}));
 }
 
 TEST_F(GameFolder, Di5ReadsItsOwnLooseFilesForTheFirstThreeGroups) {

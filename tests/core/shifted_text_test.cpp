@@ -20,8 +20,8 @@ std::size_t Start(int record, ShiftedField f) { return record * kDescRecordSize 
 
 TEST(ShiftedText, FieldTable) {
   const std::pair<ShiftedField, std::pair<std::size_t, std::size_t>> expected[] = {
-      {ShiftedField::kShortName, {0, 160}},   {ShiftedField::kLongName, {160, 160}},
-      {ShiftedField::kDescription, {320, 480}}, {ShiftedField::kShopName, {0, 160}},
+      {ShiftedField::kShortName, {0, 160}},         {ShiftedField::kLongName, {160, 160}},
+      {ShiftedField::kDescription, {320, 480}},     {ShiftedField::kShopName, {0, 160}},
       {ShiftedField::kShopDescription, {160, 640}},
   };
   for (const auto& [field, layout] : expected) {
@@ -71,10 +71,8 @@ TEST(ShiftedText, ControlCharactersAndLineBreaksPerField) {
     ShiftedField field;
     std::vector<std::uint16_t> units;
   } cases[] = {
-      {ShiftedField::kShortName, {9, 0, 0, 0}},
-      {ShiftedField::kLongName, {10, 0, 0, 0}},
-      {ShiftedField::kDescription, {10, 0, 0, 0}},
-      {ShiftedField::kShopName, {10, 11, 14, 0}},
+      {ShiftedField::kShortName, {9, 0, 0, 0}},        {ShiftedField::kLongName, {10, 0, 0, 0}},
+      {ShiftedField::kDescription, {10, 0, 0, 0}},     {ShiftedField::kShopName, {10, 11, 14, 0}},
       {ShiftedField::kShopDescription, {10, 0, 0, 0}},
   };
   for (const auto& c : cases) {
@@ -141,7 +139,7 @@ TEST(ShiftedText, FullFieldRunsOnIntoTheNextField) {
 TEST(ShiftedText, LongTextsAreCutInsideTheirField) {
   struct Case {
     ShiftedField field;
-    std::size_t kept;   // characters kept
+    std::size_t kept;  // characters kept
   };
   const Case cases[] = {
       {ShiftedField::kShortName, 74},

@@ -48,21 +48,21 @@ TEST(SlfArchive, NamesMatchWholeWithAsciiCaseFolded) {
       {"GUN07.sti", Data(11, 2)},
       {"gun07.sti", Data(11, 2)},
       {cyr_lower, Data(12, 3)},
-      {cyr_upper, std::nullopt},               // beyond A-Z only equal bytes match
-      {"mdp1items.sti", std::nullopt},         // the stored folder part is kept
+      {cyr_upper, std::nullopt},        // beyond A-Z only equal bytes match
+      {"mdp1items.sti", std::nullopt},  // the stored folder part is kept
       {"interface\\MDP1ITEMS.STI", Data(13, 4)},
-      {"P1ITEM11.sti", std::nullopt},          // whole names only
+      {"P1ITEM11.sti", std::nullopt},  // whole names only
       {"P1ITEM112.sti2", std::nullopt},
       {"mdguns.sti ", std::nullopt},
       {"", std::nullopt},
-      {"MDGUNS.ST\xC9", std::nullopt},         // 0xC9 is not 'I' + 0x80
+      {"MDGUNS.ST\xC9", std::nullopt},  // 0xC9 is not 'I' + 0x80
   };
   for (const Case& c : cases) EXPECT_EQ(Lookup(archive, c.wanted), c.expected) << c.wanted;
 }
 
 TEST(SlfArchive, EntriesCountFromTheEndAndNearerEndWins) {
-  const Bytes archive = MakeSlf({{"same.sti", Data(5, 1)}, {"other", Data(3, 9)},
-                                 {"SAME.STI", Data(6, 2)}});
+  const Bytes archive =
+      MakeSlf({{"same.sti", Data(5, 1)}, {"other", Data(3, 9)}, {"SAME.STI", Data(6, 2)}});
   const SlfArchive a = SlfArchive::FromBytes(archive);
   EXPECT_EQ(a.EntryCount(), 3);
   EXPECT_EQ(a.Entry(0)->name, "SAME.STI");
@@ -90,11 +90,8 @@ TEST(SlfArchive, DamagedCountsExamineOnlyRecordsInsideTheFile) {
     bool finds_a;  // entry 1
   };
   const Case cases[] = {
-      {0, false, false},
-      {-1, false, false},
-      {-2000000000, false, false},
-      {1, true, false},
-      {2000000000, true, true},
+      {0, false, false}, {-1, false, false},       {-2000000000, false, false},
+      {1, true, false},  {2000000000, true, true},
   };
   for (const Case& c : cases) {
     Bytes archive = good;

@@ -47,8 +47,8 @@ TEST(StiImage, PaletteAndTransparentColour) {
   const DisplayPalette p = MakeDisplayPalette(file);
   EXPECT_EQ(TransparentColour(p), 16711935u);
   EXPECT_EQ(p[3 * 200 + 0], (200 ^ 0x5A));  // blue
-  EXPECT_EQ(p[3 * 200 + 1], 55);             // green
-  EXPECT_EQ(p[3 * 200 + 2], 200);            // red
+  EXPECT_EQ(p[3 * 200 + 1], 55);            // green
+  EXPECT_EQ(p[3 * 200 + 2], 200);           // red
   rgb[0] = 1, rgb[1] = 2, rgb[2] = 3;
   EXPECT_EQ(TransparentColour(MakeDisplayPalette(MakeSti(rgb, {}))), 1u + 2 * 256 + 3 * 65536);
 
@@ -134,7 +134,7 @@ TEST(StiImage, RowsLandInTheirPlace) {
   for (int y = 0; y < h; ++y) {
     Bytes row(w, 0);
     row[y % 5] = static_cast<std::uint8_t>(1 + y % 250);
-    row[w - 1] = static_cast<std::uint8_t>(255 - y % 200);
+    row[w - 1] = y % 3 == 0 ? 0 : static_cast<std::uint8_t>(255 - y % 200);
     rows.push_back(row);
   }
   const auto img = DecodeOne(w, h, CompressRows(rows));
@@ -145,9 +145,8 @@ TEST(StiImage, RowsLandInTheirPlace) {
 }
 
 TEST(StiImage, DecodesTheIndexedSubImageOfSeveral) {
-  const Bytes file =
-      MakeSti(TestPalette(), {StiSub{1, 1, {1, 5, 0}}, StiSub{2, 1, {2, 6, 7, 0}},
-                              StiSub{1, 2, {1, 8, 0, 1, 9, 0}}});
+  const Bytes file = MakeSti(TestPalette(), {StiSub{1, 1, {1, 5, 0}}, StiSub{2, 1, {2, 6, 7, 0}},
+                                             StiSub{1, 2, {1, 8, 0, 1, 9, 0}}});
   const DisplayPalette p = MakeDisplayPalette(file);
   const auto second = DecodeSubImage(file, 1, 3, p);
   ASSERT_TRUE(second.ok());
@@ -186,6 +185,28 @@ TEST(StiImage, ShortAndLongDataStayInsideThePicture) {
   }
 }
 
+TEST(StiImage, RowEndsWithoutPaddingKeepTheirNeighbours) {
+  // Width 4 has no padding: the top row ends at the end of the area and each row's last pixel
+  // is followed by the first pixel of the row above it.
+  const struct {
+    Bytes data;
+    std::vector<std::vector<int>> rows;
+  } cases[] = {
+      {{1, 5, 0, 4, 1, 2, 3, 4, 0, 0x84, 0}, {{5, 0, 0, 0}, {1, 2, 3, 4}, {0, 0, 0, 0}}},
+      {{4, 6, 7, 8, 9, 0, 0x82, 2, 1, 2, 0, 3, 3, 4, 5},
+       {{6, 7, 8, 9}, {0, 0, 1, 2}, {3, 4, 5, 0}}},
+  };
+  for (const auto& c : cases) {
+    const auto img = DecodeOne(4, 3, c.data);
+    ASSERT_TRUE(img.ok());
+    ASSERT_EQ(img->bitmap_file.size(), 54u + 36);
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(Pixel(*img, x, y), Entry(c.rows[y][x])) << x << "," << y;
+    }
+  }
+}
+
 TEST(StiImage, DamagedFilesFailClearly) {
   const Bytes good = MakeSti(TestPalette(), {StiSub{2, 2, CompressRows({{1, 2}, {3, 4}})},
                                              StiSub{2, 1, CompressRows({{5, 6}})}});
@@ -214,8 +235,8 @@ TEST(StiImage, DamagedFilesFailClearly) {
       {"data cut off", Bytes(good.begin(), good.end() - 1), 1, 2, StatusCode::kCorrupt},
       {"data offset past the end", with([&](Bytes& f) { EncodeU32(&f[table + 16], 0xFFFFFFF0); }),
        1, 2, StatusCode::kCorrupt},
-      {"data length past the end", with([&](Bytes& f) { EncodeU32(&f[table + 4], 0xFFFFFFFF); }),
-       0, 2, StatusCode::kCorrupt},
+      {"data length past the end", with([&](Bytes& f) { EncodeU32(&f[table + 4], 0xFFFFFFFF); }), 0,
+       2, StatusCode::kCorrupt},
       {"too large", with([&](Bytes& f) {
          EncodeU16(&f[table + kStiRecordWidth], 65535);
          EncodeU16(&f[table + kStiRecordHeight], 86);

@@ -51,8 +51,8 @@ void LoadLoose(const fs::path& path, SmallPictureSlot& slot) {
 
 // Takes `name` out of the interface archive into the slot and leaves a loose copy at
 // `loose`. Fails only when the archive cannot be opened.
-Status LoadFromArchive(const fs::path& game_folder, const std::string& name,
-                       const fs::path& loose, SmallPictureSlot& slot) {
+Status LoadFromArchive(const fs::path& game_folder, const std::string& name, const fs::path& loose,
+                       SmallPictureSlot& slot) {
   auto archive = SlfArchive::Open(ResolveGamePath(game_folder, kInterfaceArchive));
   if (!archive.ok()) return archive.status();
   const auto entry = archive->FindEntry(name);
@@ -88,8 +88,7 @@ std::string SmallPictureFileName(std::string_view build_name, int group) {
   return IsDi5(build_name) ? files.di5 : files.standard;
 }
 
-std::string SmallPictureLabel(const fs::path& game_folder, std::string_view build_name,
-                              int group) {
+std::string SmallPictureLabel(const fs::path& game_folder, std::string_view build_name, int group) {
   const std::string name = SmallPictureFileName(build_name, group);
   if (name.empty()) return name;
   return FolderLabel(ResolveGamePath(game_folder, kInterfaceFolder), name);
@@ -137,8 +136,8 @@ Result<BigPicture> LoadBigPicture(const fs::path& game_folder, const GameBuild& 
     auto bytes = ReadWholeFile(loose);
     if (!bytes.ok()) return bytes.status();
     const auto on_disk = loose.filename().u8string();
-    return BigPicture{std::move(*bytes),
-                      FolderLabel(loose.parent_path(), std::string(on_disk.begin(), on_disk.end()))};
+    return BigPicture{std::move(*bytes), FolderLabel(loose.parent_path(),
+                                                     std::string(on_disk.begin(), on_disk.end()))};
   }
 
   const fs::path archive_path = ResolveGamePath(game_folder, kBigItemsArchive);

@@ -43,9 +43,12 @@ std::uint16_t EncodeChar(std::uint8_t c, const FieldLayout& layout) {
     how = layout.control;
   }
   switch (how) {
-    case Store::kZero: return 0;
-    case Store::kAsIs: return c;
-    case Store::kShifted: break;
+    case Store::kZero:
+      return 0;
+    case Store::kAsIs:
+      return c;
+    case Store::kShifted:
+      break;
   }
   return static_cast<std::uint16_t>(c + 1);
 }

@@ -37,6 +37,7 @@ std::string ReadShiftedText(ByteSpan buffer, std::size_t offset, ShiftedReadRule
 // characters (bytes 150..159 are never written), item descriptions at 239 and shop
 // descriptions at 319. Nothing is written for a record out of range or a field that does not
 // lie wholly inside `buffer`.
-void WriteShiftedText(MutableByteSpan buffer, int record, ShiftedField field, std::string_view text);
+void WriteShiftedText(MutableByteSpan buffer, int record, ShiftedField field,
+                      std::string_view text);
 
 }  // namespace tarvex

@@ -122,7 +122,8 @@ std::uint64_t SlfArchive::ExaminableCount() const {
 std::optional<SlfEntry> SlfArchive::Entry(int k) const {
   if (k < 0 || static_cast<std::uint64_t>(k) >= ExaminableCount()) return std::nullopt;
   std::uint8_t record[kSlfRecordSize];
-  const std::uint64_t start = source_->Size() - kSlfRecordSize * (static_cast<std::uint64_t>(k) + 1);
+  const std::uint64_t start =
+      source_->Size() - kSlfRecordSize * (static_cast<std::uint64_t>(k) + 1);
   if (!source_->ReadAt(start, record)) return std::nullopt;
   return ParseRecord(record);
 }

@@ -21,9 +21,9 @@ namespace tarvex {
 namespace fs = std::filesystem;
 
 // Layout of the archive, shared by the reader and the tests' writers.
-inline constexpr std::size_t kSlfCountOffset = 512;    // signed 32-bit entry count
+inline constexpr std::size_t kSlfCountOffset = 512;  // signed 32-bit entry count
 inline constexpr std::size_t kSlfRecordSize = 280;
-inline constexpr std::size_t kSlfNameSize = 256;       // name bytes up to the first zero byte
+inline constexpr std::size_t kSlfNameSize = 256;          // name bytes up to the first zero byte
 inline constexpr std::size_t kSlfRecordDataOffset = 256;  // unsigned 32-bit, from the file's start
 inline constexpr std::size_t kSlfRecordDataLength = 260;  // unsigned 32-bit
 // Bytes 264..279 of a record are not read.

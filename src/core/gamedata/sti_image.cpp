@@ -26,10 +26,10 @@ void WriteBitmapHeaders(std::uint8_t* h, std::uint32_t width, std::uint32_t heig
   EncodeU16(i + 14, 24);  // bits per pixel
   EncodeU32(i + 16, 0);   // no compression
   EncodeU32(i + 20, area);
-  EncodeU32(i + 24, 0);   // horizontal resolution
-  EncodeU32(i + 28, 0);   // vertical resolution
-  EncodeU32(i + 32, 0);   // colours used
-  EncodeU32(i + 36, 0);   // important colours
+  EncodeU32(i + 24, 0);  // horizontal resolution
+  EncodeU32(i + 28, 0);  // vertical resolution
+  EncodeU32(i + 32, 0);  // colours used
+  EncodeU32(i + 36, 0);  // important colours
 }
 
 // Copies a pixel as 4 bytes: the fourth lands on the next pixel of the row, which is always
@@ -130,8 +130,8 @@ Result<DecodedImage> DecodeSubImage(ByteSpan sti, std::uint16_t index, std::uint
   if (sti.size() < kStiTableOffset) return Status::Corrupt("", "file too short for its palette");
   const std::size_t data_area = kStiTableOffset + kStiRecordSize * count;
   if (sti.size() < data_area) {
-    return Status::Corrupt("", "file too short for its table of " + std::to_string(count) +
-                                   " sub-images");
+    return Status::Corrupt(
+        "", "file too short for its table of " + std::to_string(count) + " sub-images");
   }
   const std::uint8_t* record = sti.data() + kStiTableOffset + kStiRecordSize * index;
   const std::uint32_t data_offset = DecodeU32(record);
@@ -159,8 +159,8 @@ Result<DecodedImage> DecodeSubImage(ByteSpan sti, std::uint16_t index, std::uint
                      static_cast<std::uint32_t>(height), static_cast<std::uint32_t>(area));
   if (area != 0) {
     const std::uint8_t* src = sti.data() + data_area + data_offset;
-    DecodeRows(src, src + data_length, image.bitmap_file.data() + kBitmapHeadersSize, width,
-               height, stride, p);
+    DecodeRows(src, src + data_length, image.bitmap_file.data() + kBitmapHeadersSize, width, height,
+               stride, p);
   }
   return image;
 }

@@ -14,9 +14,9 @@
 namespace tarvex {
 
 // Layout of an .sti file as read here, shared with the tests' writers.
-inline constexpr std::size_t kStiCountOffset = 28;     // unsigned 16-bit sub-image count
-inline constexpr std::size_t kStiPaletteOffset = 64;   // 256 entries of red, green, blue
-inline constexpr std::size_t kStiTableOffset = 832;    // 16-byte sub-image records
+inline constexpr std::size_t kStiCountOffset = 28;    // unsigned 16-bit sub-image count
+inline constexpr std::size_t kStiPaletteOffset = 64;  // 256 entries of red, green, blue
+inline constexpr std::size_t kStiTableOffset = 832;   // 16-byte sub-image records
 inline constexpr std::size_t kStiRecordSize = 16;
 // Sub-image record: data offset (u32, from the start of the pixel data area, which follows the
 // table), data length (u32), 4 unread bytes, height (u16 at 12), width (u16 at 14).

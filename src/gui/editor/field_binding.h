@@ -1,0 +1,98 @@
+// The item pages as data: every number box, drop-down list and flag box with the record
+// field it edits, its range, limits, texts and the group it sits in. The edit rules, the
+// display and the page builder all read these tables, so a control is described once.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "core/exe/build_table.h"
+#include "core/exe/records.h"
+
+namespace tarvex {
+
+// The group boxes of the item area, pages in page order after CommonProp.
+enum class EditGroup {
+  kCommonProp,
+  kItemProperties,
+  kWeaponTab1,
+  kWeaponTab2,
+  kArmorTab,
+  kExplosiveTab,
+  kAttachTab,
+  kAmmoTab,
+};
+inline constexpr int kEditGroupCount = 8;
+
+// Group box object name and caption (UTF-8); kCommonProp's box belongs to the window.
+const char* EditGroupName(EditGroup group);
+const char* EditGroupCaption(EditGroup group);
+// The groups that show a class record and are emptied when another class is shown.
+bool IsClassGroup(EditGroup group);
+
+// How a box's number reaches its field.
+enum class BoxRule {
+  kPlain,     // low bits of the typed number
+  kFireRate,  // action points per shot typed, shots per 90 action points stored
+  kPicture,   // plain, then the item is shown again
+};
+
+struct NumberBinding {
+  const char* box;   // object name of the box
+  const char* spin;  // object name of its up-down control
+  EditGroup group;
+  TableEntry table;
+  int offset;  // field offset within the record
+  FieldType type;
+  int minimum, maximum, step;  // of the arrows only
+  int max_length;              // typed characters; 0 for no limit
+  const char* start_text;
+  bool read_only;
+  BoxRule rule;
+  bool kept_when_hidden;  // not emptied while its group is disabled
+  const char* label;      // UTF-8
+  const char* hint;       // UTF-8; empty for none
+};
+
+// How a list entry maps to the stored value and back.
+enum class ListRule {
+  kEntryIsValue,  // WeaponClass, WeaponType, AmmoType, ExpType, ClipType
+  kItemClass,
+  kCursor,
+  kArmourType,
+  kClipKind,
+  kReloadSound,
+  kLocknLoadSound,
+};
+
+struct ListBinding {
+  const char* list;  // object name
+  EditGroup group;
+  TableEntry table;
+  int offset;
+  FieldType type;
+  ListRule rule;
+  const char* label;  // UTF-8
+  const char* hint;   // UTF-8; empty for none
+  std::span<const char* const> entries;  // UTF-8; empty for the ammunition-type lists
+  bool ammo_types;  // entries are an empty one plus the ammunition-type names
+};
+
+struct FlagBinding {
+  const char* box;  // object name
+  int bit;          // of ItemFlags
+  const char* caption;  // UTF-8
+};
+
+inline constexpr int kItemFlagsOffset = 18;  // ItemRecord, u16
+
+// In layout order within each group.
+std::span<const NumberBinding> NumberBindings();
+std::span<const ListBinding> ListBindings();
+std::span<const FlagBinding> FlagBindings();  // bit order
+
+// Null when no control has that name.
+const NumberBinding* FindNumberBinding(std::string_view box);
+const ListBinding* FindListBinding(std::string_view list);
+
+}  // namespace tarvex

@@ -1,0 +1,138 @@
+#include "gui/editor/item_page_builder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "gui/widgets/number_box.h"
+#include "gui/widgets/up_down.h"
+
+namespace tarvex {
+
+namespace {
+
+// Number-box columns per group; the narrow pages read best as one column.
+constexpr std::array<int, kEditGroupCount> kColumns = {2, 2, 2, 2, 1, 2, 0, 1};
+constexpr int kBoxWidth = 56;
+constexpr int kCellsPerColumn = 3;  // label, box, arrows
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+QGridLayout* MakeGrid(QGroupBox* group) {
+  auto* grid = new QGridLayout(group);
+  grid->setContentsMargins(8, 6, 8, 6);
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(3);
+  return grid;
+}
+
+// A list takes a row of its own: its label, then the list across the remaining cells.
+void AddList(QGridLayout* grid, int row, int columns, QLabel* label, QComboBox* list) {
+  grid->addWidget(label, row, 0);
+  grid->addWidget(list, row, 1, 1, columns * (kCellsPerColumn + 1) - 2, Qt::AlignLeft);
+}
+
+// Leaves space between the columns of boxes and pushes everything to the top left.
+void FinishGrid(QGridLayout* grid, int columns) {
+  const int last = columns * (kCellsPerColumn + 1) - 1;
+  for (int c = 1; c < columns; ++c) grid->setColumnMinimumWidth(c * (kCellsPerColumn + 1) - 1, 16);
+  grid->setColumnStretch(last, 1);
+  grid->setRowStretch(grid->rowCount(), 1);
+}
+
+}  // namespace
+
+ItemPageControls BuildItemPages(QGroupBox* common_prop, QTabWidget* page_control) {
+  ItemPageControls c;
+  c.groups[static_cast<int>(EditGroup::kCommonProp)] = common_prop;
+  common_prop->setEnabled(false);
+  for (int g = 1; g < kEditGroupCount; ++g) {
+    QWidget* page = page_control->widget(g - 1);
+    const auto group_id = static_cast<EditGroup>(g);
+    auto* group = new QGroupBox(Utf8(EditGroupCaption(group_id)), page ? page : page_control);
+    group->setObjectName(Utf8(EditGroupName(group_id)));
+    group->setEnabled(false);
+    if (page != nullptr) {
+      auto* page_layout = new QVBoxLayout(page);
+      page_layout->setContentsMargins(4, 4, 4, 4);
+      page_layout->addWidget(group);
+    } else {
+      group->hide();
+    }
+    c.groups[g] = group;
+  }
+
+  std::array<QGridLayout*, kEditGroupCount> grids{};
+  std::array<int, kEditGroupCount> next_row{};
+  for (int g = 0; g < kEditGroupCount; ++g)
+    if (kColumns[g] > 0) grids[g] = MakeGrid(c.groups[g]);
+
+  for (const ListBinding& b : ListBindings()) {
+    const int g = static_cast<int>(b.group);
+    auto* list = new QComboBox(c.groups[g]);
+    list->setObjectName(Utf8(b.list));
+    list->setEditable(false);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    list->setMinimumContentsLength(12);
+    for (const char* entry : b.entries) list->addItem(Utf8(entry));
+    if (b.ammo_types) list->addItem(QString());
+    list->setCurrentIndex(-1);
+    if (b.hint[0] != '\0') list->setToolTip(Utf8(b.hint));
+    auto* label = new QLabel(Utf8(b.label), c.groups[g]);
+    label->setObjectName(Utf8(b.list) + QLatin1String("Label"));
+    label->setBuddy(list);
+    AddList(grids[g], next_row[g]++, kColumns[g], label, list);
+    c.lists.push_back(list);
+  }
+
+  // Boxes fill each group's columns top to bottom, first column first.
+  std::array<int, kEditGroupCount> box_count{};
+  for (const NumberBinding& b : NumberBindings()) ++box_count[static_cast<int>(b.group)];
+  std::array<int, kEditGroupCount> placed{};
+  for (const NumberBinding& b : NumberBindings()) {
+    const int g = static_cast<int>(b.group);
+    auto* box = new NumberBox(c.groups[g]);
+    box->setObjectName(Utf8(b.box));
+    box->setText(Utf8(b.start_text));
+    box->SetTypedMaxLength(b.max_length);
+    box->setReadOnly(b.read_only);
+    box->setFixedWidth(kBoxWidth);
+    if (b.hint[0] != '\0') box->setToolTip(Utf8(b.hint));
+    auto* spin = new UpDown(box, b.minimum, b.maximum, b.step, c.groups[g]);
+    spin->setObjectName(Utf8(b.spin));
+    auto* label = new QLabel(Utf8(b.label), c.groups[g]);
+    label->setObjectName(Utf8(b.box) + QLatin1String("Label"));
+    label->setBuddy(box);
+    const int rows = (box_count[g] + kColumns[g] - 1) / kColumns[g];
+    const int row = next_row[g] + placed[g] % rows;
+    const int column = (placed[g] / rows) * (kCellsPerColumn + 1);
+    grids[g]->addWidget(label, row, column);
+    grids[g]->addWidget(box, row, column + 1);
+    grids[g]->addWidget(spin, row, column + 2);
+    ++placed[g];
+    c.boxes.push_back(box);
+    c.spins.push_back(spin);
+  }
+
+  const int flags_group = static_cast<int>(EditGroup::kItemProperties);
+  const int flag_rows = static_cast<int>((FlagBindings().size() + 1) / 2);
+  int flag_index = 0;
+  for (const FlagBinding& f : FlagBindings()) {
+    auto* check = new QCheckBox(Utf8(f.caption), c.groups[flags_group]);
+    check->setObjectName(Utf8(f.box));
+    grids[flags_group]->addWidget(check, flag_index % flag_rows, (flag_index / flag_rows) * (kCellsPerColumn + 1),
+                      1, kCellsPerColumn);
+    ++flag_index;
+    c.flags.push_back(check);
+  }
+
+  for (int g = 0; g < kEditGroupCount; ++g)
+    if (grids[g] != nullptr) FinishGrid(grids[g], kColumns[g]);
+  return c;
+}
+
+}  // namespace tarvex
