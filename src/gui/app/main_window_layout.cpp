@@ -23,6 +23,8 @@
 #include <span>
 
 #include "gui/app/limited_text_edits.h"
+#include "gui/widgets/number_box.h"
+#include "gui/widgets/up_down.h"
 
 namespace tarvex {
 namespace {
@@ -82,6 +84,7 @@ const ComponentSpec kComponents[] = {
 // The row editor of the second view, one row per column of AttachesAndOther.
 constexpr int kOtherRowTops[] = {85, 137, 187, 230};
 constexpr int kOtherLabelLeft = 560, kOtherFieldLeft = 576, kOtherFieldWidth = 56;
+constexpr int kOtherMinimum = -10, kOtherMaximum = 350;
 constexpr int kUpDownWidth = 17, kPickerLeft = 664, kPickerWidth = 342, kRowHeight = 23;
 
 const char* const kTabTexts[] = {"Свойтсва", "Оружие", "Оружие",  "Броня",
@@ -285,10 +288,11 @@ MainWindowComponents BuildComponents(QWidget* surface) {
     label->setObjectName(QStringLiteral("Other%1Label").arg(n + 1));
     label->move(kOtherLabelLeft, top + 4);
     label->adjustSize();
-    auto* field = new QLineEdit(QStringLiteral("0"), surface);
+    auto* field = new NumberBox(surface);
+    field->setText(QStringLiteral("0"));
     field->setObjectName(QStringLiteral("Other%1").arg(n + 1));
     field->setGeometry(kOtherFieldLeft, top, kOtherFieldWidth, kRowHeight);
-    auto* updown = new QWidget(surface);
+    auto* updown = new UpDown(field, kOtherMinimum, kOtherMaximum, 1, surface);
     updown->setObjectName(QStringLiteral("UpDnOther%1").arg(n + 1));
     updown->setGeometry(kOtherFieldLeft + kOtherFieldWidth, top, kUpDownWidth, kRowHeight);
     auto* picker = new QComboBox(surface);

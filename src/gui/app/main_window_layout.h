@@ -25,6 +25,8 @@ namespace tarvex {
 
 class LimitedLineEdit;
 class LimitedMemo;
+class NumberBox;
+class UpDown;
 
 struct MainWindowComponents {
   QToolBar* ToolBar1 = nullptr;
@@ -50,8 +52,8 @@ struct MainWindowComponents {
   QLabel* MirandoNameLabel = nullptr;
   LimitedLineEdit* MirandoName = nullptr;
   std::array<QComboBox*, 4> Element{};
-  std::array<QLineEdit*, 4> OtherField{};  // Other1..Other4
-  std::array<QWidget*, 4> UpDnOther{};
+  std::array<NumberBox*, 4> OtherField{};  // Other1..Other4
+  std::array<UpDown*, 4> UpDnOther{};
   std::array<QLabel*, 4> OtherLabel{};
   QGroupBox* CommonProp = nullptr;
   QTabWidget* PageControl1 = nullptr;

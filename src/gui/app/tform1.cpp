@@ -4,6 +4,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollArea>
@@ -14,12 +15,14 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "gui/app/document_access.h"
+#include "core/exe/document.h"
 #include "gui/app/form_scaling.h"
 #include "gui/app/limited_text_edits.h"
 #include "gui/app/messages.h"
 #include "gui/app/path_text.h"
 #include "gui/app/platform.h"
+#include "gui/editor/item_editor.h"
+#include "gui/widgets/cp1251_text.h"
 
 namespace tarvex {
 namespace {
@@ -69,6 +72,7 @@ TForm1::TForm1(Platform* platform, QWidget* parent) : QMainWindow(parent), platf
   scroll_->setWidget(surface_);
   setCentralWidget(scroll_);
   BuildMainMenu(this, c_);
+  item_editor_ = std::make_unique<ItemEditor>(*this, c_.CommonProp, c_.PageControl1);
 
   attach_choices_ = {QStringLiteral("Нет"), QStringLiteral("Да")};
   attach_choices_integrated_ = attach_choices_;
@@ -138,7 +142,16 @@ void TForm1::FormActivate() {
 
   const std::filesystem::path start_folder = PathFromQString(platform_->CurrentFolder());
   config_path_ = start_folder / "edit_kdl.ini";
-  // TODO(window): ReadConfiguration once the configuration lines reach main.
+  const Configuration configuration = ReadConfiguration(config_path_);
+  config_lines_ = configuration.lines;
+  config_lines_read_ = configuration.lines;
+  c_.ListBox1->clear();
+  for (const std::string& line : config_lines_) c_.ListBox1->addItem(Cp1251ToQString(line));
+  const std::pair<ToolKey, QAction*> tools[] = {
+      {ToolKey::kSlf, c_.RunSLF}, {ToolKey::kSti, c_.RunSTI}, {ToolKey::kEdt, c_.RunEDT}};
+  for (const auto& [key, action] : tools) {
+    if (const auto path = ToolPath(config_lines_, key)) action->setData(Cp1251ToQString(*path));
+  }
 
   const QStringList annot_header = {QStringLiteral("Смещение"), QStringLiteral(" Короткое Имя")};
   for (int i = 0; i < annot_header.size(); ++i) {

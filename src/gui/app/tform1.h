@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/config/config_lines.h"
 #include "gui/app/main_window_layout.h"
 #include "gui/editor/edit_host.h"
 
@@ -17,6 +18,7 @@ class QScrollArea;
 
 namespace tarvex {
 
+class ItemEditor;
 class Platform;
 struct GameDocument;
 
@@ -44,6 +46,8 @@ class TForm1 : public QMainWindow, public EditHost {
   const std::filesystem::path& ConfigurationPath() const { return config_path_; }
   const std::filesystem::path& ManualPath() const { return manual_path_; }
   bool Activated() const { return activated_; }
+  bool PatchInstalled() const { return patch_installed_; }
+  const ConfigLines& ConfigurationLines() const { return config_lines_; }
 
   // Opens `path` as File → Open does once its dialog has returned it (command line, drops).
   void OpenPath(const QString& path);
@@ -65,6 +69,8 @@ class TForm1 : public QMainWindow, public EditHost {
   void MI_F_OpenClick();
   void OpenBnClick() { MI_F_OpenClick(); }
   bool ConfirmDiscardOrSave();
+  void ShowOpenedDocument(const QString& chosen_path);
+  void UpdatePatchState();
 
   // Showing a row of Annot (annot_click.cpp)
   void AnnotClick();
@@ -78,11 +84,14 @@ class TForm1 : public QMainWindow, public EditHost {
   void MirandoNameChange();
   void MirandoDescWinChange();
   bool ItemView() const;
+  bool ItemRowSelected() const;
+  int SelectedAmmoType() const;
 
   // Saving and closing (save_and_close.cpp)
   void SaveClick();
   void SaveBnClick() { SaveClick(); }
   bool SaveGameFilesReporting();
+  bool SaveAndReset();
   void MI_ExitClick() { close(); }
   void FormClose(QCloseEvent* event);
   void WriteConfigurationAtClose();
@@ -92,6 +101,7 @@ class TForm1 : public QMainWindow, public EditHost {
   QScrollArea* scroll_ = nullptr;
   QWidget* surface_ = nullptr;
   MainWindowComponents c_;
+  std::unique_ptr<ItemEditor> item_editor_;
 
   std::unique_ptr<GameDocument> doc_;
   bool edit_guard_ = false;
@@ -105,13 +115,10 @@ class TForm1 : public QMainWindow, public EditHost {
   QString open_after_activation_;
   std::filesystem::path config_path_;
   std::filesystem::path manual_path_;
-  std::vector<std::string> config_lines_;  // the configuration file's lines, bytes as read
-  std::vector<std::string> config_lines_read_;
+  ConfigLines config_lines_;       // what is written back at close, bytes as read
+  ConfigLines config_lines_read_;  // as read at activation, to tell whether anything changed
 
-  // The memos raise textChanged also for changes that keep the text; those are no edits.
-  QString desc_text_shown_;
-  QString mirando_desc_text_shown_;
-  int annot_row_at_press_ = -1;
+  bool patch_installed_ = false;
 };
 
 }  // namespace tarvex
