@@ -12,9 +12,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/base/file_io.h"
+#include "core/exe/document.h"
 #include "gui/app/path_text.h"
 #include "gui/app/tform1.h"
 #include "scripted_platform.h"
+#include "support/synthetic_game.h"
 #include "support/temp_dir.h"
 
 namespace tarvex {
@@ -36,6 +39,25 @@ class WindowTest : public ::testing::Test {
       form_->close();
       form_.reset();
     }
+  }
+
+  // A generated game in its own folder below the test's temporary folder.
+  SyntheticGame MakeGame(const SyntheticGameOptions& options = {}, const char* folder = "game") {
+    auto game = MakeSyntheticGame(temp_.path() / folder, options);
+    EXPECT_TRUE(game.ok()) << game.status().ToString();
+    return game.ok() ? *game : SyntheticGame{};
+  }
+
+  static Bytes FileBytes(const std::filesystem::path& path) {
+    auto bytes = ReadWholeFile(path);
+    EXPECT_TRUE(bytes.ok()) << bytes.status().ToString();
+    return bytes.ok() ? *bytes : Bytes{};
+  }
+
+  GameDocument& Doc() const {
+    GameDocument* doc = form_->Document();
+    EXPECT_NE(doc, nullptr);
+    return *doc;
   }
 
   // Creates and shows the window and waits for its first activation.
@@ -65,6 +87,15 @@ class WindowTest : public ::testing::Test {
   void OpenWithCtrlO(const std::filesystem::path& path) {
     platform_.QueueFile(QStringFromPath(path));
     PressKey(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(platform_.PendingFiles(), 0) << "Ctrl+O did not open the dialog";
+  }
+
+  // Starts the window and opens a generated game with Ctrl+O.
+  SyntheticGame StartWithGame(const SyntheticGameOptions& options = {}) {
+    SyntheticGame game = MakeGame(options);
+    StartWindow();
+    OpenWithCtrlO(game.exe_path);
+    return game;
   }
 
   void SaveWithCtrlS() { PressKey(Qt::Key_S, Qt::ControlModifier); }

@@ -2,6 +2,9 @@
 #include <QCloseEvent>
 #include <QToolButton>
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/base/file_io.h"
 #include "core/exe/document.h"
 #include "core/exe/save_game.h"
@@ -13,14 +16,13 @@
 namespace tarvex {
 namespace {
 
-// A file that could not be found or opened, or one that exists but could not be replaced.
+// A file that is missing or could not be opened, or one that exists but could not be
+// replaced.
 QString SaveFailureText(const Status& failure) {
   const QString path = QString::fromUtf8(failure.path().c_str());
-  const bool exists = !failure.path().empty() && FileExists(fs::u8path(failure.path()));
-  if (failure.code() == StatusCode::kNotFound || failure.code() == StatusCode::kInvalidArgument ||
-      !exists) {
-    return msg::CannotOpen(path);
-  }
+  std::error_code ec;
+  const bool exists = !failure.path().empty() && fs::exists(PathFromQString(path), ec);
+  if (failure.code() != StatusCode::kIoError || !exists) return msg::CannotOpen(path);
   return msg::CannotWrite(path);
 }
 
