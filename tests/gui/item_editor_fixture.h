@@ -198,6 +198,12 @@ class ItemEditorTest : public ::testing::Test {
       if (before[i] != doc_.ExeImage[i]) changed.push_back(i);
     return changed;
   }
+  void ExpectOnlyFieldChanged(const Bytes& before, TableEntry t, int item, int offset,
+                              std::size_t width) const {
+    const std::size_t at = FileOffset(t, item, offset);
+    for (std::size_t changed : ChangedBytes(before))
+      EXPECT_TRUE(changed >= at && changed < at + width) << "stray write at " << changed;
+  }
   std::vector<std::uint8_t> BytesAt(TableEntry t, int item, int offset, int count) const {
     const std::size_t at = FileOffset(t, item, offset);
     return {doc_.ExeImage.begin() + static_cast<std::ptrdiff_t>(at),
@@ -213,9 +219,7 @@ class ItemEditorTest : public ::testing::Test {
     const int edits_before = host_.edits;
     const QString typed = QString::fromUtf8(c.typed);
     Type(c.box, typed);
-    const std::size_t at = FileOffset(c.table, c.item, c.offset);
-    for (std::size_t changed : ChangedBytes(before))
-      EXPECT_TRUE(changed >= at && changed < at + c.stored.size()) << "stray write at " << changed;
+    ExpectOnlyFieldChanged(before, c.table, c.item, c.offset, c.stored.size());
     EXPECT_EQ(BytesAt(c.table, c.item, c.offset, static_cast<int>(c.stored.size())), c.stored);
     EXPECT_EQ(host_.edits - edits_before, typed.size());
     EXPECT_EQ(host_.errors.size(), c.errors) << host_.errors.join(QLatin1Char('|')).toStdString();

@@ -1,7 +1,7 @@
 #include "core/exe/open_game.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <span>
 #include <new>
 #include <string_view>
 #include <system_error>
@@ -35,7 +35,7 @@ bool SameNameIgnoringAsciiCase(std::string_view a, std::string_view b) {
 // Takes the first entry (in entry order) named like one of `names` out of the archive
 // and leaves it as a loose file at `loose_path`. Only a failure to open the archive is
 // reported; a missing entry or a failed copy shows up when the loose file is opened.
-bool ExtractFromArchive(const fs::path& archive_path, std::initializer_list<std::string_view> names,
+bool ExtractFromArchive(const fs::path& archive_path, std::span<const std::string_view> names,
                         const fs::path& loose_path) {
   auto archive = SlfArchive::Open(archive_path);
   if (!archive.ok()) return false;
@@ -68,6 +68,8 @@ OpenFailure ReadDescription(const fs::path& path, Bytes& buffer, OpenFailure can
   std::copy(bytes->begin(), bytes->end(), buffer.begin());
   return OpenFailure::kNone;
 }
+
+constexpr std::string_view kShopDescEntries[] = {"mirandodesc.edt"};
 
 }  // namespace
 
@@ -102,7 +104,11 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path) {
     if (!DirectoryExists(data_folder)) fs::create_directory(data_folder, ec);  // not reported
     // The folder may have been created just now under another spelling.
     doc->ItemDescPath = ResolveGamePath(doc->GameFolder, row.item_desc_file);
-    if (!ExtractFromArchive(archive_path, {"itemdesc.edt", "itemdsc25.edt"}, doc->ItemDescPath))
+    // The archive entry is looked for under the two names the game has used, and under the
+    // build's own file name, which the expansion's archive uses ("itmdsc25.edt").
+    const std::string own_name = doc->ItemDescPath.filename().string();
+    const std::string_view names[] = {"itemdesc.edt", "itemdsc25.edt", own_name};
+    if (!ExtractFromArchive(archive_path, names, doc->ItemDescPath))
       return Failed(OpenFailure::kCannotOpenArchive, archive_path);
   }
   if (auto f = ReadDescription(doc->ItemDescPath, doc->ItemDescBuffer,
@@ -114,7 +120,7 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path) {
   if (!doc->NoShopTexts) {
     doc->ShopDescPath = ResolveGamePath(doc->GameFolder, row.shop_desc_file);
     if (!FileExists(doc->ShopDescPath) &&
-        !ExtractFromArchive(archive_path, {"mirandodesc.edt"}, doc->ShopDescPath))
+        !ExtractFromArchive(archive_path, kShopDescEntries, doc->ShopDescPath))
       return Failed(OpenFailure::kCannotOpenArchive, archive_path);
     if (auto f = ReadDescription(doc->ShopDescPath, doc->ShopDescBuffer,
                                  OpenFailure::kCannotOpenShopDesc, OpenFailure::kNoMemoryShopDesc);

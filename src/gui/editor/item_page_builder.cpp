@@ -17,29 +17,31 @@ namespace {
 
 // Number-box columns per group; the narrow pages read best as one column.
 constexpr std::array<int, kEditGroupCount> kColumns = {2, 2, 2, 2, 1, 2, 0, 1};
-constexpr int kBoxWidth = 56;
+constexpr int kBoxWidth = 48;
+constexpr int kRowHeight = 20;
 constexpr int kCellsPerColumn = 3;  // label, box, arrows
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 QGridLayout* MakeGrid(QGroupBox* group) {
   auto* grid = new QGridLayout(group);
-  grid->setContentsMargins(8, 6, 8, 6);
-  grid->setHorizontalSpacing(4);
-  grid->setVerticalSpacing(3);
+  grid->setContentsMargins(6, 4, 6, 4);
+  grid->setHorizontalSpacing(3);
+  grid->setVerticalSpacing(4);
   return grid;
 }
 
-// A list takes a row of its own: its label, then the list across the remaining cells.
+// A list takes a row of its own: its label, then the list across the remaining cells up to
+// the stretching last one, so its width never pulls a box away from its arrows.
 void AddList(QGridLayout* grid, int row, int columns, QLabel* label, QComboBox* list) {
   grid->addWidget(label, row, 0);
-  grid->addWidget(list, row, 1, 1, columns * (kCellsPerColumn + 1) - 2, Qt::AlignLeft);
+  grid->addWidget(list, row, 1, 1, columns * (kCellsPerColumn + 1) - 1, Qt::AlignLeft);
 }
 
 // Leaves space between the columns of boxes and pushes everything to the top left.
 void FinishGrid(QGridLayout* grid, int columns) {
   const int last = columns * (kCellsPerColumn + 1) - 1;
-  for (int c = 1; c < columns; ++c) grid->setColumnMinimumWidth(c * (kCellsPerColumn + 1) - 1, 16);
+  for (int c = 1; c < columns; ++c) grid->setColumnMinimumWidth(c * (kCellsPerColumn + 1) - 1, 10);
   grid->setColumnStretch(last, 1);
   grid->setRowStretch(grid->rowCount(), 1);
 }
@@ -78,6 +80,7 @@ ItemPageControls BuildItemPages(QGroupBox* common_prop, QTabWidget* page_control
     list->setEditable(false);
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     list->setMinimumContentsLength(12);
+    list->setFixedHeight(kRowHeight);
     for (const char* entry : b.entries) list->addItem(Utf8(entry));
     if (b.ammo_types) list->addItem(QString());
     list->setCurrentIndex(-1);
@@ -100,19 +103,22 @@ ItemPageControls BuildItemPages(QGroupBox* common_prop, QTabWidget* page_control
     box->setText(Utf8(b.start_text));
     box->SetTypedMaxLength(b.max_length);
     box->setReadOnly(b.read_only);
-    box->setFixedWidth(kBoxWidth);
+    box->setFixedSize(kBoxWidth, kRowHeight);
     if (b.hint[0] != '\0') box->setToolTip(Utf8(b.hint));
     auto* spin = new UpDown(box, b.minimum, b.maximum, b.step, c.groups[g]);
     spin->setObjectName(Utf8(b.spin));
+    spin->setFixedSize(14, kRowHeight);
     auto* label = new QLabel(Utf8(b.label), c.groups[g]);
     label->setObjectName(Utf8(b.box) + QLatin1String("Label"));
     label->setBuddy(box);
+    // CommonProp is narrow: its long captions take two lines rather than widen the group.
+    label->setWordWrap(b.group == EditGroup::kCommonProp);
     const int rows = (box_count[g] + kColumns[g] - 1) / kColumns[g];
     const int row = next_row[g] + placed[g] % rows;
     const int column = (placed[g] / rows) * (kCellsPerColumn + 1);
     grids[g]->addWidget(label, row, column);
-    grids[g]->addWidget(box, row, column + 1);
-    grids[g]->addWidget(spin, row, column + 2);
+    grids[g]->addWidget(box, row, column + 1, Qt::AlignLeft);
+    grids[g]->addWidget(spin, row, column + 2, Qt::AlignLeft);
     ++placed[g];
     c.boxes.push_back(box);
     c.spins.push_back(spin);

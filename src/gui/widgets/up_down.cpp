@@ -36,8 +36,8 @@ QToolButton* MakeArrow(Qt::ArrowType arrow, const char* name, QWidget* parent) {
   button->setArrowType(arrow);
   button->setAutoRepeat(true);
   button->setFocusPolicy(Qt::NoFocus);
-  button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-  button->setFixedWidth(16);
+  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  button->setMinimumSize(1, 1);
   return button;
 }
 
@@ -77,7 +77,7 @@ void UpDown::Step(int direction) {
 }
 
 QSize UpDown::sizeHint() const {
-  return QSize(16, buddy_->sizeHint().height());
+  return QSize(16, buddy_->sizeHint().height());  // as tall as the box it steps
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {
