@@ -123,13 +123,23 @@ class WindowTest : public ::testing::Test {
     return cell != nullptr ? cell->text() : QString();
   }
 
-  // Typing at the end of a name box or memo, key by key.
+  // Typing at the end of a name box or memo, key by key; '\n' is the Enter key. Characters
+  // outside Latin-1 go as key events that carry their text, as a keyboard layout sends them.
   void TypeInto(const char* name, const QString& text) {
     QWidget* w = Find(name);
     w->setFocus();
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->end(false);
     if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) memo->moveCursor(QTextCursor::End);
-    QTest::keyClicks(w, text);
+    for (QChar c : text) {
+      if (c == QLatin1Char('\n')) {
+        QTest::keyClick(w, Qt::Key_Return);
+      } else if (c.unicode() < 0x80) {
+        QTest::keyClick(w, c.toLatin1());
+      } else {
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      }
+    }
   }
 
   // Empties a name box or memo as the user does: select all, then Delete (one edit).
