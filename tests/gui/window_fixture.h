@@ -23,7 +23,7 @@
 namespace tarvex {
 
 class WindowTest : public ::testing::Test {
- protected:
+ public:  // the verbs are also used from lambdas in tables of cases
   void SetUp() override {
     start_folder_ = temp_.path() / "start";
     std::filesystem::create_directories(start_folder_);
