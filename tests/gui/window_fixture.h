@@ -108,7 +108,8 @@ class WindowTest : public ::testing::Test {
     QTableWidget* grid = Annot();
     QTableWidgetItem* cell = grid->item(row - 1, 1);
     ASSERT_NE(cell, nullptr) << "row " << row;
-    grid->scrollToItem(cell);
+    // As the user's scroll bar does: down to the row, never sideways.
+    static_cast<QAbstractItemView*>(grid)->scrollTo(grid->indexFromItem(cell));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(cell).center());
   }
 

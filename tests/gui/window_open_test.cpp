@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QUrl>
 
@@ -241,6 +242,8 @@ TEST_F(OpenTest, SoundRowsShowTheirPathAndKeysMoveLikeClicks) {
     const char* name_box = s.sound ? "LongName" : "ShortName";
     EXPECT_EQ(Find<QLineEdit>(name_box)->text(), AnnotText(s.row, 1));
     EXPECT_TRUE(form_->EditGuard());
+    // The list never scrolls sideways: the offset column stays in sight.
+    EXPECT_EQ(Annot()->horizontalScrollBar()->value(), 0);
   }
   EXPECT_EQ(form_->UnsavedEdits(), 0);
 }

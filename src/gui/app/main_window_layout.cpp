@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollBar>
 #include <QPainterPath>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -136,6 +137,17 @@ void SetUpGrid(QTableWidget* grid, std::span<const int> widths) {
   grid->setCornerButtonEnabled(false);
 }
 
+// The lists have no horizontal scroll bar: selecting a cell wider than the visible part must
+// not scroll the offset column out of sight.
+class ListGrid : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+  void scrollTo(const QModelIndex& index, ScrollHint hint) override {
+    QTableWidget::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(0);
+  }
+};
+
 QWidget* Create(const ComponentSpec& spec, QWidget* surface) {
   const QString text = Text(spec.text);
   QWidget* w = nullptr;
@@ -165,7 +177,7 @@ QWidget* Create(const ComponentSpec& spec, QWidget* surface) {
     }
     case Kind::kItemGrid:
     case Kind::kOtherGrid: {
-      auto* grid = new QTableWidget(surface);
+      auto* grid = new ListGrid(surface);
       if (spec.kind == Kind::kItemGrid) {
         SetUpGrid(grid, kAnnotColumnWidths);
         QFont font(QStringLiteral("Arial"));
