@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLayout>
+#include <QVariant>
 #include <QTableWidget>
 #include <QWidget>
 #include <algorithm>
@@ -55,6 +56,12 @@ int MulDiv(int value, int num, int den) {
   // Halves round away from zero.
   const long long half = divisor / 2;
   return static_cast<int>(product >= 0 ? (product + half) / divisor : (product - half) / divisor);
+}
+
+void FitAutoSizedLabels(QWidget* root) {
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    if (w->property(kAutoSizeProperty).toBool()) w->adjustSize();
+  }
 }
 
 void ScaleComponents(QWidget* root, int num, int den) {

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <span>
 
+#include "gui/app/form_scaling.h"
 #include "gui/app/limited_text_edits.h"
 #include "gui/widgets/number_box.h"
 #include "gui/widgets/up_down.h"
@@ -222,6 +223,7 @@ QWidget* Create(const ComponentSpec& spec, QWidget* surface) {
   } else {
     w->move(spec.bounds.topLeft());
     w->adjustSize();
+    w->setProperty(kAutoSizeProperty, true);
   }
   w->setEnabled((spec.flags & kOff) == 0);
   if ((spec.flags & kHidden) != 0) w->hide();
@@ -300,6 +302,7 @@ MainWindowComponents BuildComponents(QWidget* surface) {
     label->setObjectName(QStringLiteral("Other%1Label").arg(n + 1));
     label->move(kOtherLabelLeft, top + 4);
     label->adjustSize();
+    label->setProperty(kAutoSizeProperty, true);
     auto* field = new NumberBox(surface);
     field->setText(QStringLiteral("0"));
     field->setObjectName(QStringLiteral("Other%1").arg(n + 1));

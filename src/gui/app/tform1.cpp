@@ -114,6 +114,7 @@ void TForm1::FormCreate() {
   QFont small = font();
   small.setPointSize(8);
   setFont(small);
+  FitAutoSizedLabels(surface_);
 }
 
 // The window's first activation. A desktop without window manager never activates it, so
