@@ -135,6 +135,10 @@ TEST_F(OpenTest, OpeningFillsTheListsAndShowsTheFirstItem) {
     EXPECT_EQ(ammo->itemText(0), QString());
     EXPECT_EQ(ammo->itemText(1), AmmoName(exe, build.ammo_type_long_names));
     EXPECT_FALSE(ammo->itemText(1).isEmpty());
+    auto* clip = Find<QComboBox>("ClipType");
+    ASSERT_EQ(clip->count(), ammo_types + 1);
+    EXPECT_EQ(clip->itemText(ammo_types),
+              AmmoName(exe, build.ammo_type_long_names + 40 * (ammo_types - 1)));
   }
 }
 
