@@ -35,6 +35,11 @@ TEST_F(ItemEditorTest, PictureShowsTheItemAgainAfterEveryKeystroke) {
   EXPECT_EQ(Box("Picture")->text(), QStringLiteral("44")) << "replaced at once by the stored byte";
   EXPECT_EQ(editor_->PictureText(), QStringLiteral("44"));
   EXPECT_TRUE(host_.guard) << "the reshow leaves the guard set";
+
+  ClickArrow("UpDnPicture", true);
+  EXPECT_EQ(Field(kItems, 12, 8, FieldType::kU8), 45);
+  EXPECT_EQ(Box("Picture")->text(), QStringLiteral("45"));
+  EXPECT_EQ(host_.reshows, 4);
 }
 
 struct ArrowCase {
