@@ -6,11 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <memory>
-#include <random>
-#include <vector>
-
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +15,10 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
 
 #include "core/exe/document.h"
 #include "gui/editor/edit_host.h"
@@ -64,7 +63,7 @@ inline GameDocument MakeTestDocument(int build = kTestBuild, std::uint32_t seed 
   return doc;
 }
 
-inline const char* const kTabTexts[] = {"Свойтсва", "Оружие", "Оружие", "Броня",
+inline const char* const kTabTexts[] = {"Свойтсва",   "Оружие",  "Оружие", "Броня",
                                         "Взрывчатка", "Аттачи?", "Патроны"};
 
 // One box typed into: the bytes the field holds afterwards and the text the box shows when

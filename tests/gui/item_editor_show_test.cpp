@@ -54,7 +54,8 @@ TEST_F(ItemEditorTest, HandlersDoNothingWhileTheGuardIsClear) {
 
 struct BandCase {
   int item;
-  const char* enabled;  // class groups enabled, first letters: W weapon, A armour, E explosive, M ammo
+  const char*
+      enabled;  // class groups enabled, first letters: W weapon, A armour, E explosive, M ammo
 };
 
 class BandTest : public ItemEditorTest, public ::testing::WithParamInterface<BandCase> {};
@@ -89,12 +90,11 @@ TEST_P(BandTest, GroupsFollowTheItemNumberBand) {
 
 INSTANTIATE_TEST_SUITE_P(Items, BandTest,
                          ::testing::Values(BandCase{0, ""}, BandCase{1, "W"}, BandCase{69, "W"},
-                                           BandCase{70, ""}, BandCase{71, "M"},
-                                           BandCase{129, "M"}, BandCase{130, ""},
-                                           BandCase{131, "E"}, BandCase{159, "E"},
-                                           BandCase{160, ""}, BandCase{161, "A"},
-                                           BandCase{199, "A"}, BandCase{200, ""},
-                                           BandCase{350, ""}));
+                                           BandCase{70, ""}, BandCase{71, "M"}, BandCase{129, "M"},
+                                           BandCase{130, ""}, BandCase{131, "E"},
+                                           BandCase{159, "E"}, BandCase{160, ""},
+                                           BandCase{161, "A"}, BandCase{199, "A"},
+                                           BandCase{200, ""}, BandCase{350, ""}));
 
 TEST_F(ItemEditorTest, SoundRowDisablesEveryItemGroup) {
   Select(30);
@@ -118,12 +118,17 @@ TEST_F(ItemEditorTest, BandEndsEditTheirOwnRecord) {
     std::size_t index;
     std::size_t field;
   } cases[] = {
-      {1, "Damage", kWeaponsTable, 26, 1, 8},           {69, "Damage", kWeaponsTable, 26, 69, 8},
+      {1, "Damage", kWeaponsTable, 26, 1, 8},
+      {69, "Damage", kWeaponsTable, 26, 69, 8},
       {69, "MirandoFireRate", kShopFireRateTable, 2, 69, 0},
-      {71, "ClipSizeA", kAmmoClipsTable, 3, 0, 1},      {129, "ClipSizeA", kAmmoClipsTable, 3, 58, 1},
-      {131, "ExpDamage", kExplosivesTable, 7, 0, 1},    {159, "Animation", kExplosivesTable, 7, 28, 6},
-      {161, "ArmourStr", kArmourTable, 3, 0, 1},        {199, "ArmourDur", kArmourTable, 3, 38, 2},
-      {0, "Weight", kAllItemsTable, 20, 0, 9},          {350, "MirandoStock", kStockTable, 2, 350, 0},
+      {71, "ClipSizeA", kAmmoClipsTable, 3, 0, 1},
+      {129, "ClipSizeA", kAmmoClipsTable, 3, 58, 1},
+      {131, "ExpDamage", kExplosivesTable, 7, 0, 1},
+      {159, "Animation", kExplosivesTable, 7, 28, 6},
+      {161, "ArmourStr", kArmourTable, 3, 0, 1},
+      {199, "ArmourDur", kArmourTable, 3, 38, 2},
+      {0, "Weight", kAllItemsTable, 20, 0, 9},
+      {350, "MirandoStock", kStockTable, 2, 350, 0},
   };
   for (const auto& c : cases) {
     Select(c.item);

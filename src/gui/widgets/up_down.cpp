@@ -1,13 +1,12 @@
 #include "gui/widgets/up_down.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdint>
 
 #include "core/exe/records.h"
 
@@ -41,8 +40,8 @@ UpDown::UpDown(QLineEdit* buddy, int minimum, int maximum, int increment, QWidge
       minimum_(std::min(minimum, maximum)),
       maximum_(std::max(minimum, maximum)),
       increment_(increment > 0 ? increment : 1),
-      last_position_(std::clamp(ParseBoxNumber(buddy->text()).value_or(minimum_), minimum_,
-                                maximum_)) {
+      last_position_(
+          std::clamp(ParseBoxNumber(buddy->text()).value_or(minimum_), minimum_, maximum_)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

@@ -6,9 +6,8 @@
 // the box is read-only. The range limits only the arrows, never what is typed.
 #pragma once
 
-#include <optional>
-
 #include <QWidget>
+#include <optional>
 
 class QLineEdit;
 class QToolButton;
