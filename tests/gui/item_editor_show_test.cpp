@@ -107,9 +107,9 @@ TEST_F(ItemEditorTest, SoundRowDisablesEveryItemGroup) {
 }
 
 // The first and last item of each band edit the record at the index counted from the
-// table's first item: offsets worked out here from the build's table offsets.
+// table's first item: offsets worked out here from the build's table offsets, for builds
+// with different table places.
 TEST_F(ItemEditorTest, BandEndsEditTheirOwnRecord) {
-  const GameBuild& build = BuildTable[kTestBuild];
   const struct {
     int item;
     const char* box;
@@ -130,17 +130,21 @@ TEST_F(ItemEditorTest, BandEndsEditTheirOwnRecord) {
       {0, "Weight", kAllItemsTable, 20, 0, 9},
       {350, "MirandoStock", kStockTable, 2, 350, 0},
   };
-  for (const auto& c : cases) {
-    Select(c.item);
-    OpenPage(Box(c.box)->parentWidget()->objectName().toUtf8().constData());
-    const std::size_t at = build.table_offsets[c.table] + c.index * c.record_size + c.field;
-    doc_.ExeImage[at] = 0;
-    const Bytes before = doc_.ExeImage;
-    Type(c.box, QStringLiteral("9"));
-    EXPECT_EQ(doc_.ExeImage[at], 9) << c.box << " of item " << c.item;
-    for (std::size_t changed : ChangedBytes(before))
-      EXPECT_TRUE(changed == at || (c.table == kShopFireRateTable && changed == at + 1))
-          << c.box << " of item " << c.item << " wrote at " << changed;
+  for (int build : {0, 1, 2, 17, 20}) {
+    doc_ = MakeTestDocument(build);
+    for (const auto& c : cases) {
+      Select(c.item);
+      OpenPage(Box(c.box)->parentWidget()->objectName().toUtf8().constData());
+      const std::size_t at =
+          BuildTable[build].table_offsets[c.table] + c.index * c.record_size + c.field;
+      doc_.ExeImage[at] = 0;
+      const Bytes before = doc_.ExeImage;
+      Type(c.box, QStringLiteral("9"));
+      EXPECT_EQ(doc_.ExeImage[at], 9) << c.box << " of item " << c.item << ", build " << build;
+      for (std::size_t changed : ChangedBytes(before))
+        EXPECT_TRUE(changed == at || (c.table == kShopFireRateTable && changed == at + 1))
+            << c.box << " of item " << c.item << " wrote at " << changed;
+    }
   }
 }
 
