@@ -1,0 +1,71 @@
+// Showing the row selected in Annot: an item's names, descriptions and pages, or, for a sound
+// row, its path in LongName.
+#include <QLabel>
+#include <QTableWidget>
+
+#include "core/exe/document.h"
+#include "gui/app/description_texts.h"
+#include "gui/app/limited_text_edits.h"
+#include "gui/app/list_filling.h"
+#include "gui/app/tform1.h"
+#include "gui/editor/item_editor.h"
+
+namespace tarvex {
+void TForm1::AnnotClick() {
+  edit_guard_ = false;
+  selected_row_ = c_.Annot->currentRow() + 1;
+  if (doc_ == nullptr || selected_row_ < 1) return;
+  if (selected_row_ >= kFirstSoundRow) {
+    ShowSoundRow();
+  } else {
+    ShowItemRow(selected_row_ - 1);
+  }
+  edit_guard_ = true;
+}
+
+// A sound has no item record: every item group is disabled, so nothing can be written past
+// the item tables while a sound row is selected.
+void TForm1::ShowSoundRow() {
+  for (QWidget* w : {static_cast<QWidget*>(c_.DescWin), static_cast<QWidget*>(c_.MirandoDescWin),
+                     static_cast<QWidget*>(c_.DescLabel), static_cast<QWidget*>(c_.MirandoDescLabel),
+                     static_cast<QWidget*>(c_.MirandoNameLabel)}) {
+    w->setEnabled(false);
+  }
+  for (QWidget* w : {static_cast<QWidget*>(c_.ShNameLabel), static_cast<QWidget*>(c_.ShortName),
+                     static_cast<QWidget*>(c_.LNameLabel), static_cast<QWidget*>(c_.MirandoName),
+                     static_cast<QWidget*>(c_.MirandoNameLabel)}) {
+    w->hide();
+  }
+  c_.SoundLabel->show();
+  const QTableWidgetItem* cell = c_.Annot->item(selected_row_ - 1, 1);
+  c_.LongName->setText(cell != nullptr ? cell->text() : QString());
+  item_editor_->DisableItemGroups();
+}
+
+void TForm1::ShowItemRow(int item) {
+  const bool shop = !doc_->NoShopTexts;
+  c_.DescWin->setEnabled(true);
+  c_.DescLabel->setEnabled(true);
+  c_.MirandoDescWin->setEnabled(shop);
+  c_.MirandoDescLabel->setEnabled(shop);
+  for (QWidget* w : {static_cast<QWidget*>(c_.MirandoNameLabel), static_cast<QWidget*>(c_.MirandoName),
+                     static_cast<QWidget*>(c_.ShNameLabel), static_cast<QWidget*>(c_.ShortName),
+                     static_cast<QWidget*>(c_.LNameLabel), static_cast<QWidget*>(c_.LongName)}) {
+    w->show();
+  }
+  c_.SoundLabel->hide();
+
+  const QTableWidgetItem* cell = c_.Annot->item(item, 1);
+  c_.ShortName->setText(cell != nullptr ? cell->text() : QString());
+  c_.LongName->setText(ReadDescText(doc_->ItemDescBuffer, item, DescText::kLongName));
+  c_.DescWin->setPlainText(ReadDescText(doc_->ItemDescBuffer, item, DescText::kDescription));
+  if (shop) {
+    c_.MirandoName->setText(ReadDescText(doc_->ShopDescBuffer, item, DescText::kShopName));
+    c_.MirandoDescWin->setPlainText(
+        ReadDescText(doc_->ShopDescBuffer, item, DescText::kShopDescription));
+  }
+  item_editor_->ShowCommon(item);
+  item_editor_->ShowClassOf(item);
+}
+
+}  // namespace tarvex

@@ -1,0 +1,86 @@
+#include "gui/app/form_scaling.h"
+
+#include <QHeaderView>
+#include <QLayout>
+#include <QVariant>
+#include <QTableWidget>
+#include <QWidget>
+#include <algorithm>
+
+namespace tarvex {
+namespace {
+
+bool PlacedByLayout(const QWidget* w) {
+  const QWidget* parent = w->parentWidget();
+  return parent != nullptr && parent->layout() != nullptr &&
+         parent->layout()->indexOf(const_cast<QWidget*>(w)) >= 0;
+}
+
+// Components are the widgets the form builds and names; Qt's own inner widgets
+// (viewports, scroll bars, tab bars) have "qt_" names or none and follow their owner.
+bool IsComponent(const QWidget* w) {
+  const QString name = w->objectName();
+  return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+}
+
+void ScaleFont(QWidget* w, int num, int den) {
+  QFont font = w->font();
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(std::max(1, MulDiv(font.pixelSize(), num, den)));
+  } else if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * num / den);
+  }
+  w->setFont(font);
+}
+
+void ScaleGrid(QTableWidget* grid, int num, int den) {
+  for (int i = 0; i < grid->columnCount(); ++i) {
+    grid->setColumnWidth(i, MulDiv(grid->columnWidth(i), num, den));
+  }
+  QHeaderView* rows = grid->verticalHeader();
+  rows->setDefaultSectionSize(MulDiv(rows->defaultSectionSize(), num, den));
+  QHeaderView* header = grid->horizontalHeader();
+  header->setFixedHeight(MulDiv(header->height(), num, den));
+}
+
+}  // namespace
+
+int MulDiv(int value, int num, int den) {
+  if (den == 0) return -1;  // as the desktop's MulDiv answers a zero divisor
+  long long product = static_cast<long long>(value) * num;
+  long long divisor = den;
+  if (divisor < 0) {
+    product = -product;
+    divisor = -divisor;
+  }
+  // Halves round away from zero.
+  const long long half = divisor / 2;
+  return static_cast<int>(product >= 0 ? (product + half) / divisor : (product - half) / divisor);
+}
+
+void FitAutoSizedLabels(QWidget* root) {
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    if (w->property(kAutoSizeProperty).toBool()) w->adjustSize();
+  }
+}
+
+void ScaleComponents(QWidget* root, int num, int den) {
+  const QList<QWidget*> all = root->findChildren<QWidget*>();
+  for (QWidget* w : all) {
+    if (!IsComponent(w)) continue;
+    if (!PlacedByLayout(w)) {
+      const QRect g = w->geometry();
+      const int left = MulDiv(g.left(), num, den);
+      const int top = MulDiv(g.top(), num, den);
+      w->setGeometry(left, top, MulDiv(g.left() + g.width(), num, den) - left,
+                     MulDiv(g.top() + g.height(), num, den) - top);
+    }
+    if (w->testAttribute(Qt::WA_SetFont)) ScaleFont(w, num, den);
+    if (auto* grid = qobject_cast<QTableWidget*>(w)) ScaleGrid(grid, num, den);
+  }
+  if (root->minimumSize() == root->maximumSize()) {
+    root->setFixedSize(MulDiv(root->width(), num, den), MulDiv(root->height(), num, den));
+  }
+}
+
+}  // namespace tarvex

@@ -1,0 +1,42 @@
+// The texts of the main window's message boxes.
+#pragma once
+
+#include <QString>
+
+namespace tarvex::msg {
+
+inline QString SmallError() { return QStringLiteral("Ошибочка!!!"); }
+inline QString BigError() { return QStringLiteral("Ошибище!!!"); }
+inline QString CannotOpen(const QString& path) {
+  return QStringLiteral("Не могу открыть файл ") + path;
+}
+inline QString CannotWrite(const QString& path) {
+  return QStringLiteral("Не могу записать файл ") + path;
+}
+inline QString UnknownBuild() { return QStringLiteral("Неизвестная версия екзешника!"); }
+inline QString NoMemoryExe() { return QStringLiteral("Не могу выделить память под екзешник"); }
+inline QString NoMemoryItemDesc() {
+  return QStringLiteral("Не мОгу выделить память под описания");
+}
+inline QString NoMemoryShopDesc() {
+  return QStringLiteral("Не мОгу выделить память под Мирандо");
+}
+inline QString ExitCaption() { return QStringLiteral("Выход"); }
+// Line breaks in message texts are LF throughout.
+inline QString ExitQuestion() {
+  return QStringLiteral("Ты чё, в натуре хочешь выйти без сохранения?\n\n      \t     Сохранить?");
+}
+inline QString OverflowCaption() { return QStringLiteral("Косячёк"); }
+inline QString OverflowWarning() {
+  return QStringLiteral(
+      "Ты навешал на стволы Лишку аттачей.\n"
+      "Максимально доступное число - см. Хелп.\n"
+      "          Лишние аттачи будут игнорированы.");
+}
+inline QString OpenFilter() {
+  return QStringLiteral("Екзешник игры|kdl.exe;kdlub.exe;Wf*.exe|Все исполняемые файлы|*.exe");
+}
+inline QString OpenDefaultExtension() { return QStringLiteral("Kordale|kdl.exe"); }
+inline QString CaptionBase() { return QStringLiteral("Tarvex  0.8"); }
+
+}  // namespace tarvex::msg

@@ -1,0 +1,135 @@
+// Opening a game executable: File → Open, Ctrl+O, OpenBn, the command line and drops.
+// The new document replaces the loaded one only once it has been read and recognised, so a
+// failed open leaves the previous file loaded, shown and editable.
+#include <QAction>
+#include <QLabel>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "core/attach/integration_patch.h"
+#include "core/attach/relation_tables.h"
+#include "core/exe/document.h"
+#include "core/exe/open_game.h"
+#include "core/gamedata/item_pictures.h"
+#include "gui/app/limited_text_edits.h"
+#include "gui/app/list_filling.h"
+#include "gui/app/messages.h"
+#include "gui/app/path_text.h"
+#include "gui/app/platform.h"
+#include "gui/app/tform1.h"
+#include "gui/editor/item_editor.h"
+#include "gui/widgets/cp1251_text.h"
+
+namespace tarvex {
+namespace {
+
+struct FailureMessage {
+  QString caption;
+  QString text;
+};
+
+FailureMessage MessageOf(const OpenOutcome& outcome) {
+  const QString path = QString::fromUtf8(outcome.path.c_str());
+  switch (outcome.failure) {
+    case OpenFailure::kUnknownBuild: return {msg::BigError(), msg::UnknownBuild()};
+    case OpenFailure::kNoMemoryExe: return {msg::SmallError(), msg::NoMemoryExe()};
+    case OpenFailure::kNoMemoryItemDesc: return {msg::SmallError(), msg::NoMemoryItemDesc()};
+    case OpenFailure::kNoMemoryShopDesc: return {msg::SmallError(), msg::NoMemoryShopDesc()};
+    case OpenFailure::kCannotOpenExe:
+    case OpenFailure::kCannotOpenArchive:
+    case OpenFailure::kCannotOpenItemDesc:
+    case OpenFailure::kCannotOpenShopDesc:
+    case OpenFailure::kNone: break;
+  }
+  return {msg::SmallError(), msg::CannotOpen(path)};
+}
+
+QStringList AmmoTypeLongNames(const GameDocument& doc) {
+  QStringList names;
+  for (int k = 0; k < AmmoTypeCount(doc.Build()); ++k) {
+    names.append(Cp1251ToQString(
+        ReadAmmoTypeName(doc.ExeImage, doc.Build(), RelationTable::kAmmoTypeLongNames, k)));
+  }
+  return names;
+}
+
+}  // namespace
+
+void TForm1::MI_F_OpenClick() {
+  const QString path = platform_->PickOpenFile(QtNameFilter(msg::OpenFilter()),
+                                               msg::OpenDefaultExtension());
+  if (path.isEmpty()) return;
+  OpenPath(path);
+}
+
+// Edits of the file loaded now would be lost: ask as closing does. False cancels the open.
+bool TForm1::ConfirmDiscardOrSave() {
+  if (unsaved_edits_ == 0) return true;
+  const MessageAnswer answer = platform_->ShowMessage(
+      msg::ExitCaption(), msg::ExitQuestion(), MessageButtons::kYesNo, MessageIcon::kQuestion);
+  return answer != MessageAnswer::kYes || SaveAndReset();
+}
+
+void TForm1::OpenPath(const QString& path) {
+  if (!ConfirmDiscardOrSave()) return;
+  const bool guard_before = edit_guard_;
+  edit_guard_ = false;
+  OpenOutcome outcome = OpenGameDocument(PathFromQString(path));
+  if (outcome.doc == nullptr) {
+    const FailureMessage m = MessageOf(outcome);
+    platform_->ShowMessage(m.caption, m.text, MessageButtons::kOk, MessageIcon::kError);
+    edit_guard_ = guard_before;
+    return;
+  }
+  doc_ = std::move(outcome.doc);
+  ShowOpenedDocument(path);
+}
+
+void TForm1::ShowOpenedDocument(const QString& chosen_path) {
+  c_.MirandoDescWin->clear();
+  c_.MirandoName->clear();  // a build without shop texts shows none, not the last file's
+
+  const Status pictures = LoadSmallPictures(doc_->GameFolder, doc_->Build(), doc_->SmallPictures);
+  if (!pictures.ok()) {
+    platform_->ShowMessage(msg::SmallError(),
+                           msg::CannotOpen(QString::fromUtf8(pictures.path().c_str())),
+                           MessageButtons::kOk, MessageIcon::kError);
+  }
+
+  const bool shop = !doc_->NoShopTexts;
+  c_.Annot->setEnabled(true);
+  FillItemList(c_.Annot, *doc_);
+  {
+    const QSignalBlocker quiet(c_.Annot);
+    c_.Annot->setCurrentCell(0, 1);
+  }
+  AnnotClick();
+
+  for (QWidget* w : {static_cast<QWidget*>(c_.MirandoDescWin), static_cast<QWidget*>(c_.MirandoDescLabel),
+                     static_cast<QWidget*>(c_.MirandoName), static_cast<QWidget*>(c_.MirandoNameLabel)}) {
+    w->setEnabled(shop);
+  }
+  for (QWidget* w : {static_cast<QWidget*>(c_.DescWin), static_cast<QWidget*>(c_.ShortName),
+                     static_cast<QWidget*>(c_.LongName), static_cast<QWidget*>(c_.Other),
+                     static_cast<QWidget*>(c_.Items)}) {
+    w->setEnabled(true);
+  }
+  FillOtherList(c_.AttachesAndOther, *doc_);
+  item_editor_->SetAmmoTypeNames(AmmoTypeLongNames(*doc_));
+  edit_guard_ = true;
+  setWindowTitle(msg::CaptionBase() + QStringLiteral(" - ") + chosen_path);
+  if (ItemView()) c_.Annot->setFocus();
+  UpdatePatchState();
+
+  // The edits of the file before were saved or given up when the user answered.
+  unsaved_edits_ = 0;
+  c_.SaveBn->setEnabled(false);
+}
+
+void TForm1::UpdatePatchState() {
+  const bool patch_build = doc_ != nullptr && doc_->Build().name == kBuildNameBuka;
+  c_.MI_PresetAttach->setEnabled(patch_build);
+  patch_installed_ = patch_build && IsPatchInstalled(doc_->ExeImage, doc_->Build());
+}
+
+}  // namespace tarvex

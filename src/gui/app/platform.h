@@ -1,0 +1,42 @@
+// The system services the main window calls. The Qt implementation shows real dialogs;
+// tests put a scripted stand-in in its place to answer questions, pick files and read
+// every message shown.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <memory>
+
+namespace tarvex {
+
+enum class MessageIcon { kNone, kError, kQuestion, kWarning, kInformation };
+enum class MessageButtons { kOk, kYesNo };
+enum class MessageAnswer { kOk, kYes, kNo };
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // A modal message box without owner window.
+  virtual MessageAnswer ShowMessage(const QString& caption, const QString& text,
+                                    MessageButtons buttons, MessageIcon icon) = 0;
+  // The file-open dialog. `filter` is in Qt's syntax (see QtNameFilter); empty when cancelled.
+  virtual QString PickOpenFile(const QString& filter, const QString& default_suffix) = 0;
+  // Asks the desktop to open a file with its usual program; false when that failed.
+  virtual bool ShellOpen(const QString& path) = 0;
+  // The desktop area the window is centred in; its width decides the scaled-down layout.
+  virtual QRect ScreenGeometry() const = 0;
+  // The application's standard error box: shown at once, not modal, without taking the
+  // focus, one at a time (a new text replaces the one shown).
+  virtual void ShowStandardError(const QString& text) = 0;
+  // The process's current folder.
+  virtual QString CurrentFolder() const = 0;
+};
+
+std::unique_ptr<Platform> MakeQtPlatform();
+
+// "Text|pat1;pat2|Text2|pat3" (the pairs of a desktop file filter) as Qt's
+// "Text (pat1 pat2);;Text2 (pat3)".
+QString QtNameFilter(const QString& paired_filter);
+
+}  // namespace tarvex

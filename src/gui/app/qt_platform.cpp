@@ -1,0 +1,84 @@
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+
+#include "gui/app/platform.h"
+#include "gui/app/tarvex_application.h"
+
+namespace tarvex {
+namespace {
+
+QMessageBox::Icon QtIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::kError: return QMessageBox::Critical;
+    case MessageIcon::kQuestion: return QMessageBox::Question;
+    case MessageIcon::kWarning: return QMessageBox::Warning;
+    case MessageIcon::kInformation: return QMessageBox::Information;
+    case MessageIcon::kNone: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+class QtPlatform final : public Platform {
+ public:
+  MessageAnswer ShowMessage(const QString& caption, const QString& text, MessageButtons buttons,
+                            MessageIcon icon) override {
+    QMessageBox box(QtIcon(icon), caption, text,
+                    buttons == MessageButtons::kYesNo ? QMessageBox::Yes | QMessageBox::No
+                                                      : QMessageBox::Ok);
+    const int answer = box.exec();
+    if (buttons == MessageButtons::kOk) return MessageAnswer::kOk;
+    return answer == QMessageBox::Yes ? MessageAnswer::kYes : MessageAnswer::kNo;
+  }
+
+  QString PickOpenFile(const QString& filter, const QString& default_suffix) override {
+    QFileDialog dialog(QApplication::activeWindow(), QString(), last_folder_, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDefaultSuffix(default_suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const QString chosen = dialog.selectedFiles().constFirst();
+    // The next dialog starts where this one ended, as the desktop's own dialog does.
+    last_folder_ = QFileInfo(chosen).absolutePath();
+    return chosen;
+  }
+
+  bool ShellOpen(const QString& path) override {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  }
+
+  QRect ScreenGeometry() const override {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+  }
+
+  void ShowStandardError(const QString& text) override { ShowApplicationError(text); }
+
+  QString CurrentFolder() const override { return QDir::currentPath(); }
+
+ private:
+  QString last_folder_;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> MakeQtPlatform() { return std::make_unique<QtPlatform>(); }
+
+QString QtNameFilter(const QString& paired_filter) {
+  const QStringList parts = paired_filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)
+                                 .join(QLatin1Char(' '));
+    filters.append(parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+}  // namespace tarvex

@@ -1,0 +1,91 @@
+// Saving (File → Save, Ctrl+S, SaveBn) and the closing sequence.
+#include <QCloseEvent>
+#include <QToolButton>
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/base/file_io.h"
+#include "core/exe/document.h"
+#include "core/exe/save_game.h"
+#include "gui/app/messages.h"
+#include "gui/app/path_text.h"
+#include "gui/app/platform.h"
+#include "gui/app/tform1.h"
+
+namespace tarvex {
+namespace {
+
+// A file that is missing or could not be opened, or one that exists but could not be
+// replaced.
+QString SaveFailureText(const Status& failure) {
+  const QString path = QString::fromUtf8(failure.path().c_str());
+  std::error_code ec;
+  const bool exists = !failure.path().empty() && fs::exists(PathFromQString(path), ec);
+  if (failure.code() != StatusCode::kIoError || !exists) return msg::CannotOpen(path);
+  return msg::CannotWrite(path);
+}
+
+}  // namespace
+
+void TForm1::SaveClick() { SaveAndReset(); }
+
+// A failed save keeps the edit count and the save button as they were, so the user is still
+// asked before the edits are lost.
+bool TForm1::SaveAndReset() {
+  if (!SaveGameFilesReporting()) return false;
+  unsaved_edits_ = 0;
+  c_.SaveBn->setEnabled(false);
+  return true;
+}
+
+bool TForm1::SaveGameFilesReporting() {
+  if (doc_ == nullptr) {
+    // Nothing is loaded: nothing is written; the message names no file.
+    platform_->ShowMessage(msg::SmallError(), msg::CannotOpen(QString()), MessageButtons::kOk,
+                           MessageIcon::kNone);
+    return false;
+  }
+  const SaveOutcome outcome = SaveGameFiles(*doc_);
+  if (outcome.fit_overflow) {
+    platform_->ShowMessage(msg::OverflowCaption(), msg::OverflowWarning(), MessageButtons::kOk,
+                           MessageIcon::kWarning);
+  }
+  if (!outcome.failure.ok()) {
+    platform_->ShowMessage(msg::SmallError(), SaveFailureText(outcome.failure),
+                           MessageButtons::kOk, MessageIcon::kNone);
+    return false;
+  }
+  return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) { FormClose(event); }
+
+void TForm1::FormClose(QCloseEvent* event) {
+  WriteConfigurationAtClose();
+  if (unsaved_edits_ != 0) {
+    const MessageAnswer answer = platform_->ShowMessage(
+        msg::ExitCaption(), msg::ExitQuestion(), MessageButtons::kYesNo, MessageIcon::kQuestion);
+    // A save that failed keeps the window open, with everything still loaded.
+    if (answer == MessageAnswer::kYes && !SaveGameFilesReporting()) {
+      event->ignore();
+      return;
+    }
+  }
+  doc_.reset();
+  event->accept();
+}
+
+// Written on every close. A configuration that cannot be written is reported only when this
+// run changed it: otherwise nothing is lost, and a start folder without write access (a
+// desktop launcher's) would complain at every close.
+void TForm1::WriteConfigurationAtClose() {
+  if (!activated_) return;
+  const Status written = WriteConfiguration(config_path_, config_lines_);
+  if (!written.ok() && config_lines_ != config_lines_read_) {
+    platform_->ShowMessage(msg::SmallError(), msg::CannotWrite(QStringFromPath(config_path_)),
+                           MessageButtons::kOk, MessageIcon::kError);
+  }
+}
+
+}  // namespace tarvex

@@ -1,0 +1,52 @@
+#include "gui/app/tarvex_application.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <exception>
+
+namespace tarvex {
+namespace {
+
+QString ExceptionText(const std::exception& e) { return QString::fromLocal8Bit(e.what()); }
+
+}  // namespace
+
+TarvexApplication::TarvexApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("TARVEX"));
+}
+
+bool TarvexApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    ShowApplicationError(ExceptionText(e));
+  } catch (...) {
+    ShowApplicationError(QStringLiteral("Unknown exception"));
+  }
+  return false;
+}
+
+void ShowApplicationError(const QString& text) {
+  static QPointer<QMessageBox> box;
+  if (box.isNull()) {
+    box = new QMessageBox(QMessageBox::Critical, QApplication::applicationName(), text,
+                          QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setWindowModality(Qt::NonModal);
+  }
+  box->setText(text);
+  box->show();
+}
+
+int RunMessageLoop() {
+  try {
+    return TarvexApplication::exec();
+  } catch (const std::exception& e) {
+    QMessageBox::critical(nullptr, QApplication::applicationName(), ExceptionText(e));
+  } catch (...) {
+  }
+  return 0;
+}
+
+}  // namespace tarvex

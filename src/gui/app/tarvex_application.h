@@ -1,0 +1,21 @@
+// The application object: its title, and the standard error box for exceptions that no
+// handler caught, after which the program goes on.
+#pragma once
+
+#include <QApplication>
+
+namespace tarvex {
+
+class TarvexApplication : public QApplication {
+ public:
+  TarvexApplication(int& argc, char** argv);
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Shows `text` in the application's standard error box (not modal, does not take the focus).
+void ShowApplicationError(const QString& text);
+
+// Runs the message loop; an exception that leaves it is shown and ends the program with 0.
+int RunMessageLoop();
+
+}  // namespace tarvex

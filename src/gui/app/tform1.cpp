@@ -1,0 +1,211 @@
+#include "gui/app/tform1.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+#include "core/exe/document.h"
+#include "gui/app/form_scaling.h"
+#include "gui/app/limited_text_edits.h"
+#include "gui/app/messages.h"
+#include "gui/app/path_text.h"
+#include "gui/app/platform.h"
+#include "gui/editor/item_editor.h"
+#include "gui/widgets/cp1251_text.h"
+
+namespace tarvex {
+namespace {
+
+const QColor kBackground(231, 234, 241);
+
+QIcon WindowIcon() {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(60, 90, 150));
+  p.setPen(Qt::NoPen);
+  p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
+  p.setPen(Qt::white);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(24);
+  font.setBold(true);
+  p.setFont(font);
+  p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("T"));
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+TForm1::TForm1(Platform* platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {
+  if (platform_ == nullptr) {
+    own_platform_ = MakeQtPlatform();
+    platform_ = own_platform_.get();
+  }
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(msg::CaptionBase());
+  setWindowIcon(WindowIcon());
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(kWindowFontPixels);
+  setFont(font);
+
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName(QStringLiteral("qt_form_scroll"));
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(false);
+  scroll_->horizontalScrollBar()->setSingleStep(kScrollStepX);
+  scroll_->verticalScrollBar()->setSingleStep(kScrollStepY);
+  surface_ = new QWidget();
+  surface_->setObjectName(QStringLiteral("qt_form_surface"));
+  c_ = BuildComponents(surface_);
+  scroll_->setWidget(surface_);
+  setCentralWidget(scroll_);
+  BuildMainMenu(this, c_);
+  item_editor_ = std::make_unique<ItemEditor>(*this, c_.CommonProp, c_.PageControl1);
+
+  attach_choices_ = {QStringLiteral("Нет"), QStringLiteral("Да")};
+  attach_choices_integrated_ = attach_choices_;
+  attach_choices_integrated_.append(QStringLiteral("Интегрирован"));
+
+  ConnectHandlers();
+  setAcceptDrops(true);
+  resize(kDesignWindowSize);
+  FormCreate();
+  const QRect screen = platform_->ScreenGeometry();
+  move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ConnectHandlers() {
+  connect(c_.MI_F_Open, &QAction::triggered, this, &TForm1::MI_F_OpenClick);
+  connect(c_.OpenBn, &QToolButton::clicked, this, &TForm1::OpenBnClick);
+  connect(c_.N7, &QAction::triggered, this, &TForm1::SaveClick);
+  connect(c_.SaveBn, &QToolButton::clicked, this, &TForm1::SaveBnClick);
+  connect(c_.MI_Exit, &QAction::triggered, this, &TForm1::MI_ExitClick);
+  connect(c_.Annot, &QTableWidget::currentCellChanged, this,
+          [this](int row, int, int previous_row, int) {
+            if (row >= 0 && row != previous_row) AnnotClick();
+          });
+  connect(c_.ShortName, &QLineEdit::textChanged, this, &TForm1::ShortNameChange);
+  connect(c_.LongName, &QLineEdit::textChanged, this, &TForm1::LongNameChange);
+  connect(c_.MirandoName, &QLineEdit::textChanged, this, &TForm1::MirandoNameChange);
+  connect(c_.DescWin, &QPlainTextEdit::textChanged, this, &TForm1::DescWinChange);
+  connect(c_.MirandoDescWin, &QPlainTextEdit::textChanged, this, &TForm1::MirandoDescWinChange);
+}
+
+// Small screens get the whole form at three quarters of its size.
+void TForm1::FormCreate() {
+  if (platform_->ScreenGeometry().width() >= 1024) return;
+  constexpr int kNum = 75, kDen = 100;
+  ScaleComponents(surface_, kNum, kDen);
+  resize(MulDiv(width(), kNum, kDen), MulDiv(height(), kNum, kDen));
+  QFont small = font();
+  small.setPointSize(8);
+  setFont(small);
+  FitAutoSizedLabels(surface_);
+}
+
+// The window's first activation. A desktop without window manager never activates it, so
+// the first show stands in for it once the show has been handled.
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    FormActivate();
+  } else if (event->type() == QEvent::Show && !activated_) {
+    QTimer::singleShot(0, this, [this] {
+      if (activated_) return;
+      activated_ = true;
+      FormActivate();
+    });
+  }
+  return QMainWindow::event(event);
+}
+
+void TForm1::FormActivate() {
+  for (QWidget* w : {static_cast<QWidget*>(scroll_->viewport()), surface_}) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+  }
+
+  const std::filesystem::path start_folder = PathFromQString(platform_->CurrentFolder());
+  config_path_ = start_folder / "edit_kdl.ini";
+  const Configuration configuration = ReadConfiguration(config_path_);
+  config_lines_ = configuration.lines;
+  config_lines_read_ = configuration.lines;
+  c_.ListBox1->clear();
+  for (const std::string& line : config_lines_) c_.ListBox1->addItem(Cp1251ToQString(line));
+  const std::pair<ToolKey, QAction*> tools[] = {
+      {ToolKey::kSlf, c_.RunSLF}, {ToolKey::kSti, c_.RunSTI}, {ToolKey::kEdt, c_.RunEDT}};
+  for (const auto& [key, action] : tools) {
+    if (const auto path = ToolPath(config_lines_, key)) action->setData(Cp1251ToQString(*path));
+  }
+
+  const QStringList annot_header = {QStringLiteral("Смещение"), QStringLiteral(" Короткое Имя")};
+  for (int i = 0; i < annot_header.size(); ++i) {
+    c_.Annot->horizontalHeaderItem(i)->setText(annot_header[i]);
+  }
+  const QStringList other_header = {QStringLiteral(" Смещение"), QStringLiteral("         1"),
+                                    QStringLiteral("        2"), QStringLiteral("   3"),
+                                    QStringLiteral("   4")};
+  for (int i = 0; i < other_header.size(); ++i) {
+    c_.AttachesAndOther->horizontalHeaderItem(i)->setText(other_header[i]);
+  }
+  c_.SaveBn->setEnabled(false);
+  manual_path_ = start_folder / "Manual.chm";
+  c_.RunManual->setData(QStringFromPath(manual_path_));
+  for (int i = 0; i < c_.PageControl1->count(); ++i) c_.PageControl1->setCurrentIndex(i);
+  c_.PageControl1->setCurrentIndex(0);
+  unsaved_edits_ = 0;
+
+  if (!open_after_activation_.isEmpty()) {
+    const QString path = std::exchange(open_after_activation_, QString());
+    QTimer::singleShot(0, this, [this, path] { OpenPath(path); });
+  }
+}
+
+void TForm1::OpenAfterActivation(const QString& path) {
+  if (activated_) {
+    OpenPath(path);
+  } else {
+    open_after_activation_ = path;
+  }
+}
+
+void TForm1::CountEdit() {
+  c_.SaveBn->setEnabled(true);
+  ++unsaved_edits_;
+}
+
+void TForm1::ReportStandardError(const QString& text) { platform_->ShowStandardError(text); }
+
+void TForm1::ReshowSelectedItem() { AnnotClick(); }
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (!urls.isEmpty() && urls.constFirst().isLocalFile()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.isEmpty() || !urls.constFirst().isLocalFile()) return;
+  event->acceptProposedAction();
+  const QString path = urls.constFirst().toLocalFile();
+  // Leave the drag-and-drop loop before any message box of the open is shown.
+  QTimer::singleShot(0, this, [this, path] { OpenPath(path); });
+}
+
+}  // namespace tarvex

@@ -1,0 +1,124 @@
+// The main window: owns the open document and the window's edit state, assembles the
+// components, menus and handlers. The handlers live in files named after their concern
+// (opening, names and descriptions, saving and closing, showing a row).
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/config/config_lines.h"
+#include "gui/app/main_window_layout.h"
+#include "gui/editor/edit_host.h"
+
+class QScrollArea;
+
+namespace tarvex {
+
+class ItemEditor;
+class Platform;
+struct GameDocument;
+
+class TForm1 : public QMainWindow, public EditHost {
+  Q_OBJECT
+
+ public:
+  // `platform` is not owned; null means the Qt one, owned by the window.
+  explicit TForm1(Platform* platform = nullptr, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // EditHost
+  GameDocument* Document() override { return doc_.get(); }
+  bool EditGuard() const override { return edit_guard_; }
+  void CountEdit() override;
+  int SelectedRow() const override { return selected_row_; }
+  void ReportStandardError(const QString& text) override;
+  void ReshowSelectedItem() override;
+
+  int UnsavedEdits() const { return unsaved_edits_; }
+  int SelectedOtherRow() const { return selected_other_row_; }
+  const QStringList& AttachChoices() const { return attach_choices_; }
+  const QStringList& AttachChoicesIntegrated() const { return attach_choices_integrated_; }
+  const MainWindowComponents& Components() const { return c_; }
+  const std::filesystem::path& ConfigurationPath() const { return config_path_; }
+  const std::filesystem::path& ManualPath() const { return manual_path_; }
+  bool Activated() const { return activated_; }
+  bool PatchInstalled() const { return patch_installed_; }
+  const ConfigLines& ConfigurationLines() const { return config_lines_; }
+
+  // Opens `path` as File → Open does once its dialog has returned it (command line, drops).
+  void OpenPath(const QString& path);
+  // Opens `path` right after the first activation (or at once when that has happened).
+  void OpenAfterActivation(const QString& path);
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void ConnectHandlers();
+  void FormCreate();
+  void FormActivate();
+
+  // Opening (open_handler.cpp)
+  void MI_F_OpenClick();
+  void OpenBnClick() { MI_F_OpenClick(); }
+  bool ConfirmDiscardOrSave();
+  void ShowOpenedDocument(const QString& chosen_path);
+  void UpdatePatchState();
+
+  // Showing a row of Annot (annot_click.cpp)
+  void AnnotClick();
+  void ShowSoundRow();
+  void ShowItemRow(int item);
+
+  // Names and descriptions (name_handlers.cpp)
+  void ShortNameChange();
+  void LongNameChange();
+  void DescWinChange();
+  void MirandoNameChange();
+  void MirandoDescWinChange();
+  bool ItemView() const;
+  bool ItemRowSelected() const;
+  int SelectedAmmoType() const;
+
+  // Saving and closing (save_and_close.cpp)
+  void SaveClick();
+  void SaveBnClick() { SaveClick(); }
+  bool SaveGameFilesReporting();
+  bool SaveAndReset();
+  void MI_ExitClick() { close(); }
+  void FormClose(QCloseEvent* event);
+  void WriteConfigurationAtClose();
+
+  Platform* platform_;
+  std::unique_ptr<Platform> own_platform_;
+  QScrollArea* scroll_ = nullptr;
+  QWidget* surface_ = nullptr;
+  MainWindowComponents c_;
+  std::unique_ptr<ItemEditor> item_editor_;
+
+  std::unique_ptr<GameDocument> doc_;
+  bool edit_guard_ = false;
+  int unsaved_edits_ = 0;
+  int selected_row_ = 0;
+  int selected_other_row_ = 0;
+  QStringList attach_choices_;
+  QStringList attach_choices_integrated_;
+
+  bool activated_ = false;
+  QString open_after_activation_;
+  std::filesystem::path config_path_;
+  std::filesystem::path manual_path_;
+  ConfigLines config_lines_;       // what is written back at close, bytes as read
+  ConfigLines config_lines_read_;  // as read at activation, to tell whether anything changed
+
+  bool patch_installed_ = false;
+};
+
+}  // namespace tarvex

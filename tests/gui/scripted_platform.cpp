@@ -1,0 +1,38 @@
+#include "scripted_platform.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvex {
+
+MessageAnswer ScriptedPlatform::ShowMessage(const QString& caption, const QString& text,
+                                            MessageButtons buttons, MessageIcon icon) {
+  messages.push_back({caption, text, buttons, icon});
+  if (buttons == MessageButtons::kOk) return MessageAnswer::kOk;
+  if (answers_.empty()) {
+    ADD_FAILURE() << "unexpected question: " << text.toStdString();
+    return MessageAnswer::kNo;
+  }
+  const MessageAnswer answer = answers_.front();
+  answers_.pop_front();
+  return answer;
+}
+
+QString ScriptedPlatform::PickOpenFile(const QString& filter, const QString& default_suffix) {
+  ++dialogs_shown;
+  last_filter = filter;
+  last_default_suffix = default_suffix;
+  if (files_.empty()) {
+    ADD_FAILURE() << "open dialog shown with no file queued";
+    return {};
+  }
+  const QString path = files_.front();
+  files_.pop_front();
+  return path;
+}
+
+bool ScriptedPlatform::ShellOpen(const QString& path) {
+  shell_opens.append(path);
+  return shell_result;
+}
+
+}  // namespace tarvex
