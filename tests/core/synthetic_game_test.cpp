@@ -1,5 +1,5 @@
-// The synthetic game generator, checked against the file formats with this file's own
-// small readers (independent of the generator's writers and of the editor's readers).
+// The synthetic game generator, checked against the file formats with small readers of
+// their own (independent of the generator's writers), and through the editor's readers.
 #include "support/synthetic_game.h"
 
 #include <gtest/gtest.h>
@@ -7,11 +7,20 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
 #include "core/base/file_io.h"
 #include "core/exe/build_table.h"
+#include "core/exe/open_game.h"
+#include "core/gamedata/item_pictures.h"
+#include "core/gamedata/shifted_text.h"
+#include "core/gamedata/slf_archive.h"
+#include "core/gamedata/sti_image.h"
+#include "support/synthetic_catalog.h"
+#include "support/synthetic_files.h"
+#include "support/synthetic_readback.h"
 #include "support/synthetic_text.h"
 #include "support/temp_dir.h"
 
@@ -22,91 +31,30 @@ using synthetic::Cp1251FromUtf8;
 using synthetic::GetShiftedText;
 using synthetic::PutShiftedText;
 
-// ---- Minimal readers -------------------------------------------------------------
+// ---- Reading back ----------------------------------------------------------------
 
 std::uint8_t U8(ByteSpan d, std::size_t at) { return d[at]; }
 std::int8_t I8(ByteSpan d, std::size_t at) { return static_cast<std::int8_t>(d[at]); }
 std::uint16_t U16(ByteSpan d, std::size_t at) { return DecodeU16(d.data() + at); }
 std::uint32_t U32(ByteSpan d, std::size_t at) { return DecodeU32(d.data() + at); }
 
-bool SameNameIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  const auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
-}
+using synthetic::ArchiveEntry;
+using Picture = synthetic::ReadBackPicture;
 
-struct ArchiveEntry {
-  std::string name;
-  Bytes data;
-};
-
-// Entry 0 is the file's last 280-byte record; the count is at offset 512.
 std::vector<ArchiveEntry> ParseArchive(ByteSpan file) {
-  std::vector<ArchiveEntry> out;
-  if (file.size() < 516) return out;
-  const auto count = static_cast<std::int32_t>(U32(file, 512));
-  for (std::int32_t k = 0; k < count && 280u * static_cast<std::size_t>(k + 1) <= file.size(); ++k) {
-    const std::size_t record = file.size() - 280u * static_cast<std::size_t>(k + 1);
-    const auto* name = reinterpret_cast<const char*>(file.data() + record);
-    const std::size_t offset = U32(file, record + 256), length = U32(file, record + 260);
-    if (!InRange(file.size(), offset, length)) {
-      ADD_FAILURE() << "entry " << k << " lies outside the archive";
-      continue;
-    }
-    out.push_back({std::string(name, strnlen(name, 256)), Bytes(file.begin() + offset, file.begin() + offset + length)});
-  }
-  return out;
+  auto entries = synthetic::ReadBackArchive(file);
+  EXPECT_TRUE(entries.ok()) << entries.status().ToString();
+  return entries.ok() ? *entries : std::vector<ArchiveEntry>{};
 }
 
 std::optional<Bytes> FindEntry(const std::vector<ArchiveEntry>& entries, std::string_view wanted) {
-  for (const auto& e : entries) {
-    if (SameNameIgnoringAsciiCase(e.name, wanted)) return e.data;
-  }
-  return std::nullopt;
+  return synthetic::FindArchiveEntry(entries, wanted);
 }
 
-struct Picture {
-  int width = 0, height = 0;
-  Bytes pixels;  // 0 transparent
-};
-
-// Decodes every sub-image and insists that each row covers exactly its width and that
-// the rows are exactly the height: the generator promises whole, well-formed rows.
 std::vector<Picture> DecodeSti(ByteSpan file, const std::string& what) {
-  std::vector<Picture> out;
-  if (file.size() < 832) {
-    ADD_FAILURE() << what << ": shorter than its palette";
-    return out;
-  }
-  const std::uint16_t count = U16(file, 28);
-  const std::size_t area = 832 + 16u * count;
-  for (std::uint16_t i = 0; i < count; ++i) {
-    const std::size_t rec = 832 + 16u * i;
-    const std::size_t offset = U32(file, rec), length = U32(file, rec + 4);
-    Picture p{U16(file, rec + 14), U16(file, rec + 12), {}};
-    p.pixels.assign(static_cast<std::size_t>(p.width * p.height), 0);
-    if (!InRange(file.size(), area + offset, length)) {
-      ADD_FAILURE() << what << " sub-image " << i << ": data outside the file";
-      continue;
-    }
-    ByteSpan data = file.subspan(area + offset, length);
-    int row = 0, col = 0;
-    for (std::size_t j = 0; j < data.size();) {
-      const std::uint8_t c = data[j++];
-      if (c == 0) {
-        if (col != p.width) ADD_FAILURE() << what << " sub-image " << i << " row " << row << " covers " << col;
-        ++row, col = 0;
-      } else if (c < 0x80) {
-        for (int n = 0; n < c && j < data.size(); ++n, ++col, ++j) {
-          if (row < p.height && col < p.width) p.pixels[static_cast<std::size_t>(row * p.width + col)] = data[j];
-        }
-      } else {
-        col += c - 0x80;
-      }
-    }
-    if (row != p.height) ADD_FAILURE() << what << " sub-image " << i << " has " << row << " rows, not " << p.height;
-    out.push_back(std::move(p));
-  }
-  return out;
+  auto pictures = synthetic::ReadBackSti(file);
+  EXPECT_TRUE(pictures.ok()) << what << ": " << pictures.status().ToString();
+  return pictures.ok() ? *pictures : std::vector<Picture>{};
 }
 
 Bytes ReadFile(const fs::path& path) {
@@ -362,7 +310,12 @@ TEST_P(EveryBuild, GameFolderHoldsEveryFileTheEditorReads) {
   }
   EXPECT_EQ(any_cyrillic, russian);
   const auto binary = ParseArchive(ReadFile(dir.path() / "Data" / "binarydata.slf"));
-  EXPECT_EQ(FindEntry(binary, ub() ? "itemdsc25.edt" : "itemdesc.edt"), item_desc);
+  if (ub()) {
+    EXPECT_EQ(FindEntry(binary, "itemdsc25.edt").value_or(FindEntry(binary, "itmdsc25.edt").value_or(Bytes{})),
+              item_desc);
+  } else {
+    EXPECT_EQ(FindEntry(binary, "itemdesc.edt"), item_desc);
+  }
   EXPECT_EQ(b.HasShopTexts(), !game->shop_desc_path.empty());
   if (b.HasShopTexts()) {
     const Bytes shop = ReadFile(game->shop_desc_path);
@@ -407,6 +360,79 @@ TEST_P(EveryBuild, GameFolderHoldsEveryFileTheEditorReads) {
     EXPECT_GT(opaque, static_cast<long>(pic.pixels.size() / 8)) << name << " is nearly empty";
     EXPECT_LT(opaque, static_cast<long>(pic.pixels.size())) << name << " has no transparent background";
   }
+}
+
+// ---- Through the editor's readers ------------------------------------------------
+
+// Opening, with the description files loose and taken out of the archive, then every
+// small picture and every big picture the items name.
+TEST_P(EveryBuild, EditorReadsTheGeneratedGame) {
+  const synthetic::SyntheticCatalog catalog = synthetic::MakeSyntheticCatalog(GetParam(), 13);
+  std::vector<std::unique_ptr<TempDir>> dirs;
+  for (const bool loose : {true, false}) {
+    SCOPED_TRACE(loose ? "loose descriptions" : "descriptions in the archive");
+    const TempDir& dir = *dirs.emplace_back(std::make_unique<TempDir>());
+    SyntheticGameOptions options;
+    options.build = GetParam();
+    options.seed = 13;
+    options.loose_descriptions = loose;
+    const auto game = MakeSyntheticGame(dir.path(), options);
+    ASSERT_TRUE(game.ok()) << game.status().ToString();
+
+    const OpenOutcome open = OpenGameDocument(game->exe_path);
+    ASSERT_EQ(open.failure, OpenFailure::kNone) << open.path;
+    const GameDocument& doc = *open.doc;
+    EXPECT_EQ(doc.BuildIndex, GetParam());
+    EXPECT_EQ(doc.NoShopTexts, !build().HasShopTexts());
+    EXPECT_TRUE(FileExists(game->item_desc_path));
+    EXPECT_EQ(doc.ItemDescBuffer, synthetic::MakeItemDescriptionFile(catalog));
+    for (int n = 0; n < 351; ++n) {
+      const auto& item = catalog.items[static_cast<std::size_t>(n)];
+      const std::size_t record = 800u * static_cast<std::size_t>(n);
+      EXPECT_EQ(ReadShiftedText(doc.ItemDescBuffer, record, ShiftedReadRule::kList), item.short_name);
+      EXPECT_EQ(ReadShiftedText(doc.ItemDescBuffer, record + 160, ShiftedReadRule::kPlain), item.long_name);
+      EXPECT_EQ(ReadShiftedText(doc.ItemDescBuffer, record + 320, ShiftedReadRule::kList), item.description);
+      if (!doc.NoShopTexts) {
+        EXPECT_EQ(ReadShiftedText(doc.ShopDescBuffer, record, ShiftedReadRule::kPlain), item.shop_name);
+        EXPECT_EQ(ReadShiftedText(doc.ShopDescBuffer, record + 160, ShiftedReadRule::kPlain), item.shop_description);
+      }
+    }
+    EXPECT_GT(doc.AttachMatrix.CountNonZero(), 100);
+  }
+
+  const TempDir& dir = *dirs.back();
+  SmallPictureSet small;
+  ASSERT_TRUE(LoadSmallPictures(dir.path(), build(), small).ok());
+  for (int g = 0; g < 4; ++g) {
+    const auto& slot = small[static_cast<std::size_t>(g)];
+    ASSERT_TRUE(slot.loaded) << "group " << g;
+    EXPECT_EQ(slot.count, catalog.pictures_in_group[static_cast<std::size_t>(g)]);
+    EXPECT_EQ(TransparentColour(slot.palette), 0xFF00FFu);
+  }
+  for (int n = 0; n < 351; ++n) {
+    const auto& item = catalog.items[static_cast<std::size_t>(n)];
+    const auto& slot = small[static_cast<std::size_t>(item.group)];
+    const auto decoded = DecodeSubImage(slot.file, static_cast<std::uint16_t>(item.picture), slot.count, slot.palette);
+    ASSERT_TRUE(decoded.ok()) << "small picture of item " << n;
+    EXPECT_GE(decoded->width, 20);
+    const auto picture = LoadBigPicture(dir.path(), build(), item.group, item.picture);
+    ASSERT_TRUE(picture.ok()) << "big picture of item " << n << ": " << picture.status().ToString();
+    const auto big = DecodeSubImage(picture->file, 0, 1, MakeDisplayPalette(picture->file));
+    ASSERT_TRUE(big.ok()) << "big picture of item " << n;
+    EXPECT_GE(big->width, 60);
+  }
+}
+
+TEST(SyntheticWriters, EditorArchiveReaderFindsTheWrittenEntries) {
+  const SlfArchive archive =
+      SlfArchive::FromBytes(MakeSlfArchiveBytes({{"itemdesc.edt", {1, 2}}, {"GUN07.STI", {3}}, {"itemdesc.edt", {4}}}));
+  EXPECT_EQ(archive.EntryCount(), 3);
+  const auto gun = archive.FindEntry("gun07.sti");
+  ASSERT_TRUE(gun);
+  EXPECT_EQ(*archive.ReadEntry(*gun), Bytes{3});
+  const auto desc = archive.FindEntry("ITEMDESC.EDT");
+  ASSERT_TRUE(desc);
+  EXPECT_EQ(*archive.ReadEntry(*desc), (Bytes{1, 2})) << "entry 0 comes first";
 }
 
 INSTANTIATE_TEST_SUITE_P(SyntheticGame, EveryBuild, ::testing::Range(0, kBuildCount));

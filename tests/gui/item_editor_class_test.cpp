@@ -73,12 +73,12 @@ TEST_F(ItemEditorTest, ClassValuesShowTheirEntryOrNone) {
     std::uint8_t stored;
     int shown;
   } cases[] = {
-      {"ArmourType", 180, kArmourTable, 0, 3, 3},  {"ArmourType", 180, kArmourTable, 0, 4, 3},
-      {"ArmourType", 180, kArmourTable, 0, 255, 3}, {"ArmourType", 180, kArmourTable, 0, 1, 1},
-      {"ClipKind", 100, kAmmoClipsTable, 2, 9, 5},  {"ClipKind", 100, kAmmoClipsTable, 2, 5, 1},
-      {"ClipKind", 100, kAmmoClipsTable, 2, 8, 4},  {"ClipKind", 100, kAmmoClipsTable, 2, 11, 7},
+      {"ArmourType", 180, kArmourTable, 0, 3, 3},    {"ArmourType", 180, kArmourTable, 0, 4, 3},
+      {"ArmourType", 180, kArmourTable, 0, 255, 3},  {"ArmourType", 180, kArmourTable, 0, 1, 1},
+      {"ClipKind", 100, kAmmoClipsTable, 2, 9, 5},   {"ClipKind", 100, kAmmoClipsTable, 2, 5, 1},
+      {"ClipKind", 100, kAmmoClipsTable, 2, 8, 4},   {"ClipKind", 100, kAmmoClipsTable, 2, 11, 7},
       {"ClipKind", 100, kAmmoClipsTable, 2, 12, -1}, {"ExpType", 145, kExplosivesTable, 0, 8, -1},
-      {"ClipType", 100, kAmmoClipsTable, 0, 1, 1},  {"ClipType", 100, kAmmoClipsTable, 0, 2, -1},
+      {"ClipType", 100, kAmmoClipsTable, 0, 1, 1},   {"ClipType", 100, kAmmoClipsTable, 0, 2, -1},
   };
   for (const auto& c : cases) {
     Poke(c.table, c.item, c.offset, FieldType::kU8, c.stored);

@@ -35,6 +35,11 @@ TEST_F(ItemEditorTest, PictureShowsTheItemAgainAfterEveryKeystroke) {
   EXPECT_EQ(Box("Picture")->text(), QStringLiteral("44")) << "replaced at once by the stored byte";
   EXPECT_EQ(editor_->PictureText(), QStringLiteral("44"));
   EXPECT_TRUE(host_.guard) << "the reshow leaves the guard set";
+
+  ClickArrow("UpDnPicture", true);
+  EXPECT_EQ(Field(kItems, 12, 8, FieldType::kU8), 45);
+  EXPECT_EQ(Box("Picture")->text(), QStringLiteral("45"));
+  EXPECT_EQ(host_.reshows, 4);
 }
 
 struct ArrowCase {
@@ -68,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ArrowCase{"UpDnRepaire", "Repaire", 16, FieldType::kI8, 97, 4, B{99}, "99"},
                       ArrowCase{"UpDnProgress", "Progress", 14, FieldType::kU8, 2, -3, B{1}, "1"},
                       ArrowCase{"UpDnGraphic1", "Graphic1", 7, FieldType::kU8, 9, 3, B{10}, "10"},
-                      ArrowCase{"UpDnPrice", "Price", 12, FieldType::kU16, 5990, 2, B{0x70, 0x17}, "6000"}));
+                      ArrowCase{"UpDnPrice", "Price", 12, FieldType::kU16, 5990, 2, B{0x70, 0x17},
+                                "6000"}));
 
 TEST_F(ItemEditorTest, WeightArrowsReachMinusTenStoredAs246) {
   Poke(kItems, 4, 9, FieldType::kU8, 0);
@@ -144,7 +150,7 @@ TEST_F(ItemEditorTest, ItemClassShowsTheHighestBitAndKeepsItsEntryForOtherValues
   const struct {
     std::uint32_t value;
     int shown;  // after an item whose class shows entry 4
-  } cases[] = {{3, 1}, {0x8000, 15}, {0x10000, 16}, {0x20000000, 18},
+  } cases[] = {{3, 1}, {0x8000, 15}, {0x10000, 16},   {0x20000000, 18},
                {0, 4}, {0x20000, 4}, {0x30000000, 4}, {0x80000000, 4}};
   Poke(kItems, 1, 0, FieldType::kU32, 0x10);
   for (const auto& c : cases) {
@@ -180,11 +186,22 @@ TEST_F(ItemEditorTest, EachFlagBoxTogglesOnlyItsBit) {
   const std::uint16_t start = 0xA55A;
   Poke(kItems, 222, 18, FieldType::kU16, start);
   Select(222);
-  const char* const boxes[] = {
-      "ItemDamageable", "ItemRepairable",  "ItemWaterDamages", "ItemMetal",
-      "ItemSinks",      "ItemShowStatus",  "ItemHiddenAddon",  "ItemTwoHanded",
-      "ItemNotBuyable", "ItemAttachment",  "ItemBiggunlist",   "ItemNotEditor",
-      "ItemDefaultUndroppable", "ItemUnaerodynamic", "ItemElectronic", "ItemInseparable"};
+  const char* const boxes[] = {"ItemDamageable",
+                               "ItemRepairable",
+                               "ItemWaterDamages",
+                               "ItemMetal",
+                               "ItemSinks",
+                               "ItemShowStatus",
+                               "ItemHiddenAddon",
+                               "ItemTwoHanded",
+                               "ItemNotBuyable",
+                               "ItemAttachment",
+                               "ItemBiggunlist",
+                               "ItemNotEditor",
+                               "ItemDefaultUndroppable",
+                               "ItemUnaerodynamic",
+                               "ItemElectronic",
+                               "ItemInseparable"};
   const Bytes before = doc_.ExeImage;
   for (int bit = 0; bit < 16; ++bit) {
     EXPECT_EQ(Flag(boxes[bit])->isChecked(), ((start >> bit) & 1) != 0) << boxes[bit];

@@ -6,11 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <memory>
-#include <random>
-#include <vector>
-
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -20,12 +15,16 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "core/exe/document.h"
 #include "gui/editor/edit_host.h"
 #include "gui/editor/item_editor.h"
 #include "gui/widgets/number_box.h"
 #include "gui/widgets/up_down.h"
+#include "support/synthetic_exe.h"
 
 namespace tarvex::testing {
 
@@ -52,19 +51,16 @@ class RecordingEditHost : public EditHost {
 
 inline constexpr int kTestBuild = 2;
 
-// An image of the build's size with every byte drawn from a fixed seed, so showing reads
-// figures that differ from item to item and a stray write changes a byte.
+// The generated executable of a build, its tables filled with plausible records.
 inline GameDocument MakeTestDocument(int build = kTestBuild, std::uint32_t seed = 7) {
   GameDocument doc;
   doc.BuildIndex = build;
-  doc.ExeSize = BuildTable[build].file_size;
-  doc.ExeImage.resize(doc.ExeSize);
-  std::mt19937 random(seed);
-  for (std::uint8_t& b : doc.ExeImage) b = static_cast<std::uint8_t>(random());
+  doc.ExeImage = MakeSyntheticExecutable(build, seed);
+  doc.ExeSize = static_cast<std::uint32_t>(doc.ExeImage.size());
   return doc;
 }
 
-inline const char* const kTabTexts[] = {"Свойтсва", "Оружие", "Оружие", "Броня",
+inline const char* const kTabTexts[] = {"Свойтсва",   "Оружие",  "Оружие", "Броня",
                                         "Взрывчатка", "Аттачи?", "Патроны"};
 
 // One box typed into: the bytes the field holds afterwards and the text the box shows when

@@ -46,8 +46,8 @@ TEST_F(ItemEditorTest, EveryBoxHasItsArrowsAndLabelInItsGroup) {
 TEST_F(ItemEditorTest, PagesForLookingAt) {
   const QString dir = qEnvironmentVariable("TARVEX_SCREENSHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "set TARVEX_SCREENSHOT_DIR to save the pages";
-  editor_->SetAmmoTypeNames({QStringLiteral("9mm"), QStringLiteral("5.45mm"),
-                             QStringLiteral(".50 BMG")});
+  editor_->SetAmmoTypeNames(
+      {QStringLiteral("9mm"), QStringLiteral("5.45mm"), QStringLiteral(".50 BMG")});
   const struct {
     int page;
     int item;
@@ -59,14 +59,21 @@ TEST_F(ItemEditorTest, PagesForLookingAt) {
     FieldType type;
     std::int64_t value;
   } figures[] = {
-      {kAllItemsTable, 12, 0, FieldType::kU32, 2},    {kAllItemsTable, 12, 5, FieldType::kU8, 3},
-      {kWeaponsTable, 12, 0, FieldType::kU8, 1},      {kWeaponsTable, 12, 1, FieldType::kU8, 2},
-      {kWeaponsTable, 12, 2, FieldType::kU8, 1},      {kWeaponsTable, 12, 4, FieldType::kU8, 23},
-      {kWeaponsTable, 12, 22, FieldType::kU16, 100},  {kWeaponsTable, 12, 24, FieldType::kU16, 106},
+      {kAllItemsTable, 12, 0, FieldType::kU32, 2},
+      {kAllItemsTable, 12, 5, FieldType::kU8, 3},
+      {kWeaponsTable, 12, 0, FieldType::kU8, 1},
+      {kWeaponsTable, 12, 1, FieldType::kU8, 2},
+      {kWeaponsTable, 12, 2, FieldType::kU8, 1},
+      {kWeaponsTable, 12, 4, FieldType::kU8, 23},
+      {kWeaponsTable, 12, 22, FieldType::kU16, 100},
+      {kWeaponsTable, 12, 24, FieldType::kU16, 106},
       {kShopFireRateTable, 12, 0, FieldType::kI16, -25536},
-      {kAllItemsTable, 170, 0, FieldType::kU32, 0x800}, {kArmourTable, 170, 0, FieldType::kU8, 1},
-      {kAllItemsTable, 140, 0, FieldType::kU32, 0x100}, {kExplosivesTable, 140, 0, FieldType::kU8, 5},
-      {kAllItemsTable, 80, 0, FieldType::kU32, 0x400}, {kAmmoClipsTable, 80, 0, FieldType::kU8, 3},
+      {kAllItemsTable, 170, 0, FieldType::kU32, 0x800},
+      {kArmourTable, 170, 0, FieldType::kU8, 1},
+      {kAllItemsTable, 140, 0, FieldType::kU32, 0x100},
+      {kExplosivesTable, 140, 0, FieldType::kU8, 5},
+      {kAllItemsTable, 80, 0, FieldType::kU32, 0x400},
+      {kAmmoClipsTable, 80, 0, FieldType::kU8, 3},
       {kAmmoClipsTable, 80, 2, FieldType::kU8, 9},
   };
   for (const auto& f : figures) Poke(f.table, f.item, f.offset, f.type, f.value);

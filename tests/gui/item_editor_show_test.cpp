@@ -54,7 +54,8 @@ TEST_F(ItemEditorTest, HandlersDoNothingWhileTheGuardIsClear) {
 
 struct BandCase {
   int item;
-  const char* enabled;  // class groups enabled, first letters: W weapon, A armour, E explosive, M ammo
+  const char*
+      enabled;  // class groups enabled, first letters: W weapon, A armour, E explosive, M ammo
 };
 
 class BandTest : public ItemEditorTest, public ::testing::WithParamInterface<BandCase> {};
@@ -89,12 +90,11 @@ TEST_P(BandTest, GroupsFollowTheItemNumberBand) {
 
 INSTANTIATE_TEST_SUITE_P(Items, BandTest,
                          ::testing::Values(BandCase{0, ""}, BandCase{1, "W"}, BandCase{69, "W"},
-                                           BandCase{70, ""}, BandCase{71, "M"},
-                                           BandCase{129, "M"}, BandCase{130, ""},
-                                           BandCase{131, "E"}, BandCase{159, "E"},
-                                           BandCase{160, ""}, BandCase{161, "A"},
-                                           BandCase{199, "A"}, BandCase{200, ""},
-                                           BandCase{350, ""}));
+                                           BandCase{70, ""}, BandCase{71, "M"}, BandCase{129, "M"},
+                                           BandCase{130, ""}, BandCase{131, "E"},
+                                           BandCase{159, "E"}, BandCase{160, ""},
+                                           BandCase{161, "A"}, BandCase{199, "A"},
+                                           BandCase{200, ""}, BandCase{350, ""}));
 
 TEST_F(ItemEditorTest, SoundRowDisablesEveryItemGroup) {
   Select(30);
@@ -107,9 +107,9 @@ TEST_F(ItemEditorTest, SoundRowDisablesEveryItemGroup) {
 }
 
 // The first and last item of each band edit the record at the index counted from the
-// table's first item: offsets worked out here from the build's table offsets.
+// table's first item: offsets worked out here from the build's table offsets, for builds
+// with different table places.
 TEST_F(ItemEditorTest, BandEndsEditTheirOwnRecord) {
-  const GameBuild& build = BuildTable[kTestBuild];
   const struct {
     int item;
     const char* box;
@@ -118,24 +118,33 @@ TEST_F(ItemEditorTest, BandEndsEditTheirOwnRecord) {
     std::size_t index;
     std::size_t field;
   } cases[] = {
-      {1, "Damage", kWeaponsTable, 26, 1, 8},           {69, "Damage", kWeaponsTable, 26, 69, 8},
+      {1, "Damage", kWeaponsTable, 26, 1, 8},
+      {69, "Damage", kWeaponsTable, 26, 69, 8},
       {69, "MirandoFireRate", kShopFireRateTable, 2, 69, 0},
-      {71, "ClipSizeA", kAmmoClipsTable, 3, 0, 1},      {129, "ClipSizeA", kAmmoClipsTable, 3, 58, 1},
-      {131, "ExpDamage", kExplosivesTable, 7, 0, 1},    {159, "Animation", kExplosivesTable, 7, 28, 6},
-      {161, "ArmourStr", kArmourTable, 3, 0, 1},        {199, "ArmourDur", kArmourTable, 3, 38, 2},
-      {0, "Weight", kAllItemsTable, 20, 0, 9},          {350, "MirandoStock", kStockTable, 2, 350, 0},
+      {71, "ClipSizeA", kAmmoClipsTable, 3, 0, 1},
+      {129, "ClipSizeA", kAmmoClipsTable, 3, 58, 1},
+      {131, "ExpDamage", kExplosivesTable, 7, 0, 1},
+      {159, "Animation", kExplosivesTable, 7, 28, 6},
+      {161, "ArmourStr", kArmourTable, 3, 0, 1},
+      {199, "ArmourDur", kArmourTable, 3, 38, 2},
+      {0, "Weight", kAllItemsTable, 20, 0, 9},
+      {350, "MirandoStock", kStockTable, 2, 350, 0},
   };
-  for (const auto& c : cases) {
-    Select(c.item);
-    OpenPage(Box(c.box)->parentWidget()->objectName().toUtf8().constData());
-    const std::size_t at = build.table_offsets[c.table] + c.index * c.record_size + c.field;
-    doc_.ExeImage[at] = 0;
-    const Bytes before = doc_.ExeImage;
-    Type(c.box, QStringLiteral("9"));
-    EXPECT_EQ(doc_.ExeImage[at], 9) << c.box << " of item " << c.item;
-    for (std::size_t changed : ChangedBytes(before))
-      EXPECT_TRUE(changed == at || (c.table == kShopFireRateTable && changed == at + 1))
-          << c.box << " of item " << c.item << " wrote at " << changed;
+  for (int build : {0, 1, 2, 17, 20}) {
+    doc_ = MakeTestDocument(build);
+    for (const auto& c : cases) {
+      Select(c.item);
+      OpenPage(Box(c.box)->parentWidget()->objectName().toUtf8().constData());
+      const std::size_t at =
+          BuildTable[build].table_offsets[c.table] + c.index * c.record_size + c.field;
+      doc_.ExeImage[at] = 0;
+      const Bytes before = doc_.ExeImage;
+      Type(c.box, QStringLiteral("9"));
+      EXPECT_EQ(doc_.ExeImage[at], 9) << c.box << " of item " << c.item << ", build " << build;
+      for (std::size_t changed : ChangedBytes(before))
+        EXPECT_TRUE(changed == at || (c.table == kShopFireRateTable && changed == at + 1))
+            << c.box << " of item " << c.item << " wrote at " << changed;
+    }
   }
 }
 

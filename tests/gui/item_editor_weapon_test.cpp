@@ -88,7 +88,8 @@ class WeaponChoiceTest : public ItemEditorTest, public ::testing::WithParamInter
 
 TEST_P(WeaponChoiceTest, ChoosingStoresTheValueAndShowsTheEntryAgain) {
   const ChoiceCase& c = GetParam();
-  editor_->SetAmmoTypeNames({QStringLiteral("9mm"), QStringLiteral("5.45mm"), QStringLiteral(".50")});
+  editor_->SetAmmoTypeNames(
+      {QStringLiteral("9mm"), QStringLiteral("5.45mm"), QStringLiteral(".50")});
   Poke(kWeapons, 44, c.offset, FieldType::kU16, 0xFFFF);
   Select(44);
   OpenPage(List(c.list)->parentWidget()->objectName().toUtf8().constData());
@@ -101,15 +102,17 @@ TEST_P(WeaponChoiceTest, ChoosingStoresTheValueAndShowsTheEntryAgain) {
   EXPECT_EQ(List(c.list)->currentIndex(), c.entry);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, WeaponChoiceTest,
-    ::testing::Values(ChoiceCase{"WeaponClass", 0, 0, B{0}}, ChoiceCase{"WeaponClass", 7, 0, B{7}},
-                      ChoiceCase{"WeaponType", 8, 1, B{8}}, ChoiceCase{"AmmoType", 0, 2, B{0}},
-                      ChoiceCase{"AmmoType", 3, 2, B{3}}, ChoiceCase{"ReloadSound", 0, 22, B{99, 0}},
-                      ChoiceCase{"ReloadSound", 5, 22, B{104, 0}},
-                      // All 16 bits are written: the high byte is cleared.
-                      ChoiceCase{"LocknLoadSound", 0, 24, B{105, 0}},
-                      ChoiceCase{"LocknLoadSound", 5, 24, B{110, 0}}));
+INSTANTIATE_TEST_SUITE_P(Lists, WeaponChoiceTest,
+                         ::testing::Values(ChoiceCase{"WeaponClass", 0, 0, B{0}},
+                                           ChoiceCase{"WeaponClass", 7, 0, B{7}},
+                                           ChoiceCase{"WeaponType", 8, 1, B{8}},
+                                           ChoiceCase{"AmmoType", 0, 2, B{0}},
+                                           ChoiceCase{"AmmoType", 3, 2, B{3}},
+                                           ChoiceCase{"ReloadSound", 0, 22, B{99, 0}},
+                                           ChoiceCase{"ReloadSound", 5, 22, B{104, 0}},
+                                           // All 16 bits are written: the high byte is cleared.
+                                           ChoiceCase{"LocknLoadSound", 0, 24, B{105, 0}},
+                                           ChoiceCase{"LocknLoadSound", 5, 24, B{110, 0}}));
 
 TEST_F(ItemEditorTest, WeaponValuesWithoutAnEntryShowNone) {
   editor_->SetAmmoTypeNames({QStringLiteral("9mm"), QStringLiteral("5.45mm")});
@@ -120,10 +123,14 @@ TEST_F(ItemEditorTest, WeaponValuesWithoutAnEntryShowNone) {
     std::int64_t stored;
     int shown;
   } cases[] = {
-      {"WeaponClass", 0, FieldType::kU8, 8, -1},     {"WeaponType", 1, FieldType::kU8, 9, -1},
-      {"AmmoType", 2, FieldType::kU8, 2, 2},         {"AmmoType", 2, FieldType::kU8, 3, -1},
-      {"ReloadSound", 22, FieldType::kU16, 98, -1},  {"ReloadSound", 22, FieldType::kU16, 99, 0},
-      {"ReloadSound", 22, FieldType::kU16, 105, -1}, {"ReloadSound", 22, FieldType::kU16, 0x0164, -1},
+      {"WeaponClass", 0, FieldType::kU8, 8, -1},
+      {"WeaponType", 1, FieldType::kU8, 9, -1},
+      {"AmmoType", 2, FieldType::kU8, 2, 2},
+      {"AmmoType", 2, FieldType::kU8, 3, -1},
+      {"ReloadSound", 22, FieldType::kU16, 98, -1},
+      {"ReloadSound", 22, FieldType::kU16, 99, 0},
+      {"ReloadSound", 22, FieldType::kU16, 105, -1},
+      {"ReloadSound", 22, FieldType::kU16, 0x0164, -1},
       {"LocknLoadSound", 24, FieldType::kU16, 0x016A, 1},  // the low byte alone decides
       {"LocknLoadSound", 24, FieldType::kU16, 104, -1},
       {"LocknLoadSound", 24, FieldType::kU16, 111, -1},

@@ -120,10 +120,18 @@ TEST_P(UpDownTest, StepsTheBoxNumberWithinTheRange) {
   QSignalSpy spy(&box, &QLineEdit::textChanged);
   for (const char* p = c.presses; *p != '\0'; ++p) {
     switch (*p) {
-      case 'u': QTest::mouseClick(spin.UpButton(), Qt::LeftButton); break;
-      case 'd': QTest::mouseClick(spin.DownButton(), Qt::LeftButton); break;
-      case 'U': QTest::keyClick(&box, Qt::Key_Up); break;
-      case 'D': QTest::keyClick(&box, Qt::Key_Down); break;
+      case 'u':
+        QTest::mouseClick(spin.UpButton(), Qt::LeftButton);
+        break;
+      case 'd':
+        QTest::mouseClick(spin.DownButton(), Qt::LeftButton);
+        break;
+      case 'U':
+        QTest::keyClick(&box, Qt::Key_Up);
+        break;
+      case 'D':
+        QTest::keyClick(&box, Qt::Key_Down);
+        break;
     }
   }
   EXPECT_EQ(box.text(), QString::fromLatin1(c.shown));
@@ -132,16 +140,15 @@ TEST_P(UpDownTest, StepsTheBoxNumberWithinTheRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UpDownTest,
-    ::testing::Values(
-        StepCase{"Up", 0, 100, 1, "5", "uu", "7", 2},
-        StepCase{"Increment", 0, 6000, 10, "5995", "u", "6000", 1},
-        StepCase{"StopsAtMaximum", 0, 6000, 10, "6000", "uu", "6000", 0},
-        StepCase{"DownToNegativeMinimum", -10, 999, 1, "-9", "ddd", "-10", 1},
-        StepCase{"OutsideRangeIsPulledIn", 0, 250, 1, "300", "u", "250", 1},
-        StepCase{"Keys", 0, 100, 1, "5", "UUD", "6", 3},
-        StepCase{"LeadingZeros", 0, 100, 1, "007", "u", "8", 1},
-        StepCase{"EmptyUsesStartPosition", 1, 10, 1, "", "u", "2", 1},
-        StepCase{"TextNotANumberUsesStartPosition", 0, 100, 1, "x", "d", "0", 1}),
+    ::testing::Values(StepCase{"Up", 0, 100, 1, "5", "uu", "7", 2},
+                      StepCase{"Increment", 0, 6000, 10, "5995", "u", "6000", 1},
+                      StepCase{"StopsAtMaximum", 0, 6000, 10, "6000", "uu", "6000", 0},
+                      StepCase{"DownToNegativeMinimum", -10, 999, 1, "-9", "ddd", "-10", 1},
+                      StepCase{"OutsideRangeIsPulledIn", 0, 250, 1, "300", "u", "250", 1},
+                      StepCase{"Keys", 0, 100, 1, "5", "UUD", "6", 3},
+                      StepCase{"LeadingZeros", 0, 100, 1, "007", "u", "8", 1},
+                      StepCase{"EmptyUsesStartPosition", 1, 10, 1, "", "u", "2", 1},
+                      StepCase{"TextNotANumberUsesStartPosition", 0, 100, 1, "x", "d", "0", 1}),
     [](const ::testing::TestParamInfo<StepCase>& i) { return std::string(i.param.name); });
 
 TEST(UpDown, NotANumberStepsFromTheLastPosition) {

@@ -127,11 +127,18 @@ class GameWriter {
     if (!o_.with_archives) return Status::Ok();
     Entries wanted;
     if (o_.descriptions_in_archive) {
-      wanted.emplace_back(StoredName(o_.build >= 17 ? "itemdsc25.edt" : "itemdesc.edt", names_), item_desc);
+      wanted.emplace_back(StoredName(ItemDescEntryName(), names_), item_desc);
       if (build_.HasShopTexts()) wanted.emplace_back(StoredName("mirandodesc.edt", names_), shop_desc);
     }
     return WriteArchive("binarydata.slf",
                         Interleave(wanted, OtherEntries({"merctext.edt", "quests.dat", "towns.dat"}, noise_)));
+  }
+
+  // The expansion's item description entry is known under two names: the one the
+  // editor asks for and the build's own file name. The seed picks one.
+  std::string ItemDescEntryName() {
+    if (o_.build < 17) return "itemdesc.edt";
+    return names_.Chance(50) ? "itemdsc25.edt" : FileNameOf(build_.item_desc_file);
   }
 
   Status WriteSmallPictures() {

@@ -47,8 +47,8 @@ inline constexpr std::size_t kLongItemDescTail = 1200;
 // "Interface" and "Bigitems" (the picture paths). File names keep their spelling.
 //
 // Archive entries are named as the game stores them and as the editor asks for them:
-// "itemdesc.edt" ("itemdsc25.edt" in builds 17..20) and "mirandodesc.edt" in
-// binarydata.slf, whatever the loose file's name in the build; the standard
+// "itemdesc.edt" and "mirandodesc.edt" in binarydata.slf, whatever the loose file's
+// name in the build; in builds 17..20 "itemdsc25.edt" or "itmdsc25.edt" by the seed; the standard
 // small-picture names in interface.slf; big-picture names in bigitems.slf. Depending
 // on the seed, some entries carry their name in other letter case ("ITEMDESC.EDT",
 // "gun07.STI"). Each archive also holds a few other entries of the game's kind.

@@ -12,12 +12,12 @@
 #include "core/exe/build_table.h"
 #include "core/exe/records.h"
 #include "core/gamedata/item_pictures.h"
+#include "core/gamedata/shifted_text.h"
 
 namespace tarvex {
 
 namespace fs = std::filesystem;
 
-inline constexpr std::size_t kDescRecordSize = 800;
 inline constexpr std::size_t kDescFileSize = 280800;  // 351 records of 800 bytes
 static_assert(kDescFileSize == kDescRecordSize * kItemCount);
 

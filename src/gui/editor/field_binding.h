@@ -72,15 +72,15 @@ struct ListBinding {
   int offset;
   FieldType type;
   ListRule rule;
-  const char* label;  // UTF-8
-  const char* hint;   // UTF-8; empty for none
+  const char* label;                     // UTF-8
+  const char* hint;                      // UTF-8; empty for none
   std::span<const char* const> entries;  // UTF-8; empty for the ammunition-type lists
-  bool ammo_types;  // entries are an empty one plus the ammunition-type names
+  bool ammo_types;                       // entries are an empty one plus the ammunition-type names
 };
 
 struct FlagBinding {
-  const char* box;  // object name
-  int bit;          // of ItemFlags
+  const char* box;      // object name
+  int bit;              // of ItemFlags
   const char* caption;  // UTF-8
 };
 

@@ -65,8 +65,7 @@ void ItemEditRules::FireRateChange(const QString& text) {
   std::int32_t number = 0;
   const NumberBinding& box = *FindNumberBinding("FireRate");
   if (!BeginNumberEdit(box.table, text, item, number)) return;
-  host_.Document()->WriteField(box.table, item, box.offset, box.type,
-                               RateFromActionPoints(number));
+  host_.Document()->WriteField(box.table, item, box.offset, box.type, RateFromActionPoints(number));
 }
 
 void ItemEditRules::PictureChange(const QString& text) {

@@ -38,10 +38,12 @@ void SelectEntry(QComboBox* list, std::optional<int> entry) {
 void ItemEditor::Impl::ShowGroup(EditGroup group, const GameDocument& doc, int item) {
   const auto numbers = NumberBindings();
   for (std::size_t i = 0; i < numbers.size(); ++i)
-    if (numbers[i].group == group) controls.boxes[i]->setText(ShownNumberText(doc, numbers[i], item));
+    if (numbers[i].group == group)
+      controls.boxes[i]->setText(ShownNumberText(doc, numbers[i], item));
   const auto lists = ListBindings();
   for (std::size_t i = 0; i < lists.size(); ++i)
-    if (lists[i].group == group) SelectEntry(controls.lists[i], ShownListEntry(doc, lists[i], item));
+    if (lists[i].group == group)
+      SelectEntry(controls.lists[i], ShownListEntry(doc, lists[i], item));
 }
 
 QString ItemEditor::Impl::BoxText(std::string_view name) const {

@@ -3,11 +3,10 @@
 // controls from the open document and forwards the user's edits to the edit rules.
 #pragma once
 
-#include <memory>
-
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QGroupBox;
 class QTabWidget;

@@ -3,9 +3,8 @@
 // by each list's mapping rule.
 #pragma once
 
-#include <optional>
-
 #include <QString>
+#include <optional>
 
 #include "gui/editor/field_binding.h"
 

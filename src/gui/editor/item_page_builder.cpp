@@ -130,8 +130,9 @@ ItemPageControls BuildItemPages(QGroupBox* common_prop, QTabWidget* page_control
   for (const FlagBinding& f : FlagBindings()) {
     auto* check = new QCheckBox(Utf8(f.caption), c.groups[flags_group]);
     check->setObjectName(Utf8(f.box));
-    grids[flags_group]->addWidget(check, flag_index % flag_rows, (flag_index / flag_rows) * (kCellsPerColumn + 1),
-                      1, kCellsPerColumn);
+    grids[flags_group]->addWidget(check, flag_index % flag_rows,
+                                  (flag_index / flag_rows) * (kCellsPerColumn + 1), 1,
+                                  kCellsPerColumn);
     ++flag_index;
     c.flags.push_back(check);
   }

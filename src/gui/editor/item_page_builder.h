@@ -19,10 +19,10 @@ class UpDown;
 
 struct ItemPageControls {
   std::array<QGroupBox*, kEditGroupCount> groups{};  // by EditGroup
-  std::vector<NumberBox*> boxes;   // parallel to NumberBindings()
-  std::vector<UpDown*> spins;      // parallel to NumberBindings()
-  std::vector<QComboBox*> lists;   // parallel to ListBindings()
-  std::vector<QCheckBox*> flags;   // parallel to FlagBindings()
+  std::vector<NumberBox*> boxes;                     // parallel to NumberBindings()
+  std::vector<UpDown*> spins;                        // parallel to NumberBindings()
+  std::vector<QComboBox*> lists;                     // parallel to ListBindings()
+  std::vector<QCheckBox*> flags;                     // parallel to FlagBindings()
 
   QGroupBox* Group(EditGroup g) const { return groups[static_cast<int>(g)]; }
 };

@@ -1,31 +1,20 @@
 #include "gui/widgets/up_down.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdint>
+
+#include "core/exe/records.h"
 
 namespace tarvex {
 
 std::optional<int> ParseBoxNumber(const QString& text) {
-  qsizetype i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
-  if (i == text.size()) return std::nullopt;
-  std::int64_t value = 0;
-  for (; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c < u'0' || c > u'9') return std::nullopt;
-    value = value * 10 + (c - u'0');
-    if (value > std::int64_t{INT32_MAX} + 1) return std::nullopt;
-  }
-  if (negative) value = -value;
-  if (value > INT32_MAX || value < INT32_MIN) return std::nullopt;
-  return static_cast<int>(value);
+  const QByteArray utf8 = text.toUtf8();
+  return ParseInt32(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
 namespace {
@@ -51,8 +40,8 @@ UpDown::UpDown(QLineEdit* buddy, int minimum, int maximum, int increment, QWidge
       minimum_(std::min(minimum, maximum)),
       maximum_(std::max(minimum, maximum)),
       increment_(increment > 0 ? increment : 1),
-      last_position_(std::clamp(ParseBoxNumber(buddy->text()).value_or(minimum_), minimum_,
-                                maximum_)) {
+      last_position_(
+          std::clamp(ParseBoxNumber(buddy->text()).value_or(minimum_), minimum_, maximum_)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

@@ -6,9 +6,8 @@
 // the box is read-only. The range limits only the arrows, never what is typed.
 #pragma once
 
-#include <optional>
-
 #include <QWidget>
+#include <optional>
 
 class QLineEdit;
 class QToolButton;
@@ -49,7 +48,7 @@ class UpDown : public QWidget {
   int last_position_;
 };
 
-// Decimal text with an optional sign that fits a signed 32-bit integer; nothing else.
+// The box's number as the edit handlers convert it (decimal, optional sign, 32-bit).
 std::optional<int> ParseBoxNumber(const QString& text);
 
 }  // namespace tarvex
