@@ -8,6 +8,7 @@
 #include "gui/app/limited_text_edits.h"
 #include "gui/app/list_filling.h"
 #include "gui/app/tform1.h"
+#include "gui/app/widget_groups.h"
 #include "gui/editor/item_editor.h"
 
 namespace tarvex {
@@ -26,16 +27,10 @@ void TForm1::AnnotClick() {
 // A sound has no item record: every item group is disabled, so nothing can be written past
 // the item tables while a sound row is selected.
 void TForm1::ShowSoundRow() {
-  for (QWidget* w : {static_cast<QWidget*>(c_.DescWin), static_cast<QWidget*>(c_.MirandoDescWin),
-                     static_cast<QWidget*>(c_.DescLabel), static_cast<QWidget*>(c_.MirandoDescLabel),
-                     static_cast<QWidget*>(c_.MirandoNameLabel)}) {
-    w->setEnabled(false);
-  }
-  for (QWidget* w : {static_cast<QWidget*>(c_.ShNameLabel), static_cast<QWidget*>(c_.ShortName),
-                     static_cast<QWidget*>(c_.LNameLabel), static_cast<QWidget*>(c_.MirandoName),
-                     static_cast<QWidget*>(c_.MirandoNameLabel)}) {
-    w->hide();
-  }
+  SetEnabled(false, c_.DescWin, c_.MirandoDescWin, c_.DescLabel, c_.MirandoDescLabel,
+             c_.MirandoNameLabel);
+  SetShown(false, c_.ShNameLabel, c_.ShortName, c_.LNameLabel, c_.MirandoName,
+           c_.MirandoNameLabel);
   c_.SoundLabel->show();
   const QTableWidgetItem* cell = c_.Annot->item(selected_row_ - 1, 1);
   c_.LongName->setText(cell != nullptr ? cell->text() : QString());
@@ -44,15 +39,10 @@ void TForm1::ShowSoundRow() {
 
 void TForm1::ShowItemRow(int item) {
   const bool shop = !doc_->NoShopTexts;
-  c_.DescWin->setEnabled(true);
-  c_.DescLabel->setEnabled(true);
-  c_.MirandoDescWin->setEnabled(shop);
-  c_.MirandoDescLabel->setEnabled(shop);
-  for (QWidget* w : {static_cast<QWidget*>(c_.MirandoNameLabel), static_cast<QWidget*>(c_.MirandoName),
-                     static_cast<QWidget*>(c_.ShNameLabel), static_cast<QWidget*>(c_.ShortName),
-                     static_cast<QWidget*>(c_.LNameLabel), static_cast<QWidget*>(c_.LongName)}) {
-    w->show();
-  }
+  SetEnabled(true, c_.DescWin, c_.DescLabel);
+  SetEnabled(shop, c_.MirandoDescWin, c_.MirandoDescLabel);
+  SetShown(true, c_.MirandoNameLabel, c_.MirandoName, c_.ShNameLabel, c_.ShortName,
+           c_.LNameLabel, c_.LongName);
   c_.SoundLabel->hide();
 
   const QTableWidgetItem* cell = c_.Annot->item(item, 1);

@@ -47,7 +47,7 @@ enum class Kind {
 
 enum Flags : unsigned { kNone = 0, kOff = 1, kHidden = 2, kScrollBar = 4, kPressed = 8 };
 
-struct ComponentSpec {
+struct ComponentRow {
   const char* name;
   Kind kind;
   QRect bounds;
@@ -58,7 +58,7 @@ struct ComponentSpec {
 constexpr int kNameLength = 70;
 constexpr int kMemoLength = 256;
 
-const ComponentSpec kComponents[] = {
+const ComponentRow kComponents[] = {
     {"Items", Kind::kSpeedButton, {16, 35, 168, 22}, "Предметы и звуки", kOff | kPressed},
     {"Other", Kind::kSpeedButton, {183, 35, 170, 22}, "Аттачи, комбинации и патроны", kOff},
     {"Annot", Kind::kItemGrid, {16, 64, 337, 218}, "", kOff},
@@ -149,14 +149,14 @@ class ListGrid : public QTableWidget {
   }
 };
 
-QWidget* Create(const ComponentSpec& spec, QWidget* surface) {
-  const QString text = Text(spec.text);
+QWidget* Create(const ComponentRow& row, QWidget* surface) {
+  const QString text = Text(row.text);
   QWidget* w = nullptr;
-  switch (spec.kind) {
+  switch (row.kind) {
     case Kind::kLabel:
     case Kind::kPathLabel: {
       auto* label = new QLabel(text, surface);
-      label->setWordWrap(spec.kind == Kind::kPathLabel);
+      label->setWordWrap(row.kind == Kind::kPathLabel);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       w = label;
       break;
@@ -172,14 +172,14 @@ QWidget* Create(const ComponentSpec& spec, QWidget* surface) {
       auto* button = new SpeedButton(surface);
       button->setText(text);
       button->setCheckable(true);
-      button->setChecked((spec.flags & kPressed) != 0);
+      button->setChecked((row.flags & kPressed) != 0);
       w = button;
       break;
     }
     case Kind::kItemGrid:
     case Kind::kOtherGrid: {
       auto* grid = new ListGrid(surface);
-      if (spec.kind == Kind::kItemGrid) {
+      if (row.kind == Kind::kItemGrid) {
         SetUpGrid(grid, kAnnotColumnWidths);
         QFont font(QStringLiteral("Arial"));
         font.setPixelSize(kAnnotFontPixels);
@@ -195,7 +195,7 @@ QWidget* Create(const ComponentSpec& spec, QWidget* surface) {
       break;
     case Kind::kMemo: {
       auto* memo = new LimitedMemo(kMemoLength, surface);
-      memo->setVerticalScrollBarPolicy((spec.flags & kScrollBar) != 0 ? Qt::ScrollBarAlwaysOn
+      memo->setVerticalScrollBarPolicy((row.flags & kScrollBar) != 0 ? Qt::ScrollBarAlwaysOn
                                                                       : Qt::ScrollBarAlwaysOff);
       w = memo;
       break;
@@ -217,16 +217,16 @@ QWidget* Create(const ComponentSpec& spec, QWidget* surface) {
       w = new QListWidget(surface);
       break;
   }
-  w->setObjectName(QLatin1String(spec.name));
-  if (spec.bounds.width() > 0) {
-    w->setGeometry(spec.bounds);
+  w->setObjectName(QLatin1String(row.name));
+  if (row.bounds.width() > 0) {
+    w->setGeometry(row.bounds);
   } else {
-    w->move(spec.bounds.topLeft());
+    w->move(row.bounds.topLeft());
     w->adjustSize();
     w->setProperty(kAutoSizeProperty, true);
   }
-  w->setEnabled((spec.flags & kOff) == 0);
-  if ((spec.flags & kHidden) != 0) w->hide();
+  w->setEnabled((row.flags & kOff) == 0);
+  if ((row.flags & kHidden) != 0) w->hide();
   return w;
 }
 
@@ -281,8 +281,8 @@ QToolButton* AddToolButton(QToolBar* bar, const char* name, int image) {
 
 MainWindowComponents BuildComponents(QWidget* surface) {
   QRect extent;
-  for (const ComponentSpec& spec : kComponents) {
-    extent |= Create(spec, surface)->geometry();
+  for (const ComponentRow& row : kComponents) {
+    extent |= Create(row, surface)->geometry();
   }
 
   MainWindowComponents c;
@@ -354,17 +354,17 @@ MainWindowComponents BuildComponents(QWidget* surface) {
 
 namespace {
 
-struct MenuEntrySpec {
+struct MenuEntryRow {
   const char* name;     // nullptr: a separator
   const char* caption;
   QKeySequence shortcut;
   QAction* MainWindowComponents::*member;
 };
 
-struct MenuSpec {
+struct MenuRow {
   const char* name;
   const char* caption;
-  std::initializer_list<MenuEntrySpec> entries;
+  std::initializer_list<MenuEntryRow> entries;
 };
 
 QAction* NewRunAction(QObject* list, const char* name, QKeySequence shortcut = {}) {
@@ -378,7 +378,7 @@ QAction* NewRunAction(QObject* list, const char* name, QKeySequence shortcut = {
 
 void BuildMainMenu(QMainWindow* window, MainWindowComponents& c) {
   using M = MainWindowComponents;
-  const MenuSpec menus[] = {
+  const MenuRow menus[] = {
       {"MI_File", "&Файл",
        {{"MI_F_Open", "&Открыть", QKeySequence(Qt::CTRL | Qt::Key_O), &M::MI_F_Open},
         {"N7", "&Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), &M::N7},
@@ -401,10 +401,10 @@ void BuildMainMenu(QMainWindow* window, MainWindowComponents& c) {
   c.MainMenu1 = new QMenuBar(window);
   c.MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   window->setMenuBar(c.MainMenu1);
-  for (const MenuSpec& spec : menus) {
-    QMenu* menu = c.MainMenu1->addMenu(Text(spec.caption));
-    menu->setObjectName(QLatin1String(spec.name));
-    for (const MenuEntrySpec& entry : spec.entries) {
+  for (const MenuRow& row : menus) {
+    QMenu* menu = c.MainMenu1->addMenu(Text(row.caption));
+    menu->setObjectName(QLatin1String(row.name));
+    for (const MenuEntryRow& entry : row.entries) {
       if (entry.name == nullptr) {
         menu->addSeparator();
         continue;

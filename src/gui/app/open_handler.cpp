@@ -17,6 +17,7 @@
 #include "gui/app/path_text.h"
 #include "gui/app/platform.h"
 #include "gui/app/tform1.h"
+#include "gui/app/widget_groups.h"
 #include "gui/editor/item_editor.h"
 #include "gui/widgets/cp1251_text.h"
 
@@ -105,15 +106,8 @@ void TForm1::ShowOpenedDocument(const QString& chosen_path) {
   }
   AnnotClick();
 
-  for (QWidget* w : {static_cast<QWidget*>(c_.MirandoDescWin), static_cast<QWidget*>(c_.MirandoDescLabel),
-                     static_cast<QWidget*>(c_.MirandoName), static_cast<QWidget*>(c_.MirandoNameLabel)}) {
-    w->setEnabled(shop);
-  }
-  for (QWidget* w : {static_cast<QWidget*>(c_.DescWin), static_cast<QWidget*>(c_.ShortName),
-                     static_cast<QWidget*>(c_.LongName), static_cast<QWidget*>(c_.Other),
-                     static_cast<QWidget*>(c_.Items)}) {
-    w->setEnabled(true);
-  }
+  SetEnabled(shop, c_.MirandoDescWin, c_.MirandoDescLabel, c_.MirandoName, c_.MirandoNameLabel);
+  SetEnabled(true, c_.DescWin, c_.ShortName, c_.LongName, c_.Other, c_.Items);
   FillOtherList(c_.AttachesAndOther, *doc_);
   item_editor_->SetAmmoTypeNames(AmmoTypeLongNames(*doc_));
   edit_guard_ = true;
