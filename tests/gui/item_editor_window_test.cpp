@@ -1,6 +1,8 @@
 // The item pages inside the real window: rows of Annot clicked, pages chosen by their
 // tabs, edits typed and chosen, and the saved executable read back.
+#include <QDir>
 #include <QGroupBox>
+#include <QTabBar>
 
 #include "core/attach/relation_tables.h"
 #include "core/exe/records.h"
@@ -61,8 +63,9 @@ TEST_F(ItemPagesInWindowTest, ClickedRowsShowTheirBandAndWriteNothing) {
     EXPECT_EQ(form_->SelectedRow(), r.row);
     EXPECT_TRUE(Enabled("CommonProp"));
     for (const char* g : {"WeaponTab1", "ArmorTab", "ExplosiveTab", "AmmoTab"}) {
-      const bool want = std::string_view(r.enabled) == g ||
-                        (std::string_view(r.enabled) == "WeaponTab2" && std::string_view(g) == "WeaponTab1");
+      const bool want =
+          std::string_view(r.enabled) == g ||
+          (std::string_view(r.enabled) == "WeaponTab2" && std::string_view(g) == "WeaponTab1");
       EXPECT_EQ(Enabled(g), want) << "row " << r.row << " " << g;
     }
     const auto value = Doc().ReadField(r.table, item, r.offset, FieldType::kU8);
@@ -148,6 +151,28 @@ TEST_F(ItemPagesInWindowTest, ConversionErrorKeepsTheFocusInTheClassBox) {
   EXPECT_TRUE(Box("ArmourDur")->hasFocus());
   EXPECT_EQ(Doc().ExeImage, before);
   EXPECT_EQ(form_->UnsavedEdits(), 1);
+}
+
+// With TARVEX_SCREENSHOT_DIR set, saves the window with each page in front and an item of
+// its band shown.
+TEST_F(ItemPagesInWindowTest, PagesInTheWindowForLookingAt) {
+  const QString dir = qEnvironmentVariable("TARVEX_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "set TARVEX_SCREENSHOT_DIR to save the pages";
+  StartWithGame();
+  QDir().mkpath(dir);
+  const struct {
+    int page;
+    int row;
+  } shots[] = {{0, 13}, {1, 13}, {2, 13}, {3, 171}, {4, 141}, {6, 81}, {1, 171}};
+  for (const auto& s : shots) {
+    ClickAnnotRow(s.row);
+    QTabBar* bar = Pages()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(s.page).center());
+    QApplication::processEvents();
+    const QString file =
+        QStringLiteral("%1/window_page%2_row%3.png").arg(dir).arg(s.page).arg(s.row);
+    EXPECT_TRUE(form_->grab().save(file)) << file.toStdString();
+  }
 }
 
 }  // namespace
