@@ -24,6 +24,7 @@
 #include "gui/editor/item_editor.h"
 #include "gui/widgets/number_box.h"
 #include "gui/widgets/up_down.h"
+#include "item_editor_actions.h"
 #include "support/synthetic_exe.h"
 
 namespace tarvex::testing {
@@ -136,13 +137,7 @@ class ItemEditorTest : public ::testing::Test {
   QCheckBox* Flag(const char* name) { return Find<QCheckBox>(name); }
   QGroupBox* Group(const char* name) { return Find<QGroupBox>(name); }
 
-  // Selects the whole text and types over it, one key at a time.
-  void Type(const char* box, const QString& text) {
-    NumberBox* b = Box(box);
-    b->setFocus();
-    b->selectAll();
-    QTest::keyClicks(b, text);
-  }
+  void Type(const char* box, const QString& text) { TypeOver(Box(box), text); }
   // Empties the box the way a user does, with Backspace over the selected text.
   void Clear(const char* box) {
     NumberBox* b = Box(box);
@@ -158,31 +153,12 @@ class ItemEditorTest : public ::testing::Test {
     QApplication::clipboard()->setText(text);
     QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
   }
-  void ClickArrow(const char* spin, bool up) {
-    UpDown* s = Spin(spin);
-    QTest::mouseClick(up ? s->UpButton() : s->DownButton(), Qt::LeftButton);
-  }
-  // Opens the list and clicks the entry, as a user chooses it.
-  void Choose(const char* list, int entry) {
-    QComboBox* l = List(list);
-    l->showPopup();
-    QAbstractItemView* view = l->view();
-    const QRect rect = view->visualRect(view->model()->index(entry, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-    if (view->isVisible()) l->hidePopup();
-  }
+  void ClickArrow(const char* spin, bool up) { PressArrow(Spin(spin), up); }
+  void Choose(const char* list, int entry) { ChooseEntry(List(list), entry); }
 
-  // Brings the page that holds the group to the front, as clicking its tab does.
-  void OpenPage(const char* group) {
-    QGroupBox* g = Group(group);
-    for (int i = 0; i < pages_->count(); ++i)
-      if (pages_->widget(i)->isAncestorOf(g)) pages_->setCurrentIndex(i);
-  }
-  // Clicks a check box as a user does.
-  void Tick(const char* flag) {
-    QCheckBox* box = Flag(flag);
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));  // on the tick mark
-  }
+  // Brings the page that holds the group to the front by clicking its tab.
+  void OpenPage(const char* group) { ClickTabOf(pages_, Group(group)); }
+  void Tick(const char* flag) { TickBox(Flag(flag)); }
 
   std::size_t FileOffset(TableEntry t, int item, int offset) const {
     return RecordOffset(doc_.Build(), t, item) + static_cast<std::size_t>(offset);

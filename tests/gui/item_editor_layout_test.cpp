@@ -10,6 +10,7 @@
 namespace tarvex::testing {
 namespace {
 
+// At the design size of CommonProp and PageControl1 with the window's 12-pixel font.
 TEST_F(ItemEditorTest, ControlsFitInsideTheirGroups) {
   Select(1);
   for (const char* name : {"CommonProp", "ItemProperties", "WeaponTab1", "WeaponTab2", "ArmorTab",
@@ -18,12 +19,15 @@ TEST_F(ItemEditorTest, ControlsFitInsideTheirGroups) {
     QGroupBox* group = Group(name);
     ASSERT_NE(group->layout(), nullptr) << name;
     group->layout()->activate();
-    const QSize need = group->layout()->minimumSize();
-    EXPECT_LE(need.width(), group->width()) << name;
-    EXPECT_LE(need.height(), group->height()) << name;
     for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      EXPECT_TRUE(group->contentsRect().contains(child->geometry()))
-          << name << ": " << child->objectName().toStdString();
+      const std::string id = std::string(name) + ": " + child->objectName().toStdString();
+      EXPECT_TRUE(group->contentsRect().contains(child->geometry())) << id;
+      // Not squeezed: as wide as it needs and as tall as its text takes at that width.
+      const QSize least = child->minimumSizeHint();
+      EXPECT_GE(child->width(), least.width()) << id;
+      const int tall =
+          child->hasHeightForWidth() ? child->heightForWidth(child->width()) : least.height();
+      EXPECT_GE(child->height(), tall) << id;
     }
   }
 }

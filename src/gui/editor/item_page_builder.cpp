@@ -17,17 +17,15 @@ namespace {
 
 // Number-box columns per group; the narrow pages read best as one column.
 constexpr std::array<int, kEditGroupCount> kColumns = {2, 2, 2, 2, 1, 2, 0, 1};
-constexpr int kBoxWidth = 48;
-constexpr int kRowHeight = 20;
 constexpr int kCellsPerColumn = 3;  // label, box, arrows
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 QGridLayout* MakeGrid(QGroupBox* group) {
   auto* grid = new QGridLayout(group);
-  grid->setContentsMargins(6, 4, 6, 4);
+  grid->setContentsMargins(6, 3, 6, 3);
   grid->setHorizontalSpacing(3);
-  grid->setVerticalSpacing(4);
+  grid->setVerticalSpacing(3);
   return grid;
 }
 
@@ -80,7 +78,6 @@ ItemPageControls BuildItemPages(QGroupBox* common_prop, QTabWidget* page_control
     list->setEditable(false);
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     list->setMinimumContentsLength(12);
-    list->setFixedHeight(kRowHeight);
     for (const char* entry : b.entries) list->addItem(Utf8(entry));
     if (b.ammo_types) list->addItem(QString());
     list->setCurrentIndex(-1);
@@ -103,11 +100,9 @@ ItemPageControls BuildItemPages(QGroupBox* common_prop, QTabWidget* page_control
     box->setText(Utf8(b.start_text));
     box->SetTypedMaxLength(b.max_length);
     box->setReadOnly(b.read_only);
-    box->setFixedSize(kBoxWidth, kRowHeight);
     if (b.hint[0] != '\0') box->setToolTip(Utf8(b.hint));
     auto* spin = new UpDown(box, b.minimum, b.maximum, b.step, c.groups[g]);
     spin->setObjectName(Utf8(b.spin));
-    spin->setFixedSize(14, kRowHeight);
     auto* label = new QLabel(Utf8(b.label), c.groups[g]);
     label->setObjectName(Utf8(b.box) + QLatin1String("Label"));
     label->setBuddy(box);

@@ -14,6 +14,13 @@ namespace tarvex {
 NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent) {
   // Dropped text would bypass the typing limit; the boxes take typed numbers only.
   setAcceptDrops(false);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize NumberBox::sizeHint() const {
+  const QFontMetrics metrics = fontMetrics();
+  return QSize(metrics.horizontalAdvance(QStringLiteral("-25536")) + metrics.height() * 3 / 4,
+               metrics.height() + 6);
 }
 
 void NumberBox::SetTypedMaxLength(int length) { typed_max_length_ = length > 0 ? length : 0; }

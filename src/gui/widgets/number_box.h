@@ -25,6 +25,11 @@ class NumberBox : public QLineEdit {
   // Paste from the clipboard, cut to the room left (Ctrl+V, Shift+Insert, context menu).
   void PasteWithinLimit();
 
+  // Room for a signed 16-bit number, one line high, in the box's font: the box shrinks and
+  // grows with the window's font.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;

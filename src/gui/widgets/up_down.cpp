@@ -65,8 +65,10 @@ void UpDown::Step(int direction) {
   buddy_->setText(shown);
 }
 
+// As tall as the box it steps, and narrow.
 QSize UpDown::sizeHint() const {
-  return QSize(16, buddy_->sizeHint().height());  // as tall as the box it steps
+  const int height = buddy_->sizeHint().height();
+  return QSize(std::max(10, height * 7 / 10), height);
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {
