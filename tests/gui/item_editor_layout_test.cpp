@@ -3,9 +3,9 @@
 // saved as a PNG with an item of its band shown, for looking at.
 #include <QDir>
 #include <QLabel>
-#include <QLayout>
 
 #include "item_editor_fixture.h"
+#include "layout_fit.h"
 
 namespace tarvex::testing {
 namespace {
@@ -13,23 +13,11 @@ namespace {
 // At the design size of CommonProp and PageControl1 with the window's 12-pixel font.
 TEST_F(ItemEditorTest, ControlsFitInsideTheirGroups) {
   Select(1);
-  for (const char* name : {"CommonProp", "ItemProperties", "WeaponTab1", "WeaponTab2", "ArmorTab",
-                           "ExplosiveTab", "AmmoTab"}) {
+  for (const char* name : kLaidOutGroups) {
     OpenPage(name);
-    QGroupBox* group = Group(name);
-    ASSERT_NE(group->layout(), nullptr) << name;
-    group->layout()->activate();
-    for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      const std::string id = std::string(name) + ": " + child->objectName().toStdString();
-      EXPECT_TRUE(group->contentsRect().contains(child->geometry())) << id;
-      // Not squeezed: as wide as it needs and as tall as its text takes at that width.
-      const QSize least = child->minimumSizeHint();
-      EXPECT_GE(child->width(), least.width()) << id;
-      const int tall =
-          child->hasHeightForWidth() ? child->heightForWidth(child->width()) : least.height();
-      EXPECT_GE(child->height(), tall) << id;
-    }
+    ExpectControlsFit(Group(name));
   }
+  ExpectAllTabsInSight(pages_);
 }
 
 TEST_F(ItemEditorTest, EveryBoxHasItsArrowsAndLabelInItsGroup) {

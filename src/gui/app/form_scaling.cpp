@@ -1,9 +1,14 @@
 #include "gui/app/form_scaling.h"
 
+#include <QAbstractButton>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLayout>
-#include <QVariant>
+#include <QProxyStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
@@ -43,6 +48,34 @@ void ScaleGrid(QTableWidget* grid, int num, int den) {
   header->setFixedHeight(MulDiv(header->height(), num, den));
 }
 
+// Tabs with half the usual room beside their captions, drawn as the application draws tabs.
+class NarrowTabStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int value = QProxyStyle::pixelMetric(metric, option, widget);
+    return metric == PM_TabBarTabHSpace ? value / 2 : value;
+  }
+};
+
+// Button captions are drawn across the whole button; a frame pixel stays clear each side.
+constexpr int kCaptionFrame = 2;
+// Narrower than this, a condensed caption reads worse than a smaller one.
+constexpr int kNarrowestStretch = 85;
+constexpr qreal kSmallestCaptionPoints = 6;
+
+void FitCaption(QAbstractButton* button) {
+  const int room = button->width() - 2 * kCaptionFrame;
+  QFont font = button->font();
+  const auto wide = [&] { return QFontMetrics(font).horizontalAdvance(button->text()); };
+  if (room <= 0 || font.pointSizeF() <= 0 || wide() <= room) return;
+  // Half a point smaller at a time only while condensing alone would not do.
+  while (100 * room < kNarrowestStretch * wide() && font.pointSizeF() > kSmallestCaptionPoints)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  font.setStretch(std::max(kNarrowestStretch, 100 * room / wide()));
+  button->setFont(font);
+}
+
 }  // namespace
 
 int MulDiv(int value, int num, int den) {
@@ -80,6 +113,19 @@ void ScaleComponents(QWidget* root, int num, int den) {
   }
   if (root->minimumSize() == root->maximumSize()) {
     root->setFixedSize(MulDiv(root->width(), num, den), MulDiv(root->height(), num, den));
+  }
+}
+
+void FitCaptions(QWidget* root) {
+  for (QTabWidget* pages : root->findChildren<QTabWidget*>()) {
+    if (!IsComponent(pages)) continue;
+    auto* style = new NarrowTabStyle();
+    style->setParent(pages->tabBar());
+    pages->tabBar()->setStyle(style);
+  }
+  for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+    if (IsComponent(button) && !PlacedByLayout(button) && !button->text().isEmpty())
+      FitCaption(button);
   }
 }
 

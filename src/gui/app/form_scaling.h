@@ -17,4 +17,9 @@ void FitAutoSizedLabels(QWidget* root);
 // fonts, grid column widths and row heights) and the fixed size of `root` itself.
 void ScaleComponents(QWidget* root, int num, int den);
 
+// After a scaling whose font shrank less than the bounds: the tabs of every page control
+// closer together so that all of them show in one row, and a button whose caption outgrew
+// it gets a condensed, if need be smaller, font.
+void FitCaptions(QWidget* root);
+
 }  // namespace tarvex

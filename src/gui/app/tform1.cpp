@@ -115,6 +115,8 @@ void TForm1::FormCreate() {
   small.setPointSize(8);
   setFont(small);
   FitAutoSizedLabels(surface_);
+  FitCaptions(surface_);
+  item_editor_->TightenForSmallScreen();
 }
 
 // The window's first activation. A desktop without window manager never activates it, so

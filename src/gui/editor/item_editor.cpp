@@ -79,6 +79,8 @@ ItemEditor::ItemEditor(EditHost& host, QGroupBox* common_prop, QTabWidget* page_
 
 ItemEditor::~ItemEditor() = default;
 
+void ItemEditor::TightenForSmallScreen() { TightenItemPages(impl_->controls); }
+
 void ItemEditor::ShowCommon(int item) {
   Impl& d = *impl_;
   d.SetGroupEnabled(EditGroup::kItemProperties, true);

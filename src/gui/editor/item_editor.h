@@ -39,6 +39,9 @@ class ItemEditor : public QObject {
   // Replaces entry k + 1 of both lists.
   void SetAmmoTypeName(int k, const QString& name);
 
+  // The form was scaled down for a small screen and its font set: tighten the pages.
+  void TightenForSmallScreen();
+
   QString Graphic1Text() const;
   QString PictureText() const;
 

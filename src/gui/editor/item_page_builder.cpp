@@ -21,12 +21,26 @@ constexpr int kCellsPerColumn = 3;  // label, box, arrows
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
-QGridLayout* MakeGrid(QGroupBox* group) {
-  auto* grid = new QGridLayout(group);
-  grid->setContentsMargins(6, 3, 6, 3);
-  grid->setHorizontalSpacing(3);
-  grid->setVerticalSpacing(3);
-  return grid;
+// Room around and between the cells of a group's grid.
+struct Spacing {
+  int side, top;     // grid margins; the bottom equals the top
+  int across, down;  // between cells
+  int column_gap;    // extra room between columns of boxes
+  int page_margin;   // around a page's group
+};
+constexpr Spacing kDesignSpacing = {6, 3, 3, 3, 10, 4};
+// A form scaled for a small screen keeps an 8-point font, relatively larger than its
+// shrunken groups, so the room between controls gives way; most in CommonProp, whose two
+// columns of boxes have the least room.
+constexpr Spacing kSmallScreenSpacing = {6, 1, 3, 2, 6, 2};
+constexpr Spacing kSmallScreenCommonSpacing = {2, 0, 2, 1, 4, 0};  // on no page
+
+void ApplySpacing(QGridLayout* grid, int columns, const Spacing& s) {
+  grid->setContentsMargins(s.side, s.top, s.side, s.top);
+  grid->setHorizontalSpacing(s.across);
+  grid->setVerticalSpacing(s.down);
+  for (int c = 1; c < columns; ++c)
+    grid->setColumnMinimumWidth(c * (kCellsPerColumn + 1) - 1, s.column_gap);
 }
 
 // A list takes a row of its own: its label, then the list across the remaining cells up to
@@ -36,10 +50,10 @@ void AddList(QGridLayout* grid, int row, int columns, QLabel* label, QComboBox* 
   grid->addWidget(list, row, 1, 1, columns * (kCellsPerColumn + 1) - 1, Qt::AlignLeft);
 }
 
-// Leaves space between the columns of boxes and pushes everything to the top left.
+// Spaces the cells as the design does and pushes everything to the top left.
 void FinishGrid(QGridLayout* grid, int columns) {
   const int last = columns * (kCellsPerColumn + 1) - 1;
-  for (int c = 1; c < columns; ++c) grid->setColumnMinimumWidth(c * (kCellsPerColumn + 1) - 1, 10);
+  ApplySpacing(grid, columns, kDesignSpacing);
   grid->setColumnStretch(last, 1);
   grid->setRowStretch(grid->rowCount(), 1);
 }
@@ -58,7 +72,8 @@ ItemPageControls BuildItemPages(QGroupBox* common_prop, QTabWidget* page_control
     group->setEnabled(false);
     if (page != nullptr) {
       auto* page_layout = new QVBoxLayout(page);
-      page_layout->setContentsMargins(4, 4, 4, 4);
+      const int m = kDesignSpacing.page_margin;
+      page_layout->setContentsMargins(m, m, m, m);
       page_layout->addWidget(group);
     } else {
       group->hide();
@@ -69,7 +84,7 @@ ItemPageControls BuildItemPages(QGroupBox* common_prop, QTabWidget* page_control
   std::array<QGridLayout*, kEditGroupCount> grids{};
   std::array<int, kEditGroupCount> next_row{};
   for (int g = 0; g < kEditGroupCount; ++g)
-    if (kColumns[g] > 0) grids[g] = MakeGrid(c.groups[g]);
+    if (kColumns[g] > 0) grids[g] = new QGridLayout(c.groups[g]);
 
   for (const ListBinding& b : ListBindings()) {
     const int g = static_cast<int>(b.group);
@@ -135,6 +150,28 @@ ItemPageControls BuildItemPages(QGroupBox* common_prop, QTabWidget* page_control
   for (int g = 0; g < kEditGroupCount; ++g)
     if (grids[g] != nullptr) FinishGrid(grids[g], kColumns[g]);
   return c;
+}
+
+void TightenItemPages(const ItemPageControls& controls) {
+  for (int g = 0; g < kEditGroupCount; ++g) {
+    const bool common = g == static_cast<int>(EditGroup::kCommonProp);
+    const Spacing& s = common ? kSmallScreenCommonSpacing : kSmallScreenSpacing;
+    QGroupBox* group = controls.groups[g];
+    if (auto* grid = qobject_cast<QGridLayout*>(group->layout()))
+      ApplySpacing(grid, kColumns[g], s);
+    QLayout* page_layout = group->parentWidget()->layout();
+    if (!common && page_layout != nullptr)
+      page_layout->setContentsMargins(s.page_margin, s.page_margin, s.page_margin, s.page_margin);
+  }
+  // CommonProp's two columns of boxes leave its captions too little room at the window's
+  // font: a point less keeps all but the longest on one line.
+  QGroupBox* common = controls.Group(EditGroup::kCommonProp);
+  for (QLabel* label : common->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    QFont font = label->font();
+    if (font.pointSizeF() <= 1) continue;  // a pixel-sized font is the design's own
+    font.setPointSizeF(font.pointSizeF() - 1);
+    label->setFont(font);
+  }
 }
 
 }  // namespace tarvex

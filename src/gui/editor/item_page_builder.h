@@ -31,4 +31,8 @@ struct ItemPageControls {
 // hidden inside page_control, so every control exists and has its owner.
 ItemPageControls BuildItemPages(QGroupBox* common_prop, QTabWidget* page_control);
 
+// For a form scaled down to a small screen, after its smaller point font is set: closer
+// rows and columns, and CommonProp's captions a point smaller than the window's font.
+void TightenItemPages(const ItemPageControls& controls);
+
 }  // namespace tarvex
