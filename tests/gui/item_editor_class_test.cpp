@@ -33,6 +33,9 @@ struct ClassChoiceCase {
   int shown;  // the entry shown when the item is shown again
 };
 
+// Readable case names in the test list.
+void PrintTo(const ClassChoiceCase& c, std::ostream* os) { *os << c.list << " entry " << c.entry; }
+
 class ClassChoiceTest : public ItemEditorTest,
                         public ::testing::WithParamInterface<ClassChoiceCase> {};
 

@@ -53,6 +53,9 @@ struct ArrowCase {
   const char* shown;
 };
 
+// Readable case names in the test list.
+void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.spin << " x " << c.presses; }
+
 class CommonArrowTest : public ItemEditorTest, public ::testing::WithParamInterface<ArrowCase> {};
 
 // The read-only boxes change only through their arrows; each step is one edit.

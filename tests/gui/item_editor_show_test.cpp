@@ -58,6 +58,9 @@ struct BandCase {
       enabled;  // class groups enabled, first letters: W weapon, A armour, E explosive, M ammo
 };
 
+// Readable case names in the test list.
+void PrintTo(const BandCase& c, std::ostream* os) { *os << "item " << c.item; }
+
 class BandTest : public ItemEditorTest, public ::testing::WithParamInterface<BandCase> {};
 
 TEST_P(BandTest, GroupsFollowTheItemNumberBand) {

@@ -84,6 +84,9 @@ struct ChoiceCase {
   B stored;
 };
 
+// Readable case names in the test list.
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.list << " entry " << c.entry; }
+
 class WeaponChoiceTest : public ItemEditorTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(WeaponChoiceTest, ChoosingStoresTheValueAndShowsTheEntryAgain) {
