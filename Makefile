@@ -36,11 +36,13 @@ run: build
 	@[ -d $(DEMO_DIR) ] || $(BUILD_DIR)/make-game --build $(DEMO_BUILD) --out $(DEMO_DIR)
 	$(BUILD_DIR)/tarvex "$$(ls $(DEMO_DIR)/*.exe | head -n 1)"
 
-# Core and generator tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Core and generator tests under AddressSanitizer and UndefinedBehaviorSanitizer
+# (ASAN_GUI=ON adds the window tests).
 asan: deps
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTARVEX_SANITIZE=ON -DTARVEX_BENCH=OFF -DTARVEX_GUI=$(ASAN_GUI)
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && ctest --output-on-failure -j $(JOBS)
+	# Qt keeps some of its allocations until the process ends; leaks are not what this run checks there.
+	cd build-asan && $(if $(filter ON,$(ASAN_GUI)),ASAN_OPTIONS=detect_leaks=0) ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR) build-asan
