@@ -54,8 +54,13 @@ void LimitedLineEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void LimitedLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+  if (isReadOnly()) {
+    // QLineEdit would still take an input method's commit into a read-only box.
+    event->ignore();
+    return;
+  }
   const int room = RoomForInput();
-  if (!isReadOnly() && event->commitString().size() > room) {
+  if (event->commitString().size() > room) {
     event->setCommitString(event->commitString().left(room), event->replacementStart(),
                            event->replacementLength());
   }
