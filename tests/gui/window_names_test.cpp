@@ -2,8 +2,8 @@
 // bytes of the buffers they write.
 #include <QLabel>
 
-#include "gui/app/limited_text_edits.h"
 #include "gui/widgets/cp1251_text.h"
+#include "gui/widgets/limited_text.h"
 #include "window_fixture.h"
 
 namespace tarvex {

@@ -7,9 +7,11 @@
 #include <QTest>
 
 #include "gui/app/form_scaling.h"
-#include "gui/app/limited_text_edits.h"
 #include "gui/app/platform.h"
 #include "gui/widgets/cp1251_text.h"
+#include "gui/widgets/limited_line_edit.h"
+#include "gui/widgets/limited_memo.h"
+#include "gui/widgets/limited_text.h"
 
 namespace tarvex {
 namespace {

@@ -24,7 +24,8 @@
 #include <span>
 
 #include "gui/app/form_scaling.h"
-#include "gui/app/limited_text_edits.h"
+#include "gui/widgets/limited_line_edit.h"
+#include "gui/widgets/limited_memo.h"
 #include "gui/widgets/number_box.h"
 #include "gui/widgets/up_down.h"
 

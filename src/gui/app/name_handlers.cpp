@@ -5,11 +5,12 @@
 #include "core/attach/relation_tables.h"
 #include "core/exe/document.h"
 #include "gui/app/description_texts.h"
-#include "gui/app/limited_text_edits.h"
 #include "gui/app/list_filling.h"
 #include "gui/app/tform1.h"
 #include "gui/editor/item_editor.h"
 #include "gui/widgets/cp1251_text.h"
+#include "gui/widgets/limited_line_edit.h"
+#include "gui/widgets/limited_memo.h"
 
 namespace tarvex {
 

@@ -11,7 +11,6 @@
 #include "core/exe/document.h"
 #include "core/exe/open_game.h"
 #include "core/gamedata/item_pictures.h"
-#include "gui/app/limited_text_edits.h"
 #include "gui/app/list_filling.h"
 #include "gui/app/messages.h"
 #include "gui/app/path_text.h"
@@ -20,6 +19,8 @@
 #include "gui/app/widget_groups.h"
 #include "gui/editor/item_editor.h"
 #include "gui/widgets/cp1251_text.h"
+#include "gui/widgets/limited_line_edit.h"
+#include "gui/widgets/limited_memo.h"
 
 namespace tarvex {
 namespace {

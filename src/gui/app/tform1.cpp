@@ -17,12 +17,13 @@
 
 #include "core/exe/document.h"
 #include "gui/app/form_scaling.h"
-#include "gui/app/limited_text_edits.h"
 #include "gui/app/messages.h"
 #include "gui/app/path_text.h"
 #include "gui/app/platform.h"
 #include "gui/editor/item_editor.h"
 #include "gui/widgets/cp1251_text.h"
+#include "gui/widgets/limited_line_edit.h"
+#include "gui/widgets/limited_memo.h"
 
 namespace tarvex {
 namespace {
