@@ -1,6 +1,8 @@
 // The number box's typing limit and the up-down control, driven by keys and clicks.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -107,6 +109,8 @@ struct StepCase {
   const char* shown;
   int changes;
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class UpDownTest : public ::testing::TestWithParam<StepCase> {};
 
