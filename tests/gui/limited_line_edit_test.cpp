@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -30,6 +32,8 @@ struct InputCase {
   const char* input;  // the clipboard, or the input method's commit
   const char* shown;
 };
+
+void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
 
 void PasteFromContextMenu(LimitedLineEdit* box) {
   QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
