@@ -44,6 +44,17 @@ TEST(WriteFileAtomically, MissingFolderIsReportedWithPath) {
   EXPECT_EQ(st.path(), PathText(target));
 }
 
+TEST(WriteFileAtomically, LinkedFileIsReplacedAndTheLinkKept) {
+  TempDir dir;
+  const auto real = dir.path() / "real.bin";
+  const auto link = dir.path() / "link.bin";
+  ASSERT_TRUE(WriteFileAtomically(real, Bytes{1, 2, 3}).ok());
+  fs::create_symlink(real, link);
+  ASSERT_TRUE(WriteFileAtomically(link, Bytes{4, 5}).ok());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(*ReadWholeFile(real), (Bytes{4, 5}));
+}
+
 TEST(ReadFiles, PrefixLimitsAndWholeFileBounds) {
   TempDir dir;
   const auto target = dir.path() / "f";

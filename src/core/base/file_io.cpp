@@ -74,12 +74,22 @@ fs::path TemporaryNameBeside(const fs::path& target) {
   return tmp;
 }
 
+// The file a symbolic link stands for: the replacement must land there, not over the link
+// (launchers and mod managers link game files into place).
+fs::path ThroughLinks(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_symlink(path, ec)) return path;
+  fs::path real = fs::weakly_canonical(path, ec);
+  return ec ? path : real;
+}
+
 }  // namespace
 
 #ifndef _WIN32
 
-Status WriteFileAtomically(const fs::path& target, ByteSpan data) {
-  const std::string where = PathText(target);
+Status WriteFileAtomically(const fs::path& link_or_target, ByteSpan data) {
+  const std::string where = PathText(link_or_target);
+  const fs::path target = ThroughLinks(link_or_target);
   mode_t mode = 0644;
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0) {
@@ -137,8 +147,9 @@ Status WriteFileAtomically(const fs::path& target, ByteSpan data) {
 
 #else
 
-Status WriteFileAtomically(const fs::path& target, ByteSpan data) {
-  const std::string where = PathText(target);
+Status WriteFileAtomically(const fs::path& link_or_target, ByteSpan data) {
+  const std::string where = PathText(link_or_target);
+  const fs::path target = ThroughLinks(link_or_target);
   const fs::path tmp = TemporaryNameBeside(target);
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);

@@ -69,6 +69,9 @@ OpenFailure ReadDescription(const fs::path& path, Bytes& buffer, OpenFailure can
   return OpenFailure::kNone;
 }
 
+// The item descriptions are looked for under the two names the game has used and under the
+// expansion's own file name, which its archive holds ("itmdsc25.edt").
+constexpr std::string_view kItemDescEntries[] = {"itemdesc.edt", "itemdsc25.edt", "itmdsc25.edt"};
 constexpr std::string_view kShopDescEntries[] = {"mirandodesc.edt"};
 
 }  // namespace
@@ -104,11 +107,7 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path) {
     if (!DirectoryExists(data_folder)) fs::create_directory(data_folder, ec);  // not reported
     // The folder may have been created just now under another spelling.
     doc->ItemDescPath = ResolveGamePath(doc->GameFolder, row.item_desc_file);
-    // The archive entry is looked for under the two names the game has used, and under the
-    // build's own file name, which the expansion's archive uses ("itmdsc25.edt").
-    const std::string own_name = doc->ItemDescPath.filename().string();
-    const std::string_view names[] = {"itemdesc.edt", "itemdsc25.edt", own_name};
-    if (!ExtractFromArchive(archive_path, names, doc->ItemDescPath))
+    if (!ExtractFromArchive(archive_path, kItemDescEntries, doc->ItemDescPath))
       return Failed(OpenFailure::kCannotOpenArchive, archive_path);
   }
   if (auto f = ReadDescription(doc->ItemDescPath, doc->ItemDescBuffer,
