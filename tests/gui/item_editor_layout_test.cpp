@@ -29,7 +29,7 @@ TEST_F(ItemEditorTest, EveryBoxHasItsArrowsAndLabelInItsGroup) {
     ASSERT_NE(spin, nullptr) << name.toStdString();
     EXPECT_TRUE(spin->objectName().startsWith(QLatin1String("UpDn")));
     EXPECT_EQ(spin->parentWidget(), box->parentWidget());
-    auto* label = box->parentWidget()->findChild<QLabel*>(name + QLatin1String("Label"));
+    auto* label = box->parentWidget()->findChild<QLabel*>(name + QLatin1String("Caption"));
     ASSERT_NE(label, nullptr) << name.toStdString();
     EXPECT_EQ(label->buddy(), box);
   }

@@ -153,6 +153,19 @@ TEST_F(ItemPagesInWindowTest, ConversionErrorKeepsTheFocusInTheClassBox) {
   EXPECT_EQ(form_->UnsavedEdits(), 1);
 }
 
+TEST_F(ItemPagesInWindowTest, ClickingTheSelectedRowShowsTheStoredValuesAgain) {
+  StartWithGame();
+  ClickAnnotRow(4);  // item 3
+  const QString stored = Box("Weight")->text();
+  Type("Weight", QStringLiteral("x"));
+  ASSERT_EQ(Box("Weight")->text(), QStringLiteral("x"));
+  Type("Price", QStringLiteral("70000"));  // low 16 bits 4464 are stored, the box shows 70000
+  ClickAnnotRow(4);
+  EXPECT_EQ(Box("Weight")->text(), stored);
+  EXPECT_EQ(Box("Price")->text(), QStringLiteral("4464"));
+  EXPECT_EQ(form_->UnsavedEdits(), 6);  // one per keystroke; showing counts nothing
+}
+
 // With TARVEX_SCREENSHOT_DIR set, saves the window with each page in front and an item of
 // its band shown.
 TEST_F(ItemPagesInWindowTest, PagesInTheWindowForLookingAt) {

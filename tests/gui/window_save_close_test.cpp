@@ -88,13 +88,13 @@ TEST_F(SaveTest, AFailedSaveSaysWhichFileAndKeepsTheEditsCounted) {
          return QStringLiteral("Не могу открыть файл ") + QStringFromPath(g.item_desc_path);
        },
        true},
-      {"executable cannot be replaced",
+      {"executable replaced by a folder",
        [](const SyntheticGame& g) {
          std::filesystem::remove(g.exe_path);
          std::filesystem::create_directories(g.exe_path / "in_the_way");
        },
        [](const SyntheticGame& g) {
-         return QStringLiteral("Не могу записать файл ") + QStringFromPath(g.exe_path);
+         return QStringLiteral("Не могу открыть файл ") + QStringFromPath(g.exe_path);
        },
        false},
   };

@@ -422,10 +422,11 @@ void BuildMainMenu(QMainWindow* window, MainWindowComponents& c) {
 
   c.ActionList1 = new QObject(window);
   c.ActionList1->setObjectName(QStringLiteral("ActionList1"));
-  c.RunSLF = NewRunAction(c.ActionList1, "RunSLF");
-  c.RunSTI = NewRunAction(c.ActionList1, "RunSTI");
-  c.RunEDT = NewRunAction(c.ActionList1, "RunEDT");
-  // Also F1, but N4 takes F1 first: the action sits in no widget, so its key never fires.
+  // The run actions carry their menu entries' keys as well; they sit in no widget, so only the
+  // menu entries' keys fire (and N4 takes F1 first).
+  c.RunSLF = NewRunAction(c.ActionList1, "RunSLF", QKeySequence(Qt::Key_F5));
+  c.RunSTI = NewRunAction(c.ActionList1, "RunSTI", QKeySequence(Qt::Key_F6));
+  c.RunEDT = NewRunAction(c.ActionList1, "RunEDT", QKeySequence(Qt::Key_F7));
   c.RunManual = NewRunAction(c.ActionList1, "RunManual", QKeySequence(Qt::Key_F1));
   QObject::connect(c.MI_SLF, &QAction::triggered, c.RunSLF, &QAction::trigger);
   QObject::connect(c.MI_STI, &QAction::triggered, c.RunSTI, &QAction::trigger);

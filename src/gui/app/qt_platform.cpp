@@ -39,6 +39,7 @@ class QtPlatform final : public Platform {
 
   QString PickOpenFile(const QString& filter, const QString& default_suffix) override {
     QFileDialog dialog(QApplication::activeWindow(), QString(), last_folder_, filter);
+    dialog.setObjectName(QStringLiteral("OpenDialog"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(default_suffix);
@@ -55,7 +56,7 @@ class QtPlatform final : public Platform {
 
   QRect ScreenGeometry() const override {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    return screen != nullptr ? screen->geometry() : QRect(0, 0, 1280, 1024);
   }
 
   void ShowStandardError(const QString& text) override { ShowApplicationError(text); }

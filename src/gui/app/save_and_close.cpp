@@ -1,5 +1,6 @@
 // Saving (File → Save, Ctrl+S, SaveBn) and the closing sequence.
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QToolButton>
 
 #include <filesystem>
@@ -16,13 +17,15 @@
 namespace tarvex {
 namespace {
 
-// A file that is missing or could not be opened, or one that exists but could not be
-// replaced.
+// A file that is missing, is no file or may not be written could not be opened for writing;
+// one that could be opened but not replaced (a full disk, a folder that takes no new file)
+// could not be written.
 QString SaveFailureText(const Status& failure) {
   const QString path = QString::fromUtf8(failure.path().c_str());
-  std::error_code ec;
-  const bool exists = !failure.path().empty() && fs::exists(PathFromQString(path), ec);
-  if (failure.code() != StatusCode::kIoError || !exists) return msg::CannotOpen(path);
+  const QFileInfo file(path);
+  if (failure.code() != StatusCode::kIoError || path.isEmpty() || !file.isFile() ||
+      !file.isWritable())
+    return msg::CannotOpen(path);
   return msg::CannotWrite(path);
 }
 

@@ -99,6 +99,10 @@ void TForm1::ConnectHandlers() {
           [this](int row, int, int previous_row, int) {
             if (row >= 0 && row != previous_row) AnnotClick();
           });
+  // A click on the row already selected shows it again too (it discards a half-typed value).
+  connect(c_.Annot, &QTableWidget::cellClicked, this, [this](int row, int) {
+    if (row + 1 == selected_row_) AnnotClick();
+  });
   connect(c_.ShortName, &QLineEdit::textChanged, this, &TForm1::ShortNameChange);
   connect(c_.LongName, &QLineEdit::textChanged, this, &TForm1::LongNameChange);
   connect(c_.MirandoName, &QLineEdit::textChanged, this, &TForm1::MirandoNameChange);

@@ -98,7 +98,7 @@ ItemPageControls BuildItemPages(QGroupBox* common_prop, QTabWidget* page_control
     list->setCurrentIndex(-1);
     if (b.hint[0] != '\0') list->setToolTip(Utf8(b.hint));
     auto* label = new QLabel(Utf8(b.label), c.groups[g]);
-    label->setObjectName(Utf8(b.list) + QLatin1String("Label"));
+    label->setObjectName(Utf8(b.list) + QLatin1String("Caption"));
     label->setBuddy(list);
     AddList(grids[g], next_row[g]++, kColumns[g], label, list);
     c.lists.push_back(list);
@@ -119,7 +119,8 @@ ItemPageControls BuildItemPages(QGroupBox* common_prop, QTabWidget* page_control
     auto* spin = new UpDown(box, b.minimum, b.maximum, b.step, c.groups[g]);
     spin->setObjectName(Utf8(b.spin));
     auto* label = new QLabel(Utf8(b.label), c.groups[g]);
-    label->setObjectName(Utf8(b.box) + QLatin1String("Label"));
+    // "Caption", not "Label": the window already has a SoundLabel of its own.
+    label->setObjectName(Utf8(b.box) + QLatin1String("Caption"));
     label->setBuddy(box);
     // CommonProp is narrow: its long captions take two lines rather than widen the group.
     label->setWordWrap(b.group == EditGroup::kCommonProp);
