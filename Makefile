@@ -5,7 +5,8 @@ DEMO_DIR ?= demo-game
 DEMO_BUILD ?= 2
 ASAN_GUI ?= OFF
 DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev xvfb xauth
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev xvfb xauth \
+  fontconfig fonts-liberation fonts-dejavu-core
 
 .PHONY: all deps configure build test run asan clean
 
