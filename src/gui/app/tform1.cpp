@@ -20,6 +20,7 @@
 #include "gui/app/messages.h"
 #include "gui/app/path_text.h"
 #include "gui/app/platform.h"
+#include "gui/attach/attach_editor.h"
 #include "gui/editor/item_editor.h"
 #include "gui/widgets/cp1251_text.h"
 #include "gui/widgets/limited_line_edit.h"
@@ -78,6 +79,8 @@ TForm1::TForm1(Platform* platform, QWidget* parent) : QMainWindow(parent), platf
   attach_choices_ = {QStringLiteral("Нет"), QStringLiteral("Да")};
   attach_choices_integrated_ = attach_choices_;
   attach_choices_integrated_.append(QStringLiteral("Интегрирован"));
+  attach_editor_ = std::make_unique<AttachEditor>(*this, *platform_, c_, c_.PageControl1,
+                                                  attach_choices_, attach_choices_integrated_);
 
   ConnectHandlers();
   setAcceptDrops(true);

@@ -12,17 +12,18 @@
 
 #include "core/config/config_lines.h"
 #include "gui/app/main_window_layout.h"
-#include "gui/editor/edit_host.h"
+#include "gui/attach/attach_host.h"
 
 class QScrollArea;
 
 namespace tarvex {
 
+class AttachEditor;
 class ItemEditor;
 class Platform;
 struct GameDocument;
 
-class TForm1 : public QMainWindow, public EditHost {
+class TForm1 : public QMainWindow, public AttachHost {
   Q_OBJECT
 
  public:
@@ -37,16 +38,19 @@ class TForm1 : public QMainWindow, public EditHost {
   int SelectedRow() const override { return selected_row_; }
   void ReportStandardError(const QString& text) override;
   void ReshowSelectedItem() override;
+  // AttachHost
+  void SetEditGuard(bool on) override { edit_guard_ = on; }
+  int SelectedOtherRow() const override { return selected_other_row_; }
+  void SetSelectedOtherRow(int row) override { selected_other_row_ = row; }
 
   int UnsavedEdits() const { return unsaved_edits_; }
-  int SelectedOtherRow() const { return selected_other_row_; }
   const QStringList& AttachChoices() const { return attach_choices_; }
   const QStringList& AttachChoicesIntegrated() const { return attach_choices_integrated_; }
   const MainWindowComponents& Components() const { return c_; }
   const std::filesystem::path& ConfigurationPath() const { return config_path_; }
   const std::filesystem::path& ManualPath() const { return manual_path_; }
   bool Activated() const { return activated_; }
-  bool PatchInstalled() const { return patch_installed_; }
+  bool PatchInstalled() const;
   const ConfigLines& ConfigurationLines() const { return config_lines_; }
 
   // Opens `path` as File → Open does once its dialog has returned it (command line, drops).
@@ -102,6 +106,7 @@ class TForm1 : public QMainWindow, public EditHost {
   QWidget* surface_ = nullptr;
   MainWindowComponents c_;
   std::unique_ptr<ItemEditor> item_editor_;
+  std::unique_ptr<AttachEditor> attach_editor_;  // after the item pages it fills
 
   std::unique_ptr<GameDocument> doc_;
   bool edit_guard_ = false;
@@ -118,7 +123,6 @@ class TForm1 : public QMainWindow, public EditHost {
   ConfigLines config_lines_;       // what is written back at close, bytes as read
   ConfigLines config_lines_read_;  // as read at activation, to tell whether anything changed
 
-  bool patch_installed_ = false;
 };
 
 }  // namespace tarvex
