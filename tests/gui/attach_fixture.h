@@ -77,7 +77,7 @@ class AttachWindowTest : public WindowTest {
     return out;
   }
   int WeaponMask(int weapon) const {
-    return static_cast<int>(Doc().ReadField(kWeaponsTable, weapon, 15, FieldType::kU8).value_or(-1));
+    return static_cast<int>(Doc().ReadField(kWeaponsTable, weapon, kIntegratedMaskOffset, FieldType::kU8).value_or(-1));
   }
 
   QAction* PatchMenuItem() const { return form_->findChild<QAction*>(QStringLiteral("MI_PresetAttach")); }

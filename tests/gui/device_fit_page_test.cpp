@@ -167,8 +167,8 @@ TEST_F(DeviceFitPageTest, BuiltInDevicesSetTheWeaponsMaskBit) {
   WriteDetectionRuns(game.exe_path);
   // Weapon 5 carries a laser scope and a bipod built in; weapon 6 nothing.
   Bytes exe = FileBytes(game.exe_path);
-  const std::size_t mask5 = RecordOffset(BuildTable[kBukaBuild], kWeaponsTable, 5) + 15;
-  const std::size_t mask6 = RecordOffset(BuildTable[kBukaBuild], kWeaponsTable, 6) + 15;
+  const std::size_t mask5 = RecordOffset(BuildTable[kBukaBuild], kWeaponsTable, 5) + kIntegratedMaskOffset;
+  const std::size_t mask6 = RecordOffset(BuildTable[kBukaBuild], kWeaponsTable, 6) + kIntegratedMaskOffset;
   exe[mask5] = 0x08 | 0x02 | 0x40;
   exe[mask6] = 0x40;
   ASSERT_TRUE(WriteFileAtomically(game.exe_path, exe).ok());
@@ -207,7 +207,7 @@ TEST_F(DeviceFitPageTest, WithoutThePatchMaskBitsShowAsTheMatrixSays) {
     SCOPED_TRACE(build);
     const SyntheticGame game = MakeGame({.build = build}, build == 2 ? "a" : build == 18 ? "c" : "b");
     Bytes exe = FileBytes(game.exe_path);
-    exe[RecordOffset(BuildTable[static_cast<std::size_t>(build)], kWeaponsTable, 5) + 15] = 0x1F;
+    exe[RecordOffset(BuildTable[static_cast<std::size_t>(build)], kWeaponsTable, 5) + kIntegratedMaskOffset] = 0x1F;
     ASSERT_TRUE(WriteFileAtomically(game.exe_path, exe).ok());
     StartWindow();
     OpenWithCtrlO(game.exe_path);

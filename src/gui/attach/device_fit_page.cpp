@@ -6,13 +6,12 @@
 #include <QLabel>
 
 #include "core/attach/integration_patch.h"
-#include "core/exe/document.h"
+#include "core/game/document.h"
 #include "gui/attach/attach_host.h"
 
 namespace tarvex {
 namespace {
 
-constexpr int kWeaponIntegratedMask = 15;  // WeaponRecord byte holding the built-in devices
 constexpr int kNo = 0, kYes = 1, kIntegrated = 2;
 constexpr int kRowsPerColumn = 4;
 
@@ -62,7 +61,7 @@ void DeviceFitPage::ShowDeviceFits(int weapon) {
   }
   if (!IsPatchInstalled(doc->ExeImage, doc->Build())) return;
   const std::int64_t mask =
-      doc->ReadField(kWeaponsTable, weapon, kWeaponIntegratedMask, FieldType::kU8).value_or(0);
+      doc->ReadField(kWeaponsTable, weapon, kIntegratedMaskOffset, FieldType::kU8).value_or(0);
   for (int row = 0; row < kFitDeviceCount; ++row) {
     const FitDevice& device = FitDevices[static_cast<std::size_t>(row)];
     QComboBox* list = lists_[static_cast<std::size_t>(row)];
@@ -92,14 +91,14 @@ void DeviceFitPage::DeviceSelect(int row, int entry) {
   const auto w = static_cast<std::uint16_t>(weapon);
   if (device.integrated_bit != 0) {
     const std::int64_t mask =
-        doc->ReadField(kWeaponsTable, weapon, kWeaponIntegratedMask, FieldType::kU8).value_or(0);
+        doc->ReadField(kWeaponsTable, weapon, kIntegratedMaskOffset, FieldType::kU8).value_or(0);
     if (entry == kIntegrated) {
       // Built in: the fit choice in the matrix stays as it was.
-      doc->WriteField(kWeaponsTable, weapon, kWeaponIntegratedMask, FieldType::kU8,
+      doc->WriteField(kWeaponsTable, weapon, kIntegratedMaskOffset, FieldType::kU8,
                       mask | device.integrated_bit);
       return;
     }
-    doc->WriteField(kWeaponsTable, weapon, kWeaponIntegratedMask, FieldType::kU8,
+    doc->WriteField(kWeaponsTable, weapon, kIntegratedMaskOffset, FieldType::kU8,
                     mask & ~static_cast<std::int64_t>(device.integrated_bit));
   }
   if (entry == kYes) {

@@ -3,7 +3,7 @@
 #include <QAction>
 
 #include "core/attach/integration_patch.h"
-#include "core/exe/document.h"
+#include "core/game/document.h"
 #include "gui/app/platform.h"
 #include "gui/attach/attach_host.h"
 #include "gui/attach/device_fit_page.h"

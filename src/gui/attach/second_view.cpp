@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "core/attach/relation_tables.h"
-#include "core/exe/document.h"
+#include "core/game/document.h"
 #include "gui/app/list_filling.h"
 #include "gui/app/widget_groups.h"
 #include "gui/attach/attach_host.h"
