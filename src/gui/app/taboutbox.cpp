@@ -47,7 +47,7 @@ TAboutBox::TAboutBox(Platform& platform, QWidget* parent)
 
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));
-  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setFrameStyle(QFrame::Box | QFrame::Sunken);  // an etched double bevel
   panel->setGeometry(8, 8, 282, 201);
 
   auto* icon = new QLabel(panel);

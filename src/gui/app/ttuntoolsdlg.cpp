@@ -31,7 +31,7 @@ QString ToolFilter() {
   return QtNameFilter(QStringLiteral("Исполняемые файлы|*.exe|Все файлы|*"));
 }
 
-constexpr QSize kClientSize(440, 201);
+constexpr QSize kClientSize(440, 214);
 constexpr int kRowStep = 56;
 
 template <typename T>
@@ -64,12 +64,12 @@ TTunToolsDlg::TTunToolsDlg(ToolSettings& tools, Platform& platform, QWidget* par
     browse->setAutoDefault(false);
     connect(browse, &QPushButton::clicked, this, [this, i] { OpenPathClick(i); });
   }
-  ok_ = Named<QPushButton>(this, "OKBtn", QRect(260, 168, 80, 25));
+  ok_ = Named<QPushButton>(this, "OKBtn", QRect(260, 178, 80, 25));
   ok_->setText(QStringLiteral("OK"));
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &TTunToolsDlg::OKBtnClick);
   // Esc is the dialog's own reject, which is what Cancel does.
-  auto* cancel = Named<QPushButton>(this, "CancelBtn", QRect(348, 168, 80, 25));
+  auto* cancel = Named<QPushButton>(this, "CancelBtn", QRect(348, 178, 80, 25));
   cancel->setText(QStringLiteral("Cancel"));
   cancel->setAutoDefault(false);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
