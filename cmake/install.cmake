@@ -3,7 +3,7 @@
 include(GNUInstallDirs)
 
 # The product's names and makers, as the program itself shows them.
-file(STRINGS src/gui/app/product_info.h TARVEX_PRODUCT_LINES REGEX "constexpr char k[A-Za-z]+\\[\\]")
+file(STRINGS src/gui/app/product_info.h TARVEX_PRODUCT_LINES ENCODING UTF-8 REGEX "constexpr char k[A-Za-z]+\\[\\]")
 foreach(line IN LISTS TARVEX_PRODUCT_LINES)
   if(line MATCHES "k([A-Za-z]+)\\[\\] = \"([^\"]*)\"")
     set(TARVEX_PRODUCT_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
