@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #ifdef PROBE_EDITOR
-#include "core/exe/document.h"
+#include "core/game/document.h"
 #include "gui/app/command_line.h"
 #include "gui/app/tarvex_application.h"
 #include "gui/app/tform1.h"
