@@ -6,7 +6,8 @@ DEMO_BUILD ?= 2
 ASAN_GUI ?= OFF
 DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev xvfb xauth \
-  fontconfig fonts-liberation fonts-dejavu-core
+  fontconfig fonts-liberation fonts-dejavu-core \
+  nlohmann-json3-dev libcli11-dev libcsv-dev
 
 .PHONY: all deps configure build test run asan clean
 
