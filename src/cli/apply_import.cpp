@@ -102,7 +102,14 @@ void ApplyPairs(GameView& view, const InputTable& table, std::vector<Change>& ch
 
 std::vector<Change> ApplyImport(GameView& view, std::vector<InputTable> tables) {
   std::stable_partition(tables.begin(), tables.end(),
-                        [](const InputTable& t) { return t.table == TableId::kAmmoTypes; });
+                        [](const InputTable& t) { return t.table != TableId::kAmmoTypes; });
+  GameDocument start_doc = view.doc();
+  const GameView start(start_doc);
+  struct Compare {
+    GameView& view;
+    ~Compare() { view.CompareWith(nullptr); }
+  } compare{view};
+  view.CompareWith(&start);
   std::vector<Change> changes;
   for (const InputTable& table : tables) {
     if (TableOf(table.table).pairs) {

@@ -9,9 +9,10 @@
 
 namespace tarvex::cli {
 
-// The fields changed, in the order applied. The ammunition-type names are applied first, so
-// that the lists of calibres name the types as the import leaves them. Throws CliError
-// naming the row's place, the item (or entry) and the field.
+// The fields changed, in the order applied. The ammunition-type names are applied last, so
+// that the calibre lists of the same import name the types as the game (and the export made
+// from it) names them. Throws CliError naming the row's place, the item (or entry) and the
+// field.
 std::vector<Change> ApplyImport(GameView& view, std::vector<InputTable> tables);
 
 }  // namespace tarvex::cli

@@ -315,6 +315,9 @@ std::optional<Change> GameView::Write(TableId t, int row, const Column& c, const
   }
   const GameBuild& build = doc_.Build();
   const std::optional<std::int64_t> stored_before = Stored(c, row);
+  // What a given value is compared with to tell whether it changes anything.
+  const Json start = start_ != nullptr ? start_->Read(t, row, c) : before;
+  const std::optional<std::int64_t> stored_start = start_ != nullptr ? start_->Stored(c, row) : stored_before;
 
   switch (c.kind) {
     case ColumnKind::kKey:
@@ -322,7 +325,7 @@ std::optional<Change> GameView::Write(TableId t, int row, const Column& c, const
       return std::nullopt;
     case ColumnKind::kText: {
       std::string bytes = BytesOf(value);
-      if (value == before) return std::nullopt;
+      if (value == start) return std::nullopt;
       const bool memo = t == TableId::kItems && InfoOf(c.text).memo;
       if (memo) bytes = WithWindowsLineBreaks(bytes);
       // The control takes this many characters; the field's own writer cuts further.
@@ -348,14 +351,14 @@ std::optional<Change> GameView::Write(TableId t, int row, const Column& c, const
       const ItemField& f = *c.field;
       const std::int64_t n =
           InRange(value, f.rule == FieldRule::kActionPoints ? kActionPointsRange : RangeOf(f.type));
-      if (n == before.get<std::int64_t>()) return std::nullopt;
+      if (n == start.get<std::int64_t>()) return std::nullopt;
       doc_.WriteField(f.table, row, f.offset, f.type, StoredFromShown(f, n, *stored_before));
       break;
     }
     case ColumnKind::kFlag: {
       const ItemField& f = *c.field;
       const bool ticked = FlagOf(value);
-      if (ticked == before.get<bool>()) return std::nullopt;
+      if (ticked == start.get<bool>()) return std::nullopt;
       doc_.WriteField(f.table, row, f.offset, f.type, StoredFromShown(f, ticked, *stored_before));
       break;
     }
@@ -395,17 +398,17 @@ std::optional<Change> GameView::Write(TableId t, int row, const Column& c, const
       }
       if (!entry) raw = InRange(value, RangeOf(f.type));
       if (entry) {
-        if (ShownFromStored(f, *stored_before) == std::optional<std::int64_t>(*entry))
+        if (ShownFromStored(f, *stored_start) == std::optional<std::int64_t>(*entry))
           return std::nullopt;
         raw = StoredFromShown(f, *entry, *stored_before);
       }
-      if (*raw == *stored_before) return std::nullopt;
+      if (*raw == *stored_start) return std::nullopt;
       doc_.WriteField(f.table, row, f.offset, f.type, *raw);
       break;
     }
     case ColumnKind::kSlot: {
       const std::int64_t n = InRange(value, {0, 65535});
-      if (n == before.get<std::int64_t>()) return std::nullopt;
+      if (n == start.get<std::int64_t>()) return std::nullopt;
       const TableSpan span = RelationTableSpan(build, *NumberTableOf(t));
       const std::size_t at = span.start + std::size_t(row) * span.entry_size + 2 * c.slot;
       EncodeU16(doc_.ExeImage.data() + at, static_cast<std::uint16_t>(n));
@@ -464,7 +467,7 @@ std::vector<Change> GameView::WritePairs(TableId t, std::vector<DevicePair> pair
   std::sort(pairs.begin(), pairs.end());
   pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
   const std::vector<DevicePair> before = ReadPairs(t);
-  if (pairs == before) return {};
+  if (pairs == (start_ != nullptr ? start_->ReadPairs(t) : before)) return {};
   const bool fits = t == TableId::kFits;
   for (const DevicePair& p : pairs) {
     if (fits && (p.weapon < 0 || p.weapon >= kFitWeaponColumns)) {

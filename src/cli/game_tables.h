@@ -99,6 +99,12 @@ class GameView {
   // the wrong kind, one that does not fit the field, or a list entry that does not exist.
   std::optional<Change> Write(TableId t, int row, const Column& c, const Json& value);
 
+  // Compares the values an import gives with `start`'s (the game as it was opened) rather than
+  // with this view's current ones: some tables overlap in the executable (a record of one
+  // table is a record of another), and a value an export gave for one must not undo an edit
+  // made through the other.
+  void CompareWith(const GameView* start) { start_ = start; }  // null: the current values
+
   std::vector<DevicePair> ReadPairs(TableId t) const;
   // Makes the set of pairs the given one; the changes are the pairs added and removed.
   std::vector<Change> WritePairs(TableId t, std::vector<DevicePair> pairs);
@@ -118,6 +124,7 @@ class GameView {
   Json ListCell(const ItemField& f, std::int64_t stored) const;
 
   GameDocument& doc_;
+  const GameView* start_ = nullptr;
   std::vector<ListView> lists_;  // indexed like ItemFields()
 };
 

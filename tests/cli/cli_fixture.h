@@ -22,7 +22,7 @@ struct RunResult {
   std::string out, err;
 };
 
-inline RunResult Run(std::vector<std::string> args) {
+inline RunResult RunTool(std::vector<std::string> args) {
   args.insert(args.begin(), "tarvex-cli");
   std::vector<const char*> argv;
   for (const std::string& a : args) argv.push_back(a.c_str());

@@ -13,7 +13,7 @@ TEST_F(Diff, AGameEqualsItselfAndAFreshCopy) {
   const SyntheticGame a = MakeGame(dir.path(), "a", 2);
   const SyntheticGame b = MakeGame(dir.path(), "b", 2);
   for (const SyntheticGame* other : {&a, &b}) {
-    const RunResult r = Run({"diff", Str(a.exe_path), Str(other->exe_path)});
+    const RunResult r = RunTool({"diff", Str(a.exe_path), Str(other->exe_path)});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
   }
@@ -24,14 +24,14 @@ TEST_F(Diff, ListsEveryEditedFieldAndAnswersOne) {
   const SyntheticGame b = MakeGame(dir.path(), "b", 19);
   const fs::path edit = dir.path() / "edit.csv";
   Put(edit, "item,ShortName,Weight,ArmourType\r\n5,Новое имя,,\r\n170,Бронежилет,77,Поножи\r\n");
-  ASSERT_EQ(Run({"import", Str(b.exe_path), Str(edit)}).status, 0);
+  ASSERT_EQ(RunTool({"import", Str(b.exe_path), Str(edit)}).status, 0);
   const fs::path sounds = dir.path() / "sounds.csv";
   Put(sounds, "burst_sound,LongName\r\n16,BURST\\NEW.WAV\r\n");
-  ASSERT_EQ(Run({"import", Str(b.exe_path), Str(sounds)}).status, 0);
+  ASSERT_EQ(RunTool({"import", Str(b.exe_path), Str(sounds)}).status, 0);
 
-  const RunResult r = Run({"diff", Str(a.exe_path), Str(b.exe_path)});
+  const RunResult r = RunTool({"diff", Str(a.exe_path), Str(b.exe_path)});
   EXPECT_EQ(r.status, 1) << r.err;
-  const RunResult back = Run({"diff", Str(b.exe_path), Str(a.exe_path)});
+  const RunResult back = RunTool({"diff", Str(b.exe_path), Str(a.exe_path)});
   EXPECT_EQ(back.status, 1);
   // Each edited field once, named as the export names it, A's value first.
   for (const char* line : {"item 5 ShortName: ", "item 170 ShortName: ", "item 170 Weight: ",
@@ -51,7 +51,7 @@ TEST_F(Diff, NamesAreLeftOutWhenAGameHasNoDescriptionFiles) {
   bare.descriptions_in_archive = false;
   auto b = MakeSyntheticGame(dir.path() / "b", bare);
   ASSERT_TRUE(b.ok());
-  const RunResult r = Run({"diff", Str(a.exe_path), Str(b->exe_path)});
+  const RunResult r = RunTool({"diff", Str(a.exe_path), Str(b->exe_path)});
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.err.find("names and descriptions not compared"), std::string::npos);
 }
@@ -59,10 +59,10 @@ TEST_F(Diff, NamesAreLeftOutWhenAGameHasNoDescriptionFiles) {
 TEST_F(Diff, GamesOfTwoBuildsOrAMissingGameAreErrors) {
   const SyntheticGame a = MakeGame(dir.path(), "a", 2);
   const SyntheticGame b = MakeGame(dir.path(), "b", 0);
-  const RunResult builds = Run({"diff", Str(a.exe_path), Str(b.exe_path)});
+  const RunResult builds = RunTool({"diff", Str(a.exe_path), Str(b.exe_path)});
   EXPECT_EQ(builds.status, 2);
   EXPECT_NE(builds.err.find("only games of one build can be compared"), std::string::npos);
-  const RunResult missing = Run({"diff", Str(a.exe_path), Str(dir.path() / "none.exe")});
+  const RunResult missing = RunTool({"diff", Str(a.exe_path), Str(dir.path() / "none.exe")});
   EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.err.find("none.exe"), std::string::npos) << missing.err;
 }

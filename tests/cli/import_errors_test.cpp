@@ -56,7 +56,7 @@ TEST_P(ImportErrors, ExitTwoNameThePlaceAndWriteNothing) {
   const fs::path file = dir.path() / c.file;
   Put(file, c.content);
   const Snapshot before = Files(dir.path());
-  const RunResult r = Run({"import", Str(game.exe_path), Str(file)});
+  const RunResult r = RunTool({"import", Str(game.exe_path), Str(file)});
   EXPECT_EQ(r.status, 2) << r.out;
   for (const std::string& part : c.message) EXPECT_NE(r.err.find(part), std::string::npos) << r.err;
   EXPECT_EQ(r.out, "") << "no change is printed before the import is known to apply whole";
@@ -64,7 +64,7 @@ TEST_P(ImportErrors, ExitTwoNameThePlaceAndWriteNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImportErrors, ::testing::ValuesIn(kBadImports),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 class OpenErrors : public ::testing::Test {
  protected:
@@ -97,7 +97,7 @@ TEST_F(OpenErrors, UnknownBuildAndMissingDescriptionsNameTheFile) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"import", Str(c.exe), Str(edit)},
           std::vector<std::string>{"export", Str(c.exe)}, std::vector<std::string>{"info", Str(c.exe)}}) {
-      const RunResult r = Run(args);
+      const RunResult r = RunTool(args);
       EXPECT_EQ(r.status, 2) << args[0];
       EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
@@ -110,7 +110,7 @@ TEST_F(OpenErrors, DryRunPrintsTheChangesAndWritesNothing) {
   const fs::path edit = dir.path() / "edit.csv";
   Put(edit, "item,Weight,ArmourType\r\n170,201,Поножи\r\n");
   const Snapshot before = Files(dir.path());
-  const RunResult r = Run({"import", Str(game.exe_path), Str(edit), "--dry-run"});
+  const RunResult r = RunTool({"import", Str(game.exe_path), Str(edit), "--dry-run"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("item 170 Weight: "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("; dry run, nothing written\n"), std::string::npos) << r.out;
@@ -119,11 +119,11 @@ TEST_F(OpenErrors, DryRunPrintsTheChangesAndWritesNothing) {
 
 TEST_F(OpenErrors, BadArgumentsExitTwo) {
   const SyntheticGame game = MakeGame(dir.path(), "game", 2);
-  EXPECT_EQ(Run({"export", Str(game.exe_path), "--only", "items,weapons"}).status, 2);
-  EXPECT_EQ(Run({"export", Str(game.exe_path), "--format", "xml"}).status, 2);
-  EXPECT_EQ(Run({"export", Str(game.exe_path), "--format", "csv"}).status, 2) << "several tables need a folder";
-  EXPECT_EQ(Run({"frobnicate"}).status, 2);
-  EXPECT_EQ(Run({"--help"}).status, 0);
+  EXPECT_EQ(RunTool({"export", Str(game.exe_path), "--only", "items,weapons"}).status, 2);
+  EXPECT_EQ(RunTool({"export", Str(game.exe_path), "--format", "xml"}).status, 2);
+  EXPECT_EQ(RunTool({"export", Str(game.exe_path), "--format", "csv"}).status, 2) << "several tables need a folder";
+  EXPECT_EQ(RunTool({"frobnicate"}).status, 2);
+  EXPECT_EQ(RunTool({"--help"}).status, 0);
 }
 
 }  // namespace

@@ -12,27 +12,27 @@ class RoundTrip : public ::testing::TestWithParam<int> {
 TEST_P(RoundTrip, JsonExportImportedOntoTheSameGameWritesNothing) {
   const SyntheticGame game = MakeGame(dir.path(), "game", GetParam());
   const fs::path json = dir.path() / "all.json";
-  ASSERT_EQ(Run({"export", Str(game.exe_path), "-o", Str(json)}).status, 0);
+  ASSERT_EQ(RunTool({"export", Str(game.exe_path), "-o", Str(json)}).status, 0);
   const Snapshot before = Files(game.folder);
 
-  const RunResult r = Run({"import", Str(game.exe_path), Str(json)});
+  const RunResult r = RunTool({"import", Str(game.exe_path), Str(json)});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "no change; nothing written\n");
   EXPECT_TRUE(Differing(before, Files(game.folder)).empty());
-  EXPECT_EQ(Text(json), Run({"export", Str(game.exe_path)}).out) << "stdout and -o agree";
+  EXPECT_EQ(Text(json), RunTool({"export", Str(game.exe_path)}).out) << "stdout and -o agree";
 }
 
 TEST_P(RoundTrip, EveryCsvTableImportedOntoTheSameGameWritesNothing) {
   const SyntheticGame game = MakeGame(dir.path(), "game", GetParam());
   const fs::path csv = dir.path() / "csv";
-  const RunResult exported = Run({"export", Str(game.exe_path), "--format", "csv", "-o", Str(csv)});
+  const RunResult exported = RunTool({"export", Str(game.exe_path), "--format", "csv", "-o", Str(csv)});
   ASSERT_EQ(exported.status, 0) << exported.err;
   const Snapshot before = Files(game.folder);
 
   int tables = 0;
   for (const auto& e : fs::directory_iterator(csv)) {
     ++tables;
-    const RunResult r = Run({"import", Str(game.exe_path), Str(e.path())});
+    const RunResult r = RunTool({"import", Str(game.exe_path), Str(e.path())});
     EXPECT_EQ(r.status, 0) << e.path() << r.err;
     EXPECT_EQ(r.out, "no change; nothing written\n") << e.path();
   }
@@ -41,7 +41,7 @@ TEST_P(RoundTrip, EveryCsvTableImportedOntoTheSameGameWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, RoundTrip, ::testing::ValuesIn(kTestBuilds),
-                         [](const auto& info) { return "Build" + std::to_string(info.param); });
+                         [](const auto& p) { return "Build" + std::to_string(p.param); });
 
 }  // namespace
 }  // namespace tarvex::cli

@@ -76,7 +76,7 @@ TEST_P(WindowRules, JsonEditsWriteWhatTheWindowWrites) {
   const bool shop = !window_doc->NoShopTexts;
 
   const fs::path file = dir.path() / "edit.json";
-  ASSERT_EQ(Run({"export", Str(cli_game.exe_path), "-o", Str(file)}).status, 0);
+  ASSERT_EQ(RunTool({"export", Str(cli_game.exe_path), "-o", Str(file)}).status, 0);
   Json j = Json::parse(Text(file));
   Json& i5 = j["items"][5];
   i5["Weight"] = 44;
@@ -103,7 +103,7 @@ TEST_P(WindowRules, JsonEditsWriteWhatTheWindowWrites) {
   j["fits"].erase(0);
   Put(file, j.dump(2));
 
-  const RunResult r = Run({"import", Str(cli_game.exe_path), Str(file)});
+  const RunResult r = RunTool({"import", Str(cli_game.exe_path), Str(file)});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("item 5 Weight: "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("item 3 FireRate: "), std::string::npos) << r.out;
@@ -155,7 +155,7 @@ TEST_P(WindowRules, CsvEditsWriteWhatTheWindowWrites) {
                 "7,\"Ружьё, двуствольное\",31,7,,," + (two_handed ? "0" : "1") + ",9999\r\n"
                 "170,Бронежилет,,,Поножи,,,\r\n"
                 "99,\" Пули \"\"Тишина\"\"\",,,,Транквилизатор,,\r\n");
-  const RunResult r = Run({"import", Str(cli_game.exe_path), Str(file)});
+  const RunResult r = RunTool({"import", Str(cli_game.exe_path), Str(file)});
   ASSERT_EQ(r.status, 0) << r.err;
 
   w.Type(7, ItemText::kShortName, "Ружьё, двуствольное");
@@ -172,7 +172,7 @@ TEST_P(WindowRules, CsvEditsWriteWhatTheWindowWrites) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, WindowRules, ::testing::ValuesIn(kTestBuilds),
-                         [](const auto& info) { return "Build" + std::to_string(info.param); });
+                         [](const auto& p) { return "Build" + std::to_string(p.param); });
 
 }  // namespace
 }  // namespace tarvex::cli

@@ -33,7 +33,7 @@ struct NamedEntries {
   ListEntries entries;
 };
 
-const NamedEntries kLists[] = {
+constexpr NamedEntries kLists[] = {
     {"ItemClass", {kItemClassEntries, false}},
     {"CursorType", {kCursorEntries, false}},
     {"WeaponClass", {kWeaponClassEntries, false}},
