@@ -81,17 +81,20 @@ void RunExport(benchmark::State& state, const char* format, const char* output) 
   const auto exported = ReadWholeFile(out);
   const std::string same_size(exported->size(), 'x');
   const fs::path floor_out = g.dir.path() / "floor.out";
-  const double floor = Mean(5, [&] {
-    g.ReadGame();
-    WriteFileAtomically(floor_out, Span(same_size));
-  });
-  double total = 0;
+  // The floor is measured in every run beside the export, so that both see the same load.
+  double total = 0, floor = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
     if (Cli(args) != 0) state.SkipWithError("export failed");
     total += Since(start);
+    state.PauseTiming();
+    floor += Mean(1, [&] {
+      g.ReadGame();
+      WriteFileAtomically(floor_out, Span(same_size));
+    });
+    state.ResumeTiming();
   }
-  Report(state, total, floor);
+  Report(state, total, floor / static_cast<double>(state.iterations()));
 }
 
 void BM_ExportJsonEverything(benchmark::State& state) { RunExport(state, "json", "all.json"); }
@@ -117,13 +120,7 @@ void BM_ImportJsonEverything(benchmark::State& state) {
   for (const fs::path& f : g.files) game_bytes.push_back(*ReadWholeFile(f));
   const fs::path floor_dir = g.dir.path() / "floor";
   fs::create_directories(floor_dir);
-  const double floor = Mean(5, [&] {
-    g.ReadGame();
-    benchmark::DoNotOptimize(ReadWholeFile(edited));
-    for (std::size_t i = 0; i < g.files.size(); ++i)
-      WriteFileAtomically(floor_dir / g.files[i].filename(), game_bytes[i]);
-  });
-  double total = 0;
+  double total = 0, floor = 0;
   bool flip = false;
   for (auto _ : state) {
     flip = !flip;
@@ -131,8 +128,16 @@ void BM_ImportJsonEverything(benchmark::State& state) {
     if (Cli({"import", PathText(g.game.exe_path), PathText(flip ? edited : original)}) != 0)
       state.SkipWithError("import failed");
     total += Since(start);
+    state.PauseTiming();
+    floor += Mean(1, [&] {
+      g.ReadGame();
+      benchmark::DoNotOptimize(ReadWholeFile(edited));
+      for (std::size_t i = 0; i < g.files.size(); ++i)
+        WriteFileAtomically(floor_dir / g.files[i].filename(), game_bytes[i]);
+    });
+    state.ResumeTiming();
   }
-  Report(state, total, floor);
+  Report(state, total, floor / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_ImportJsonEverything)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,8 @@
 #include "cli/apply_import.h"
 
 #include <algorithm>
-#include <set>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "cli/cli_error.h"
@@ -11,9 +12,10 @@ namespace tarvex::cli {
 
 namespace {
 
-const Column* ColumnNamed(const std::vector<Column>& cols, std::string_view name) {
-  const auto it = std::find_if(cols.begin(), cols.end(), [&](const Column& c) { return c.name == name; });
-  return it == cols.end() ? nullptr : &*it;
+const Column* ColumnNamed(const std::unordered_map<std::string_view, const Column*>& cols,
+                          std::string_view name) {
+  const auto it = cols.find(name);
+  return it == cols.end() ? nullptr : it->second;
 }
 
 std::string KnownDevices() {
@@ -47,21 +49,26 @@ int RowNumber(TableId t, const InputRow& row, int count) {
 void ApplyRows(GameView& view, const InputTable& table, std::vector<Change>& changes) {
   const TableId t = table.table;
   const std::vector<Column> cols = view.Columns(t);
+  std::unordered_map<std::string_view, const Column*> by_name;
+  for (const Column& c : cols) by_name.emplace(c.name, &c);
   const int count = view.RowCount(t);
-  std::set<std::pair<int, std::string>> given;
+  // Cells given so far, row by row, by column position.
+  std::vector<bool> given(static_cast<std::size_t>(count) * cols.size(), false);
   for (const InputRow& row : table.rows) {
     const int r = RowNumber(t, row, count);
     for (const auto& [name, value] : row.cells.items()) {
       if (name == cols[0].name) continue;
       const std::string at = row.where + ": " + view.Where(t, r) + ", " + name;
-      const Column* c = ColumnNamed(cols, name);
+      const Column* c = ColumnNamed(by_name, name);
       if (c == nullptr) {
         const bool shop = name == "MirandoName" || name == "MirandoDescWin";
         throw CliError(at + ": " + (shop && !view.HasShopTexts() ? "this build has no shop texts"
                                                                  : "unknown field"));
       }
       if (value.is_null()) continue;
-      if (!given.insert({r, name}).second) throw CliError(at + ": given twice");
+      const std::size_t cell = static_cast<std::size_t>(r) * cols.size() + (c - cols.data());
+      if (given[cell]) throw CliError(at + ": given twice");
+      given[cell] = true;
       try {
         if (auto change = view.Write(t, r, *c, value)) changes.push_back(std::move(*change));
       } catch (const CliError& e) {
