@@ -7,9 +7,10 @@ ASAN_GUI ?= OFF
 DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev xvfb xauth \
   fontconfig fonts-liberation fonts-dejavu-core \
+  qt6-svg-dev desktop-file-utils dpkg-dev file \
   nlohmann-json3-dev libcli11-dev libcsv-dev
 
-.PHONY: all deps configure build test run asan clean
+.PHONY: all deps configure build test run package asan clean
 
 all: build
 
@@ -37,6 +38,10 @@ test: build
 run: build
 	@[ -d $(DEMO_DIR) ] || $(BUILD_DIR)/make-game --build $(DEMO_BUILD) --out $(DEMO_DIR)
 	$(BUILD_DIR)/tarvex "$$(ls $(DEMO_DIR)/*.exe | head -n 1)"
+
+# The Debian package of the editor (build/tarvex_<version>_<arch>.deb).
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 # Core and generator tests under AddressSanitizer and UndefinedBehaviorSanitizer
 # (ASAN_GUI=ON adds the window tests).

@@ -1,5 +1,5 @@
-# tarvex-cli: the item data on the command line, over the core only (no Qt). Installed beside
-# the editor.
+# tarvex-cli: the item data on the command line, over the core only (no Qt). install.cmake
+# installs it beside the editor.
 find_package(nlohmann_json 3 REQUIRED)
 find_package(CLI11 REQUIRED)
 find_path(CSV_INCLUDE_DIR csv.h REQUIRED)
@@ -13,7 +13,6 @@ target_link_libraries(tarvex_cli_lib PUBLIC tarvex_core nlohmann_json::nlohmann_
 
 add_executable(tarvex-cli ${CMAKE_SOURCE_DIR}/src/cli/main.cpp)
 target_link_libraries(tarvex-cli PRIVATE tarvex_cli_lib)
-install(TARGETS tarvex-cli RUNTIME DESTINATION bin)
 
 file(GLOB TARVEX_CLI_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/cli/*.cpp)
 if(TARVEX_CLI_TESTS)
