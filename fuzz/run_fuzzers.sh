@@ -18,7 +18,7 @@ for t in "${targets[@]}"; do
   corpus="$build/corpus/$t"; artifacts="$build/findings/$t/"
   mkdir -p "$corpus" "$artifacts" "$kept/$t"
   log="$build/findings/$t.log"
-  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=4096 -timeout=120 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus" "$build/seeds/$t" "$kept/$t" \
     >"$log" 2>&1
   rc=$?

@@ -44,10 +44,9 @@ using SmallPictureSet = std::array<SmallPictureSlot, 4>;
 // with its parents when missing. A group's loose file is used when it exists ("DI5 Rus" always
 // reads its own loose files for groups 0..2); otherwise the file is taken out of the interface
 // archive and written as a loose copy (the copies are written all or none; a failed copy is
-// ignored). A loose file that cannot be
-// read or an archive without the entry leaves that slot empty and goes on. When the archive
-// cannot be opened, the result names it (kNotFound or kIoError, path = the archive's path) and
-// the later groups stay empty.
+// ignored). A loose file that cannot be read or an archive without the entry leaves that slot
+// empty and goes on. When the archive cannot be opened, the result names it (kNotFound or
+// kIoError, path = the archive's path) and the later groups stay empty.
 Status LoadSmallPictures(const fs::path& game_folder, const GameBuild& build, SmallPictureSet& set);
 
 // The label under the small picture of `group`: the interface folder, a separator, a blank and
