@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/base/file_io.h"
-#include "core/exe/document.h"
+#include "core/game/document.h"
 #include "gui/app/path_text.h"
 #include "gui/app/platform.h"
 #include "gui/app/tform1.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/exe/build_table.h"
-#include "core/exe/document.h"
+#include "core/game/document.h"
 #include "core/exe/records.h"
 #include "fuzz_support.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/exe/build_table.h"
-#include "core/exe/document.h"
+#include "core/game/document.h"
 #include "core/base/bytes.h"
 #include "support/synthetic_exe.h"
 #include "support/synthetic_pictures.h"

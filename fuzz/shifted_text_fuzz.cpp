@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/exe/document.h"
+#include "core/game/document.h"
 #include "core/gamedata/shifted_text.h"
 #include "fuzz_support.h"
 

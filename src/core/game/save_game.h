@@ -8,7 +8,7 @@
 
 #include "core/base/file_calls.h"
 #include "core/base/status.h"
-#include "core/exe/document.h"
+#include "core/game/document.h"
 
 namespace tarvex {
 
