@@ -7,9 +7,12 @@ ASAN_GUI ?= OFF
 FUZZ_SECONDS ?= 60
 DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev xvfb xauth \
-  fontconfig fonts-liberation fonts-dejavu-core clang-14 libclang-rt-14-dev llvm-14
+  fontconfig fonts-liberation fonts-dejavu-core \
+  qt6-svg-dev desktop-file-utils dpkg-dev file \
+  nlohmann-json3-dev libcli11-dev libcsv-dev \
+  clang-14 libclang-rt-14-dev llvm-14
 
-.PHONY: all deps configure build test run asan fuzz clean
+.PHONY: all deps configure build test run package asan fuzz clean
 
 all: build
 
@@ -37,6 +40,10 @@ test: build
 run: build
 	@[ -d $(DEMO_DIR) ] || $(BUILD_DIR)/make-game --build $(DEMO_BUILD) --out $(DEMO_DIR)
 	$(BUILD_DIR)/tarvex "$$(ls $(DEMO_DIR)/*.exe | head -n 1)"
+
+# The Debian package of the editor (build/tarvex_<version>_<arch>.deb).
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 # Core and generator tests under AddressSanitizer and UndefinedBehaviorSanitizer
 # (ASAN_GUI=ON adds the window tests).
