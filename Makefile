@@ -4,13 +4,15 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_DIR ?= demo-game
 DEMO_BUILD ?= 2
 ASAN_GUI ?= OFF
+FUZZ_SECONDS ?= 60
 DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev xvfb xauth \
   fontconfig fonts-liberation fonts-dejavu-core \
   qt6-svg-dev desktop-file-utils dpkg-dev file \
-  nlohmann-json3-dev libcli11-dev libcsv-dev
+  nlohmann-json3-dev libcli11-dev libcsv-dev \
+  clang-14 libclang-rt-14-dev llvm-14
 
-.PHONY: all deps configure build test run package asan clean
+.PHONY: all deps configure build test run package asan fuzz clean
 
 all: build
 
@@ -51,5 +53,13 @@ asan: deps
 	# Qt keeps some of its allocations until the process ends; leaks are not what this run checks there.
 	cd build-asan && $(if $(filter ON,$(ASAN_GUI)),ASAN_OPTIONS=detect_leaks=0) ctest --output-on-failure -j $(JOBS)
 
+# The libFuzzer targets (clang 14, AddressSanitizer and UndefinedBehaviorSanitizer), each run for
+# FUZZ_SECONDS from seeds of the synthetic game generator; fails when one finds anything.
+fuzz: deps
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTARVEX_FUZZ=ON -DTARVEX_GUI=OFF -DTARVEX_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run_fuzzers.sh build-fuzz
+
 clean:
-	rm -rf $(BUILD_DIR) build-asan
+	rm -rf $(BUILD_DIR) build-asan build-fuzz
