@@ -20,6 +20,7 @@
 #include "gui/app/messages.h"
 #include "gui/app/path_text.h"
 #include "gui/app/platform.h"
+#include "gui/app/item_picture_view.h"
 #include "gui/editor/item_editor.h"
 #include "gui/widgets/cp1251_text.h"
 #include "gui/widgets/limited_line_edit.h"
@@ -74,6 +75,7 @@ TForm1::TForm1(Platform* platform, QWidget* parent) : QMainWindow(parent), platf
   setCentralWidget(scroll_);
   BuildMainMenu(this, c_);
   item_editor_ = std::make_unique<ItemEditor>(*this, c_.CommonProp, c_.PageControl1);
+  item_pictures_ = std::make_unique<ItemPictureView>(c_);
 
   attach_choices_ = {QStringLiteral("Нет"), QStringLiteral("Да")};
   attach_choices_integrated_ = attach_choices_;
@@ -106,6 +108,7 @@ void TForm1::ConnectHandlers() {
   connect(c_.ShortName, &QLineEdit::textChanged, this, &TForm1::ShortNameChange);
   connect(c_.LongName, &QLineEdit::textChanged, this, &TForm1::LongNameChange);
   connect(c_.MirandoName, &QLineEdit::textChanged, this, &TForm1::MirandoNameChange);
+  connect(c_.MI_Transperent, &QAction::triggered, this, &TForm1::MI_TransperentClick);
   connect(c_.DescWin, &QPlainTextEdit::textChanged, this, &TForm1::DescWinChange);
   connect(c_.MirandoDescWin, &QPlainTextEdit::textChanged, this, &TForm1::MirandoDescWinChange);
 }

@@ -19,6 +19,7 @@ class QScrollArea;
 namespace tarvex {
 
 class ItemEditor;
+class ItemPictureView;
 class Platform;
 struct GameDocument;
 
@@ -77,6 +78,10 @@ class TForm1 : public QMainWindow, public EditHost {
   void ShowSoundRow();
   void ShowItemRow(int item);
 
+  // The item's pictures and the transparent-background option (item_pictures_handler.cpp)
+  void ShowItemPictures();
+  void MI_TransperentClick();
+
   // Names and descriptions (name_handlers.cpp)
   void ShortNameChange();
   void LongNameChange();
@@ -102,6 +107,7 @@ class TForm1 : public QMainWindow, public EditHost {
   QWidget* surface_ = nullptr;
   MainWindowComponents c_;
   std::unique_ptr<ItemEditor> item_editor_;
+  std::unique_ptr<ItemPictureView> item_pictures_;
 
   std::unique_ptr<GameDocument> doc_;
   bool edit_guard_ = false;
