@@ -177,7 +177,8 @@ TEST_F(ItemPicturesTest, PictureNumberShowsAnewGraphicGroupWaits) {
             0);
   EXPECT_TRUE(BigLabel().endsWith(QStringLiteral(" P1ITEM03.sti")));
 
-  TypeOver(Box("Graphic1"), QStringLiteral("2"));
+  testing::PressArrow(Find<UpDown>("UpDnGraphic1"), true);  // the group box takes no typing
+  ASSERT_EQ(Box("Graphic1")->text(), QStringLiteral("2"));
   EXPECT_EQ(Mismatches(Drawn(Small()), smalls[other], kWindowBackground), 0);
   EXPECT_TRUE(BigLabel().endsWith(QStringLiteral(" P1ITEM03.sti")));
   ClickAnnotRow(n + 1);  // shown again: now group 2
@@ -251,33 +252,36 @@ TEST_F(ItemPicturesTest, DamagedOrUnmatchedPicturesShowNothingAndNameTheirFile) 
     const char* what;
     bool small;  // which picture is damaged
     std::function<Bytes(const Bytes&)> damage;  // of the loose file
-    const char* graphic;  // typed into Graphic1, or nullptr
+    int group_steps;      // up-arrow presses of Graphic1's arrows
     const char* picture;  // typed into Picture, or nullptr
   } cases[] = {
-      {"16-bit big picture", false, [](const Bytes&) { return SixteenBitPicture(200, 100); }},
-      {"16-bit small pictures", true, [](const Bytes&) { return SixteenBitPicture(320, 200); }},
+      {"16-bit big picture", false, [](const Bytes&) { return SixteenBitPicture(200, 100); }, 0, nullptr},
+      {"16-bit small pictures", true, [](const Bytes&) { return SixteenBitPicture(320, 200); }, 0, nullptr},
       {"big picture cut short", false,
-       [](const Bytes& f) { return Bytes(f.begin(), f.begin() + static_cast<std::ptrdiff_t>(f.size() / 2)); }},
+       [](const Bytes& f) { return Bytes(f.begin(), f.begin() + static_cast<std::ptrdiff_t>(f.size() / 2)); },
+       0, nullptr},
       {"small pictures cut inside the palette", true,
-       [](const Bytes& f) { return Bytes(f.begin(), f.begin() + 300); }},
+       [](const Bytes& f) { return Bytes(f.begin(), f.begin() + 300); }, 0, nullptr},
       {"small pictures counting more than the file holds", true,
-       [](const Bytes& f) { Bytes g = f; EncodeU16(&g[kStiCountOffset], 60000); return g; }},
+       [](const Bytes& f) { Bytes g = f; EncodeU16(&g[kStiCountOffset], 60000); return g; },
+       0, nullptr},
       {"small pictures counting fewer than the item's", true,
-       [](const Bytes& f) { Bytes g = f; EncodeU16(&g[kStiCountOffset], 1); return g; }},
+       [](const Bytes& f) { Bytes g = f; EncodeU16(&g[kStiCountOffset], 1); return g; },
+       0, nullptr},
       {"gigantic big picture", false, [](const Bytes&) {
          return EditedPicture([](Bytes& f) {
            EncodeU16(&f[kRecord + kStiRecordWidth], 65535);
            EncodeU16(&f[kRecord + kStiRecordHeight], 65535);
          });
-       }},
+       }, 0, nullptr},
       {"big picture too wide for the window", false, [](const Bytes&) {
          return EditedPicture([](Bytes& f) { EncodeU16(&f[kRecord + kStiRecordWidth], 4000); });
-       }},
+       }, 0, nullptr},
       {"big picture data length past the end", false, [](const Bytes&) {
          return EditedPicture([](Bytes& f) { EncodeU32(&f[kRecord + 4], 0x7FFFFFFF); });
-       }},
-      {"picture number beyond the group's", true, nullptr, nullptr, "200"},
-      {"group above 3", true, nullptr, "5", nullptr},
+       }, 0, nullptr},
+      {"picture number beyond the group's", true, nullptr, 0, "200"},
+      {"group above 3", true, nullptr, 5, nullptr},
   };
   const int n = kItemOfGroup[0];
   for (const Case& c : cases) {
@@ -297,10 +301,8 @@ TEST_F(ItemPicturesTest, DamagedOrUnmatchedPicturesShowNothingAndNameTheirFile) 
     if (form_ == nullptr) StartWindow();
     OpenWithCtrlO(game.exe_path);
     ClickAnnotRow(n + 1);
-    if (c.graphic != nullptr) {
-      TypeOver(Box("Graphic1"), QString::fromLatin1(c.graphic));
-      ClickAnnotRow(n + 1);  // the group is shown at the next display
-    }
+    for (int i = 0; i < c.group_steps; ++i) testing::PressArrow(Find<UpDown>("UpDnGraphic1"), true);
+    if (c.group_steps != 0) ClickAnnotRow(n + 1);  // the group is shown at the next display
     if (c.picture != nullptr) TypeOver(Box("Picture"), QString::fromLatin1(c.picture));
 
     PictureControl* damaged = c.small ? Small() : Big();
@@ -308,13 +310,15 @@ TEST_F(ItemPicturesTest, DamagedOrUnmatchedPicturesShowNothingAndNameTheirFile) 
     EXPECT_FALSE(damaged->HasPicture());
     EXPECT_EQ(damaged->size(), QSize(0, 0));
     if (c.small) {
-      const QString file = c.graphic != nullptr ? QString() : QStringLiteral("mdguns.sti");
+      const QString file = c.group_steps != 0 ? QString() : QStringLiteral("mdguns.sti");
       EXPECT_EQ(SmallLabel(), FolderLabel(game.folder / "Data" / "Interface", file));
     } else {
       EXPECT_EQ(BigLabel(), FolderLabel(game.folder / "Data" / "Bigitems", QString::fromStdString(big_name)));
       EXPECT_TRUE(intact->HasPicture());
     }
-    if (c.graphic == nullptr && c.picture == nullptr) EXPECT_TRUE(intact->HasPicture());
+    if (c.group_steps == 0 && c.picture == nullptr) {
+      EXPECT_TRUE(intact->HasPicture());
+    }
     EXPECT_TRUE(platform_.messages.empty()) << platform_.messages[0].text.toStdString();
     EXPECT_TRUE(form_->EditGuard());
     ExpectEditSaved(game, n);

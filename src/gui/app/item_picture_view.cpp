@@ -82,8 +82,6 @@ Status ItemPictureView::Show(const GameDocument& doc, const QString& graphic,
 }
 
 Status ItemPictureView::ShowBig(const GameDocument& doc, int group, int picture) {
-  const std::string name = BigPictureFileName(doc.Build().name, group, picture);
-  const std::string archive = PathText(ResolveGamePath(doc.GameFolder, kBigItemsArchive));
   auto loaded = LoadBigPicture(doc.GameFolder, doc.Build(), group, picture);
   Status reported;
   if (loaded.ok()) {
@@ -92,6 +90,8 @@ Status ItemPictureView::ShowBig(const GameDocument& doc, int group, int picture)
     ShowSubImage(big_, loaded->file, 0, 1, palette);
   } else {
     const Status& failure = loaded.status();
+    const std::string name = BigPictureFileName(doc.Build().name, group, picture);
+    const std::string archive = PathText(ResolveGamePath(doc.GameFolder, kBigItemsArchive));
     const bool unopened = failure.path() == archive && (failure.code() == StatusCode::kNotFound ||
                                                         failure.code() == StatusCode::kIoError) &&
                           failure.detail() != kNoBigPictureEntry;

@@ -101,9 +101,11 @@ void TForm1::ConnectHandlers() {
           [this](int row, int, int previous_row, int) {
             if (row >= 0 && row != previous_row) AnnotClick();
           });
-  // A click on the row already selected shows it again too (it discards a half-typed value).
+  // A click on the row already selected shows it again too (it discards a half-typed value);
+  // a click that selects another row has shown it once, when the press made it current.
+  c_.Annot->viewport()->installEventFilter(this);
   connect(c_.Annot, &QTableWidget::cellClicked, this, [this](int row, int) {
-    if (row + 1 == selected_row_) AnnotClick();
+    if (row == annot_row_at_press_ && row + 1 == selected_row_) AnnotClick();
   });
   connect(c_.ShortName, &QLineEdit::textChanged, this, &TForm1::ShortNameChange);
   connect(c_.LongName, &QLineEdit::textChanged, this, &TForm1::LongNameChange);
@@ -203,6 +205,15 @@ void TForm1::CountEdit() {
 void TForm1::ReportStandardError(const QString& text) { platform_->ShowStandardError(text); }
 
 void TForm1::ReshowSelectedItem() { AnnotClick(); }
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched == c_.Annot->viewport() &&
+      (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
+    annot_row_at_press_ = c_.Annot->currentRow();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
   const QList<QUrl> urls = event->mimeData()->urls();

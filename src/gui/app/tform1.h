@@ -60,6 +60,7 @@ class TForm1 : public QMainWindow, public EditHost {
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;  // Annot's presses
 
  private:
   void ConnectHandlers();
@@ -113,6 +114,7 @@ class TForm1 : public QMainWindow, public EditHost {
   bool edit_guard_ = false;
   int unsaved_edits_ = 0;
   int selected_row_ = 0;
+  int annot_row_at_press_ = -1;  // Annot's current row when the mouse was last pressed on it
   int selected_other_row_ = 0;
   QStringList attach_choices_;
   QStringList attach_choices_integrated_;
