@@ -6,7 +6,7 @@
 
 #include "core/attach/attach_matrix.h"
 #include "core/base/file_io.h"
-#include "core/exe/save_game.h"
+#include "core/game/save_game.h"
 #include "support/temp_dir.h"
 
 namespace tarvex {

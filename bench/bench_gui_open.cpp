@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/base/file_io.h"
-#include "core/exe/document.h"
+#include "core/game/document.h"
 #include "gui/app/item_picture_view.h"
 #include "gui/app/path_text.h"
 #include "gui/app/platform.h"

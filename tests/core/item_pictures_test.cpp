@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/file_io.h"
+#include "core/exe/build_table.h"
 #include "core/gamedata_writers.h"
 #include "support/temp_dir.h"
 
@@ -98,7 +99,7 @@ TEST_F(GameFolder, SmallPicturesComeOutOfTheArchiveOnceAndStayLoose) {
                                      {"mdp4items.sti", Picture(5)}}));
   SmallPictureSet set;
   set[0].loaded = true;  // whatever the set held before is dropped
-  ASSERT_TRUE(LoadSmallPictures(game(), Standard(), set).ok());
+  ASSERT_TRUE(LoadSmallPictures(game(), Standard().name, set).ok());
   EXPECT_EQ(Tags(set), (std::vector<int>{1, 2, 3, 4}));
   const char* loose[] = {"mdguns.sti", "mdp1items.sti", "mdp2items.sti", "mdp3items.sti"};
   for (int g = 0; g < 4; ++g) {
@@ -107,7 +108,7 @@ TEST_F(GameFolder, SmallPicturesComeOutOfTheArchiveOnceAndStayLoose) {
   // The next opening needs no archive.
   fs::remove(game() / "DATA" / "Interface.SLF");
   SmallPictureSet again;
-  ASSERT_TRUE(LoadSmallPictures(game(), Standard(), again).ok());
+  ASSERT_TRUE(LoadSmallPictures(game(), Standard().name, again).ok());
   EXPECT_EQ(Tags(again), (std::vector<int>{1, 2, 3, 4}));
 }
 
@@ -115,7 +116,7 @@ TEST_F(GameFolder, LooseFilesWinAndMissingEntriesLeaveSlotsEmpty) {
   Put("Data/Interface/MDGUNS.STI", Picture(7));
   Put("Data/interface.slf", MakeSlf({{"mdguns.sti", Picture(1)}, {"mdp2items.sti", Picture(3)}}));
   SmallPictureSet set;
-  ASSERT_TRUE(LoadSmallPictures(game(), Standard(), set).ok());
+  ASSERT_TRUE(LoadSmallPictures(game(), Standard().name, set).ok());
   EXPECT_EQ(Tags(set), (std::vector<int>{7, -1, 3, -1}));
   EXPECT_FALSE(FileExists(game() / "Data" / "Interface" / "mdp1items.sti"));
 }
@@ -128,7 +129,7 @@ TEST_F(GameFolder, LooseCopyThatCannotBeWrittenIsIgnored) {
                                      {"mdp2items.sti", Picture(3)},
                                      {"mdp3items.sti", Picture(4)}}));
   SmallPictureSet set;
-  ASSERT_TRUE(LoadSmallPictures(game(), Standard(), set).ok());
+  ASSERT_TRUE(LoadSmallPictures(game(), Standard().name, set).ok());
   EXPECT_EQ(Tags(set), (std::vector<int>{1, 2, 3, 4}));
   EXPECT_TRUE(DirectoryExists(game() / "Data" / "Interface" / "mdp1items.sti"));
 }
@@ -137,14 +138,14 @@ TEST_F(GameFolder, MissingArchiveStopsTheLaterGroups) {
   Put("Data/Interface/mdguns.sti", Picture(1));
   Put("Data/Interface/mdp3items.sti", Picture(4));
   SmallPictureSet set;
-  const Status st = LoadSmallPictures(game(), Standard(), set);
+  const Status st = LoadSmallPictures(game(), Standard().name, set);
   EXPECT_EQ(st.code(), StatusCode::kNotFound);
   EXPECT_EQ(st.path(), PathText(game() / "Data" / "interface.slf"));
   EXPECT_EQ(Tags(set), (std::vector<int>{1, -1, -1, -1}));
 
   // An empty game folder: the interface folder is made with its parent, then group 0 fails.
   TempDir empty;
-  const Status none = LoadSmallPictures(empty.path(), Standard(), set);
+  const Status none = LoadSmallPictures(empty.path(), Standard().name, set);
   EXPECT_EQ(none.path(), PathText(empty.path() / "Data" / "interface.slf"));
   EXPECT_TRUE(DirectoryExists(empty.path() / "Data" / "Interface"));
   EXPECT_EQ(Tags(set), (std::vector<int>{-1, -1, -1, -1}));
@@ -157,7 +158,7 @@ TEST_F(GameFolder, Di5ReadsItsOwnLooseFilesForTheFirstThreeGroups) {
   Put("Data/Interface/mdp1items.sti", Picture(2));
   Put("Data/interface.slf", MakeSlf({{"mdp3items.sti", Picture(4)}, {"DI5itm1.sti", Picture(12)}}));
   SmallPictureSet set;
-  ASSERT_TRUE(LoadSmallPictures(game(), Di5(), set).ok());
+  ASSERT_TRUE(LoadSmallPictures(game(), Di5().name, set).ok());
   // DI5itm1.sti is missing loose: its slot stays empty though the standard file and an archive
   // entry of its name exist. Group 3 is the standard file, taken out of the archive.
   EXPECT_EQ(Tags(set), (std::vector<int>{11, -1, 13, 4}));
@@ -176,25 +177,25 @@ TEST_F(GameFolder, BigPictureLooseFirstThenArchive) {
   const std::string folder = PathText(game() / "data" / "BigItems");
   const std::string archive = PathText(game() / "data" / "BigItems.slf");
 
-  auto loose = LoadBigPicture(game(), Standard(), 0, 7);
+  auto loose = LoadBigPicture(game(), Standard().name, 0, 7);
   ASSERT_TRUE(loose.ok()) << loose.status().ToString();
   EXPECT_EQ(loose->file, Picture(1));
   EXPECT_EQ(loose->label, folder + "/ gun07.STI");
 
-  auto packed = LoadBigPicture(game(), Standard(), 0, 8);
+  auto packed = LoadBigPicture(game(), Standard().name, 0, 8);
   ASSERT_TRUE(packed.ok()) << packed.status().ToString();
   EXPECT_EQ(packed->file, Picture(2));
   EXPECT_EQ(packed->label, archive + " GUN08.sti");
   EXPECT_FALSE(FileExists(game() / "data" / "BigItems" / "GUN08.sti"));  // no loose copy
 
-  auto missing = LoadBigPicture(game(), Standard(), 1, 3);
+  auto missing = LoadBigPicture(game(), Standard().name, 1, 3);
   EXPECT_EQ(missing.status().code(), StatusCode::kNotFound);
   EXPECT_EQ(missing.status().path(), archive + " P1ITEM03.sti");
   EXPECT_EQ(missing.status().detail(), kNoBigPictureEntry);
 
   fs::remove(game() / "data" / "BigItems.slf");
-  EXPECT_EQ(LoadBigPicture(game(), Standard(), 0, 7)->file, Picture(1));  // no archive needed
-  auto no_archive = LoadBigPicture(game(), Standard(), 0, 8);
+  EXPECT_EQ(LoadBigPicture(game(), Standard().name, 0, 7)->file, Picture(1));  // no archive needed
+  auto no_archive = LoadBigPicture(game(), Standard().name, 0, 8);
   EXPECT_EQ(no_archive.status().code(), StatusCode::kNotFound);
   EXPECT_EQ(no_archive.status().path(), PathText(game() / "data" / "bigitems.slf"));
 }
@@ -203,7 +204,7 @@ TEST_F(GameFolder, BigPictureWithDamagedArchiveEntry) {
   Bytes slf = MakeSlf({{"P2ITEM15.sti", Picture(3)}});
   EncodeU32(&slf[testing::SlfRecordAt(slf, 0) + kSlfRecordDataLength], 1u << 30);
   Put("Data/bigitems.slf", slf);
-  const auto r = LoadBigPicture(game(), Standard(), 2, 15);
+  const auto r = LoadBigPicture(game(), Standard().name, 2, 15);
   EXPECT_EQ(r.status().code(), StatusCode::kCorrupt);
   EXPECT_EQ(r.status().path(), PathText(game() / "Data" / "bigitems.slf"));
 }

@@ -1,4 +1,4 @@
-#include "core/exe/open_game.h"
+#include "core/game/open_game.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/exe/document.h"
+#include "core/game/document.h"
 
 namespace tarvex {
 namespace {
@@ -136,29 +136,6 @@ TEST(ClassBandOf, BandsFollowTheItemNumberOnly) {
       {199, ClassBand::kArmour},    {200, ClassBand::kNone}, {350, ClassBand::kNone},
   };
   for (const auto& [item, band] : cases) EXPECT_EQ(ClassBandOf(item), band) << "item " << item;
-}
-
-TEST(ParseInt32, AcceptsOnlySignedDecimalThatFits) {
-  const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
-      {"", std::nullopt},
-      {"-", std::nullopt},
-      {"+", std::nullopt},
-      {" 1", std::nullopt},
-      {"1 ", std::nullopt},
-      {"12a", std::nullopt},
-      {"0x10", std::nullopt},
-      {"--1", std::nullopt},
-      {"+5", 5},
-      {"-0", 0},
-      {"007", 7},
-      {"2147483647", 2147483647},
-      {"2147483648", std::nullopt},
-      {"-2147483648", std::numeric_limits<std::int32_t>::min()},
-      {"-2147483649", std::nullopt},
-      {"99999999999999999999999", std::nullopt},
-      {"00000000000000000000042", 42},
-  };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(ParseInt32(text), expected) << text;
 }
 
 TEST(ListRules, ItemClassBothWays) {

@@ -13,7 +13,7 @@
 
 #include "core/base/file_io.h"
 #include "core/exe/build_table.h"
-#include "core/exe/open_game.h"
+#include "core/game/open_game.h"
 #include "core/gamedata/item_pictures.h"
 #include "core/gamedata/shifted_text.h"
 #include "core/gamedata/slf_archive.h"
@@ -402,7 +402,7 @@ TEST_P(EveryBuild, EditorReadsTheGeneratedGame) {
 
   const TempDir& dir = *dirs.back();
   SmallPictureSet small;
-  ASSERT_TRUE(LoadSmallPictures(dir.path(), build(), small).ok());
+  ASSERT_TRUE(LoadSmallPictures(dir.path(), build().name, small).ok());
   for (int g = 0; g < 4; ++g) {
     const auto& slot = small[static_cast<std::size_t>(g)];
     ASSERT_TRUE(slot.loaded) << "group " << g;
@@ -415,7 +415,7 @@ TEST_P(EveryBuild, EditorReadsTheGeneratedGame) {
     const auto decoded = DecodeSubImage(slot.file, static_cast<std::uint16_t>(item.picture), slot.count, slot.palette);
     ASSERT_TRUE(decoded.ok()) << "small picture of item " << n;
     EXPECT_GE(decoded->width, 20);
-    const auto picture = LoadBigPicture(dir.path(), build(), item.group, item.picture);
+    const auto picture = LoadBigPicture(dir.path(), build().name, item.group, item.picture);
     ASSERT_TRUE(picture.ok()) << "big picture of item " << n << ": " << picture.status().ToString();
     const auto big = DecodeSubImage(picture->file, 0, 1, MakeDisplayPalette(picture->file));
     ASSERT_TRUE(big.ok()) << "big picture of item " << n;

@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/exe/document.h"
+#include "core/game/document.h"
 #include "gui/editor/edit_host.h"
 #include "gui/editor/item_editor.h"
 #include "gui/widgets/number_box.h"

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "core/base/file_io.h"
-#include "core/exe/document.h"
+#include "core/game/document.h"
 #include "gui/app/path_text.h"
 #include "gui/app/tform1.h"
 #include "scripted_platform.h"

@@ -60,8 +60,4 @@ int ActionPointsFromRate(std::uint8_t rate);  // 0 for 0
 // Negative b therefore stores the truncated quotient (-5 -> -18 = 0xEE).
 std::uint8_t RateFromActionPoints(std::int32_t typed);
 
-// Text -> signed 32-bit decimal with an optional sign, as the edit boxes convert; nullopt for
-// anything else (empty text, lone sign, blanks, other characters, overflow).
-std::optional<std::int32_t> ParseInt32(std::string_view text);
-
 }  // namespace tarvex

@@ -24,7 +24,9 @@ constexpr std::array<SmallFiles, kSmallGroups> kSmallFiles = {{
     {"mdp3items.sti", "mdp3items.sti"},
 }};
 
-bool IsDi5(std::string_view build_name) { return build_name == kBuildNameDI5Rus; }
+// The one build whose pictures are named and stored by a scheme of its own; the callers pass
+// the build's name, so this folder needs nothing of the build table.
+bool IsDi5(std::string_view build_name) { return build_name == "DI5 Rus"; }
 
 std::string Concat(std::string_view a, std::string_view b) {
   std::string s(a);
@@ -94,7 +96,7 @@ std::string SmallPictureLabel(const fs::path& game_folder, std::string_view buil
   return FolderLabel(ResolveGamePath(game_folder, kInterfaceFolder), name);
 }
 
-Status LoadSmallPictures(const fs::path& game_folder, const GameBuild& build,
+Status LoadSmallPictures(const fs::path& game_folder, std::string_view build_name,
                          SmallPictureSet& set) {
   set = SmallPictureSet{};
   const fs::path interface_folder = ResolveGamePath(game_folder, kInterfaceFolder);
@@ -107,7 +109,7 @@ Status LoadSmallPictures(const fs::path& game_folder, const GameBuild& build,
   for (int group = 0; group < kSmallGroups; ++group) {
     SmallPictureSlot& slot = set[static_cast<std::size_t>(group)];
     const std::string standard = kSmallFiles[static_cast<std::size_t>(group)].standard;
-    const std::string own = SmallPictureFileName(build.name, group);
+    const std::string own = SmallPictureFileName(build_name, group);
     const fs::path loose = ResolveGamePath(game_folder, Concat(kInterfaceFolder, "\\" + standard));
     // "DI5 Rus" keeps its own files for groups 0..2 and never takes them out of the archive.
     if (own != standard) {
@@ -128,9 +130,9 @@ Status LoadSmallPictures(const fs::path& game_folder, const GameBuild& build,
   return outcome;
 }
 
-Result<BigPicture> LoadBigPicture(const fs::path& game_folder, const GameBuild& build, int group,
+Result<BigPicture> LoadBigPicture(const fs::path& game_folder, std::string_view build_name, int group,
                                   int picture) {
-  const std::string name = BigPictureFileName(build.name, group, picture);
+  const std::string name = BigPictureFileName(build_name, group, picture);
   const fs::path loose = ResolveGamePath(game_folder, Concat(kBigItemsFolder, name));
   if (FileExists(loose)) {
     auto bytes = ReadWholeFile(loose);

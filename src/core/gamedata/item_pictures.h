@@ -12,7 +12,6 @@
 
 #include "core/base/bytes.h"
 #include "core/base/status.h"
-#include "core/exe/build_table.h"
 #include "core/gamedata/sti_image.h"
 
 namespace tarvex {
@@ -47,7 +46,8 @@ using SmallPictureSet = std::array<SmallPictureSlot, 4>;
 // read or an archive without the entry leaves that slot empty and goes on. When the archive
 // cannot be opened, the result names it (kNotFound or kIoError, path = the archive's path) and
 // the later groups stay empty.
-Status LoadSmallPictures(const fs::path& game_folder, const GameBuild& build, SmallPictureSet& set);
+Status LoadSmallPictures(const fs::path& game_folder, std::string_view build_name,
+                         SmallPictureSet& set);
 
 // The label under the small picture of `group`: the interface folder, a separator, a blank and
 // the group's file name (the loose file, wherever its bytes came from); empty outside 0..3.
@@ -69,7 +69,7 @@ struct BigPicture {
 //   the archive has no such entry;
 // - kCorrupt/kTooLarge with the archive's path, or kIoError/kTooLarge with the loose file's path,
 //   when the bytes cannot be read.
-Result<BigPicture> LoadBigPicture(const fs::path& game_folder, const GameBuild& build, int group,
-                                  int picture);
+Result<BigPicture> LoadBigPicture(const fs::path& game_folder, std::string_view build_name,
+                                  int group, int picture);
 
 }  // namespace tarvex

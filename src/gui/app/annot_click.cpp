@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include "core/exe/document.h"
+#include "core/game/document.h"
 #include "gui/app/description_texts.h"
 #include "gui/app/list_filling.h"
 #include "gui/app/tform1.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "core/base/file_io.h"
-#include "core/exe/document.h"
-#include "core/exe/records.h"
+#include "core/base/parse_int.h"
+#include "core/game/document.h"
 #include "core/gamedata/game_path.h"
 #include "core/gamedata/item_pictures.h"
 #include "gui/app/main_window_layout.h"
@@ -82,7 +82,7 @@ Status ItemPictureView::Show(const GameDocument& doc, const QString& graphic,
 }
 
 Status ItemPictureView::ShowBig(const GameDocument& doc, int group, int picture) {
-  auto loaded = LoadBigPicture(doc.GameFolder, doc.Build(), group, picture);
+  auto loaded = LoadBigPicture(doc.GameFolder, doc.Build().name, group, picture);
   Status reported;
   if (loaded.ok()) {
     big_path_->setText(Utf8(loaded->label));

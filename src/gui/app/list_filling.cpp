@@ -4,7 +4,7 @@
 #include <QTableWidget>
 
 #include "core/attach/relation_tables.h"
-#include "core/exe/document.h"
+#include "core/game/document.h"
 #include "gui/app/description_texts.h"
 #include "gui/widgets/cp1251_text.h"
 

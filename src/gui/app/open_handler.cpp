@@ -8,8 +8,8 @@
 
 #include "core/attach/integration_patch.h"
 #include "core/attach/relation_tables.h"
-#include "core/exe/document.h"
-#include "core/exe/open_game.h"
+#include "core/game/document.h"
+#include "core/game/open_game.h"
 #include "core/gamedata/item_pictures.h"
 #include "gui/app/list_filling.h"
 #include "gui/app/messages.h"
@@ -91,7 +91,7 @@ void TForm1::ShowOpenedDocument(const QString& chosen_path) {
   c_.MirandoDescWin->clear();
   c_.MirandoName->clear();  // a build without shop texts shows none, not the last file's
 
-  const Status pictures = LoadSmallPictures(doc_->GameFolder, doc_->Build(), doc_->SmallPictures);
+  const Status pictures = LoadSmallPictures(doc_->GameFolder, doc_->Build().name, doc_->SmallPictures);
   if (!pictures.ok()) {
     platform_->ShowMessage(msg::SmallError(),
                            msg::CannotOpen(QString::fromUtf8(pictures.path().c_str())),

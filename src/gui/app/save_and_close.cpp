@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "core/base/file_io.h"
-#include "core/exe/document.h"
-#include "core/exe/save_game.h"
+#include "core/game/document.h"
+#include "core/game/save_game.h"
 #include "gui/app/messages.h"
 #include "gui/app/path_text.h"
 #include "gui/app/platform.h"

@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "core/exe/document.h"
+#include "core/game/document.h"
 #include "gui/app/form_scaling.h"
 #include "gui/app/messages.h"
 #include "gui/app/path_text.h"

@@ -1,7 +1,9 @@
 #include "gui/editor/field_binding.h"
 
 #include <array>
+#include <cstdlib>
 #include <iterator>
+#include <vector>
 
 namespace tarvex {
 
@@ -24,8 +26,6 @@ constexpr std::array<GroupText, kEditGroupCount> kGroups = {{
 }};
 
 using G = EditGroup;
-using F = FieldType;
-using R = BoxRule;
 
 constexpr const char* kMirandoStockHint =
     "Среднее количество экземпляров предмета, которое Мирандо держит в наличии. "
@@ -38,89 +38,89 @@ constexpr const char* kSoundHint =
 // clang-format off
 // Layout order: each group fills its columns top to bottom, first column first.
 constexpr NumberBinding kNumbers[] = {
-  // box, spin, group, table, offset, type, min, max, step, max length, start, read-only, rule, kept, label, hint
-  {"Weight", "UpDnWeight", G::kCommonProp, kAllItemsTable, 9, F::kU8, -10, 999, 1, 0, "0", false, R::kPlain, false,
+  // box, spin, group, min, max, step, max length, start, read-only, shows item again, kept, label, hint
+  {"Weight", "UpDnWeight", G::kCommonProp, -10, 999, 1, 0, "0", false, false, false,
    "Вес", "Вес, измеряется в десятых долях килограмма"},
-  {"Size", "UpDnSize", G::kCommonProp, kAllItemsTable, 10, F::kU8, 0, 250, 1, 0, "0", false, R::kPlain, false,
+  {"Size", "UpDnSize", G::kCommonProp, 0, 250, 1, 0, "0", false, false, false,
    "Размер", "0 = Большой предмет, иначе это максимальное количество предметов в большом слоте (в маленьком слоте большой предмет не помещается; количество предметов в маленьком слоте в два раза меньше чем в большом)"},
-  {"Price", "UpDnPrice", G::kCommonProp, kAllItemsTable, 12, F::kU16, 0, 6000, 10, 0, "0", false, R::kPlain, false,
+  {"Price", "UpDnPrice", G::kCommonProp, 0, 6000, 10, 0, "0", false, false, false,
    "Цена", "Базовая стоимость, без учета модификаций"},
-  {"MirandoStock", "UpDnMirandoStock", G::kCommonProp, kStockTable, 0, F::kU8, 0, 100, 1, 0, "0", false, R::kPlain, false,
+  {"MirandoStock", "UpDnMirandoStock", G::kCommonProp, 0, 100, 1, 0, "0", false, false, false,
    "Наличие у Мирандо", kMirandoStockHint},
-  {"MirandoUsedStock", "UpDnMirandoUsedStock", G::kCommonProp, kStockTable, 1, F::kU8, 0, 100, 1, 0, "0", false, R::kPlain, false,
+  {"MirandoUsedStock", "UpDnMirandoUsedStock", G::kCommonProp, 0, 100, 1, 0, "0", false, false, false,
    "Наличие у Мирандо в б/у", "Может ли Мирандо продать использованную версию предмета"},
-  {"Progress", "UpDnProgress", G::kCommonProp, kAllItemsTable, 14, F::kU8, 1, 10, 1, 0, "1", true, R::kPlain, false,
+  {"Progress", "UpDnProgress", G::kCommonProp, 1, 10, 1, 0, "1", true, false, false,
    "Прогресс", "От 1 до 10. Чем выше число, тем дальше Вы будете должны пройти прежде, чем предмет начинает появляться у Мирандо"},
-  {"SpecOffset", "UpDnSpecOffset", G::kCommonProp, kAllItemsTable, 4, F::kU8, 0, 999, 1, 0, "0", false, R::kPlain, false,
+  {"SpecOffset", "UpDnSpecOffset", G::kCommonProp, 0, 999, 1, 0, "0", false, false, false,
    "Special Offset", "Это связывает вместе стандартную информацию о предмете (которая применяется ко всем предметам в KDL) с соответствующей дополнительной информацией, которая хранится отдельно. Имеются 5 видов дополнительной информации: Оружие, Боеприпасы, Броня, Взрывчатые "},
-  {"Graphic1", "UpDnGraphic1", G::kCommonProp, kAllItemsTable, 7, F::kU8, 0, 10, 1, 0, "0", true, R::kPlain, false,
+  {"Graphic1", "UpDnGraphic1", G::kCommonProp, 0, 10, 1, 0, "0", true, false, false,
    "Группа", "Определяет, к какой группе относится предмет (оружие, предмет, и т. д...)"},
-  {"Picture", "UpDnPicture", G::kCommonProp, kAllItemsTable, 8, F::kU8, 0, 350, 1, 0, "0", false, R::kPicture, false,
+  {"Picture", "UpDnPicture", G::kCommonProp, 0, 350, 1, 0, "0", false, true, false,
    "Изображение", "номер рисунка в группе"},
-  {"Durability", "UpDnDur", G::kCommonProp, kAllItemsTable, 15, F::kI8, -99, 99, 1, 0, "0", true, R::kPlain, false,
+  {"Durability", "UpDnDur", G::kCommonProp, -99, 99, 1, 0, "0", true, false, false,
    "Надёжность", "Как быстро оружие испортится"},
-  {"Repaire", "UpDnRepaire", G::kCommonProp, kAllItemsTable, 16, F::kI8, -99, 99, 1, 0, "0", true, R::kPlain, false,
+  {"Repaire", "UpDnRepaire", G::kCommonProp, -99, 99, 1, 0, "0", true, false, false,
    "Сложность ремонта", "Как трудно ремонтировать предмет"},
-  {"SoundType", "UpDnUnknown12", G::kCommonProp, kAllItemsTable, 6, F::kU8, 0, 100, 1, 0, "0", false, R::kPlain, false,
+  {"SoundType", "UpDnUnknown12", G::kCommonProp, 0, 100, 1, 0, "0", false, false, false,
    "Sound Type", ""},
-  {"Unknown13", "UpDnUnknown13", G::kCommonProp, kAllItemsTable, 11, F::kU8, 0, 100, 1, 0, "0", false, R::kPlain, false,
+  {"Unknown13", "UpDnUnknown13", G::kCommonProp, 0, 100, 1, 0, "0", false, false, false,
    "Unknown13", ""},
-  {"Unknown14", "UpDnUnknown14", G::kCommonProp, kAllItemsTable, 17, F::kU8, 0, 100, 1, 0, "0", false, R::kPlain, false,
+  {"Unknown14", "UpDnUnknown14", G::kCommonProp, 0, 100, 1, 0, "0", false, false, false,
    "Unknown14", ""},
 
-  {"Damage", "UpDnDamage", G::kWeaponTab1, kWeaponsTable, 8, F::kU8, 0, 100, 1, 3, "0", false, R::kPlain, false,
+  {"Damage", "UpDnDamage", G::kWeaponTab1, 0, 100, 1, 3, "0", false, false, false,
    "Урон", "Damage"},
-  {"Range", "UpDnRange", G::kWeaponTab1, kWeaponsTable, 12, F::kU16, 100, 2000, 10, 4, "100", false, R::kPlain, false,
+  {"Range", "UpDnRange", G::kWeaponTab1, 100, 2000, 10, 4, "100", false, false, false,
    "Дальность", "Range"},
-  {"FireRate", "UpDnFireRate", G::kWeaponTab1, kWeaponsTable, 4, F::kU8, 0, 30, 1, 2, "0", false, R::kFireRate, false,
+  {"FireRate", "UpDnFireRate", G::kWeaponTab1, 0, 30, 1, 2, "0", false, false, false,
    "АР на выстрел", "Затраты АР на выстрел из данного ствола"},
-  {"ReadyTime", "UpDnDrawCost", G::kWeaponTab1, kWeaponsTable, 3, F::kU8, 0, 30, 1, 2, "0", false, R::kPlain, false,
+  {"ReadyTime", "UpDnDrawCost", G::kWeaponTab1, 0, 30, 1, 2, "0", false, false, false,
    "Штраф/выстрел", "Штрафные АР для первого выстрела.  Обратите внимание на соответствующую статью в Мануале."},
-  {"BurstSize", "UpDnBurstSz", G::kWeaponTab1, kWeaponsTable, 5, F::kU8, 0, 6, 1, 1, "0", false, R::kPlain, false,
+  {"BurstSize", "UpDnBurstSz", G::kWeaponTab1, 0, 6, 1, 1, "0", false, false, false,
    "Длина очереди", "Количество пуль в очереди. Максимум 6"},
-  {"BurstPen", "UpDnBurstPen", G::kWeaponTab1, kWeaponsTable, 6, F::kU8, 0, 30, 1, 2, "0", false, R::kPlain, false,
+  {"BurstPen", "UpDnBurstPen", G::kWeaponTab1, 0, 30, 1, 2, "0", false, false, false,
    "Разброс очереди", "Штраф к попаданиям для пуль выпущенных очередью"},
-  {"ClipSizeW", "UpDnClipSzW", G::kWeaponTab1, kWeaponsTable, 11, F::kU8, 1, 250, 1, 3, "1", false, R::kPlain, false,
+  {"ClipSizeW", "UpDnClipSzW", G::kWeaponTab1, 1, 250, 1, 3, "1", false, false, false,
    "Кол-во патронов", "Максимальное количество пуль в обойме данного оружия"},
-  {"Loudness", "UpDnLoud", G::kWeaponTab1, kWeaponsTable, 16, F::kU8, 0, 250, 1, 3, "0", false, R::kPlain, false,
+  {"Loudness", "UpDnLoud", G::kWeaponTab1, 0, 250, 1, 3, "0", false, false, false,
    "Уровень шума", "Дистанция в тайлах на которой будет слышен звук выстрела"},
-  {"Prestige", "UpDnPrestige", G::kWeaponTab1, kWeaponsTable, 9, F::kU8, 0, 100, 1, 2, "0", false, R::kPlain, false,
+  {"Prestige", "UpDnPrestige", G::kWeaponTab1, 0, 100, 1, 2, "0", false, false, false,
    "Престиж", "Описывает как ценят вражеские солдаты и милиция данное оружие. Так же влияет на отношение NPC к мерку, который держит это оружие"},
-  {"MirandoFireRate", "UpDnMirandoFireRate", G::kWeaponTab1, kShopFireRateTable, 0, F::kI16, 0, 2000, 1, 4, "0", false, R::kPlain, true,
+  {"MirandoFireRate", "UpDnMirandoFireRate", G::kWeaponTab1, 0, 2000, 1, 4, "0", false, false, true,
    "Скорострельность у Мирандо", "Указанный у Mirando’s темп стрельбы"},
 
-  {"BulletSpeed", "UpDnUnknown1", G::kWeaponTab2, kWeaponsTable, 7, F::kU8, 0, 100, 1, 0, "0", false, R::kPlain, false,
+  {"BulletSpeed", "UpDnUnknown1", G::kWeaponTab2, 0, 100, 1, 0, "0", false, false, false,
    "Скорость полета пули", ""},
-  {"Accuracy", "UpDnUnknown2", G::kWeaponTab2, kWeaponsTable, 10, F::kI8, -128, 127, 1, 0, "0", false, R::kPlain, false,
+  {"Accuracy", "UpDnUnknown2", G::kWeaponTab2, -128, 127, 1, 0, "0", false, false, false,
    "Штрафы/бонусы к точность", ""},
-  {"ReloadDelay", "UpDnUnknown3", G::kWeaponTab2, kWeaponsTable, 14, F::kU8, 0, 100, 1, 0, "0", false, R::kPlain, false,
+  {"ReloadDelay", "UpDnUnknown3", G::kWeaponTab2, 0, 100, 1, 0, "0", false, false, false,
    "Стоимость перезарядки", ""},
-  {"HitVolume", "UpDnUnknown5", G::kWeaponTab2, kWeaponsTable, 17, F::kU8, 0, 100, 1, 0, "0", false, R::kPlain, false,
+  {"HitVolume", "UpDnUnknown5", G::kWeaponTab2, 0, 100, 1, 0, "0", false, false, false,
    "Громкость удара пули", ""},
-  {"Sound", "UpDnSound", G::kWeaponTab2, kWeaponsTable, 18, F::kU16, 0, 250, 1, 3, "0", false, R::kPlain, false,
+  {"Sound", "UpDnSound", G::kWeaponTab2, 0, 250, 1, 3, "0", false, false, false,
    "Озвучка (№)", kSoundHint},
-  {"BurstSound", "UpDnBurstSound", G::kWeaponTab2, kWeaponsTable, 20, F::kU16, 0, 250, 1, 3, "0", false, R::kPlain, false,
+  {"BurstSound", "UpDnBurstSound", G::kWeaponTab2, 0, 250, 1, 3, "0", false, false, false,
    "Звук очереди (№)", ""},
 
-  {"ArmourStr", "UpDnArmStr", G::kArmorTab, kArmourTable, 1, F::kU8, 0, 100, 1, 0, "0", false, R::kPlain, false,
+  {"ArmourStr", "UpDnArmStr", G::kArmorTab, 0, 100, 1, 0, "0", false, false, false,
    "Прочность (Strength)", ""},
-  {"ArmourDur", "UpDnArmDur", G::kArmorTab, kArmourTable, 2, F::kU8, 0, 200, 1, 0, "0", false, R::kPlain, false,
+  {"ArmourDur", "UpDnArmDur", G::kArmorTab, 0, 200, 1, 0, "0", false, false, false,
    "Надёжность (Durability)", ""},
 
-  {"ExpDamage", "UpDnExpDam", G::kExplosiveTab, kExplosivesTable, 1, F::kU8, 0, 250, 1, 0, "0", false, R::kPlain, false,
+  {"ExpDamage", "UpDnExpDam", G::kExplosiveTab, 0, 250, 1, 0, "0", false, false, false,
    "Урон", ""},
-  {"ExpBreath", "UpDnExpBreath", G::kExplosiveTab, kExplosivesTable, 2, F::kU8, 0, 100, 1, 0, "0", false, R::kPlain, false,
+  {"ExpBreath", "UpDnExpBreath", G::kExplosiveTab, 0, 100, 1, 0, "0", false, false, false,
    "\"дыхания\"", ""},
-  {"ExpRange", "UpDnExpRange", G::kExplosiveTab, kExplosivesTable, 3, F::kU8, 0, 100, 1, 0, "0", false, R::kPlain, false,
+  {"ExpRange", "UpDnExpRange", G::kExplosiveTab, 0, 100, 1, 0, "0", false, false, false,
    "Радиус", ""},
-  {"ExpVolume", "UpDnUnknown15", G::kExplosiveTab, kExplosivesTable, 4, F::kU8, 0, 100, 1, 0, "0", false, R::kPlain, false,
+  {"ExpVolume", "UpDnUnknown15", G::kExplosiveTab, 0, 100, 1, 0, "0", false, false, false,
    "Радиус слышимости взрыва", ""},
-  {"Stability", "UpDnStability", G::kExplosiveTab, kExplosivesTable, 5, F::kU8, 0, 100, 1, 0, "0", false, R::kPlain, false,
+  {"Stability", "UpDnStability", G::kExplosiveTab, 0, 100, 1, 0, "0", false, false, false,
    "Стабильность", ""},
-  {"Animation", "UpDnAnimation", G::kExplosiveTab, kExplosivesTable, 6, F::kU8, 0, 8, 1, 0, "0", false, R::kPlain, false,
+  {"Animation", "UpDnAnimation", G::kExplosiveTab, 0, 8, 1, 0, "0", false, false, false,
    "Анимация", ""},
 
-  {"ClipSizeA", "UpDnClipSzA", G::kAmmoTab, kAmmoClipsTable, 1, F::kU8, 0, 250, 1, 0, "0", false, R::kPlain, false,
+  {"ClipSizeA", "UpDnClipSzA", G::kAmmoTab, 0, 250, 1, 0, "0", false, false, false,
    "Колличество патронов", ""},
 };
 
@@ -149,39 +149,38 @@ constexpr const char* kClipKindEntries[] = {
 constexpr const char* kWeaponTypeHint =
     "Эта информация используется для описания оружия. К примеру: Глок 18 будет обозначен как «9мм автоматический пистолет».";
 
-using L = ListRule;
 const ListBinding kLists[] = {
-  // list, group, table, offset, type, rule, label, hint, entries, ammunition types
-  {"ItemClass", G::kCommonProp, kAllItemsTable, 0, F::kU32, L::kItemClass, "Класс предмета", "", kItemClassEntries, false},
-  {"CursorType", G::kCommonProp, kAllItemsTable, 5, F::kU8, L::kCursor, "Вид курсора", "", kCursorEntries, false},
-  {"WeaponClass", G::kWeaponTab1, kWeaponsTable, 0, F::kU8, L::kEntryIsValue, "Класс оружия", "", kWeaponClassEntries, false},
-  {"WeaponType", G::kWeaponTab1, kWeaponsTable, 1, F::kU8, L::kEntryIsValue, "Тип оружия", kWeaponTypeHint, kWeaponTypeEntries, false},
-  {"AmmoType", G::kWeaponTab1, kWeaponsTable, 2, F::kU8, L::kEntryIsValue, "Тип боеприпасов", "", {}, true},
-  {"ReloadSound", G::kWeaponTab2, kWeaponsTable, 22, F::kU16, L::kReloadSound, "Звук перезарядки", "", kReloadSoundEntries, false},
-  {"LocknLoadSound", G::kWeaponTab2, kWeaponsTable, 24, F::kU16, L::kLocknLoadSound, "LocknLoadSound", "", kLocknLoadEntries, false},
-  {"ArmourType", G::kArmorTab, kArmourTable, 0, F::kU8, L::kArmourType, "Тип брони", "", kArmourTypeEntries, false},
-  {"ExpType", G::kExplosiveTab, kExplosivesTable, 0, F::kU8, L::kEntryIsValue, "Тип", "", kExpTypeEntries, false},
-  {"ClipType", G::kAmmoTab, kAmmoClipsTable, 0, F::kU8, L::kEntryIsValue, "Тип патронов", "", {}, true},
-  {"ClipKind", G::kAmmoTab, kAmmoClipsTable, 2, F::kU8, L::kClipKind, "Разновидность патронов", "", kClipKindEntries, false},
+  // list, group, label, hint, entries, ammunition types
+  {"ItemClass", G::kCommonProp, "Класс предмета", "", kItemClassEntries, false},
+  {"CursorType", G::kCommonProp, "Вид курсора", "", kCursorEntries, false},
+  {"WeaponClass", G::kWeaponTab1, "Класс оружия", "", kWeaponClassEntries, false},
+  {"WeaponType", G::kWeaponTab1, "Тип оружия", kWeaponTypeHint, kWeaponTypeEntries, false},
+  {"AmmoType", G::kWeaponTab1, "Тип боеприпасов", "", {}, true},
+  {"ReloadSound", G::kWeaponTab2, "Звук перезарядки", "", kReloadSoundEntries, false},
+  {"LocknLoadSound", G::kWeaponTab2, "LocknLoadSound", "", kLocknLoadEntries, false},
+  {"ArmourType", G::kArmorTab, "Тип брони", "", kArmourTypeEntries, false},
+  {"ExpType", G::kExplosiveTab, "Тип", "", kExpTypeEntries, false},
+  {"ClipType", G::kAmmoTab, "Тип патронов", "", {}, true},
+  {"ClipKind", G::kAmmoTab, "Разновидность патронов", "", kClipKindEntries, false},
 };
 
 constexpr FlagBinding kFlags[] = {
-  {"ItemDamageable", 0, "Повреждаемый"},
-  {"ItemRepairable", 1, "Ремонтируемый"},
-  {"ItemWaterDamages", 2, "Портится в воде"},
-  {"ItemMetal", 3, "ItemMetal"},
-  {"ItemSinks", 4, "ItemSinks"},
-  {"ItemShowStatus", 5, "Показывать состояние предмета"},
-  {"ItemHiddenAddon", 6, "ItemHiddenAddon"},
-  {"ItemTwoHanded", 7, "Двуручный"},
-  {"ItemNotBuyable", 8, "Не продается"},
-  {"ItemAttachment", 9, "Присоединяемый (Аттач)"},
-  {"ItemBiggunlist", 10, "ITEM_BIGGANLIST"},
-  {"ItemNotEditor", 11, "Не доступен в редакторе карт"},
-  {"ItemDefaultUndroppable", 12, "Невыпадаемый по умолчанию"},
-  {"ItemUnaerodynamic", 13, "Невозможно метание"},
-  {"ItemElectronic", 14, "Электронный девайс"},
-  {"ItemInseparable", 15, "Неотделяемый аттач"},
+  {"ItemDamageable", "Повреждаемый"},
+  {"ItemRepairable", "Ремонтируемый"},
+  {"ItemWaterDamages", "Портится в воде"},
+  {"ItemMetal", "ItemMetal"},
+  {"ItemSinks", "ItemSinks"},
+  {"ItemShowStatus", "Показывать состояние предмета"},
+  {"ItemHiddenAddon", "ItemHiddenAddon"},
+  {"ItemTwoHanded", "Двуручный"},
+  {"ItemNotBuyable", "Не продается"},
+  {"ItemAttachment", "Присоединяемый (Аттач)"},
+  {"ItemBiggunlist", "ITEM_BIGGANLIST"},
+  {"ItemNotEditor", "Не доступен в редакторе карт"},
+  {"ItemDefaultUndroppable", "Невыпадаемый по умолчанию"},
+  {"ItemUnaerodynamic", "Невозможно метание"},
+  {"ItemElectronic", "Электронный девайс"},
+  {"ItemInseparable", "Неотделяемый аттач"},
 };
 // clang-format on
 
@@ -197,6 +196,42 @@ bool IsClassGroup(EditGroup group) {
 std::span<const NumberBinding> NumberBindings() { return kNumbers; }
 std::span<const ListBinding> ListBindings() { return kLists; }
 std::span<const FlagBinding> FlagBindings() { return kFlags; }
+
+namespace {
+
+// One lookup per control, made on first use; a control without a field of its kind is a
+// fault of the tables, found by the first test that shows an item.
+const char* NameOf(const NumberBinding& b) { return b.box; }
+const char* NameOf(const ListBinding& b) { return b.list; }
+const char* NameOf(const FlagBinding& b) { return b.box; }
+
+template <typename Binding>
+std::vector<const ItemField*> JoinFields(std::span<const Binding> bindings, FieldKind kind) {
+  std::vector<const ItemField*> fields;
+  for (const Binding& b : bindings) {
+    const ItemField* f = FindItemField(NameOf(b));
+    if (f == nullptr || KindOf(f->rule) != kind) std::abort();
+    fields.push_back(f);
+  }
+  return fields;
+}
+
+}  // namespace
+
+const ItemField& FieldOf(const NumberBinding& box) {
+  static const std::vector<const ItemField*> fields = JoinFields(NumberBindings(), FieldKind::kNumber);
+  return *fields[static_cast<std::size_t>(&box - kNumbers)];
+}
+
+const ItemField& FieldOf(const ListBinding& list) {
+  static const std::vector<const ItemField*> fields = JoinFields(ListBindings(), FieldKind::kList);
+  return *fields[static_cast<std::size_t>(&list - kLists)];
+}
+
+const ItemField& FieldOf(const FlagBinding& flag) {
+  static const std::vector<const ItemField*> fields = JoinFields(FlagBindings(), FieldKind::kFlag);
+  return *fields[static_cast<std::size_t>(&flag - kFlags)];
+}
 
 const NumberBinding* FindNumberBinding(std::string_view box) {
   for (const NumberBinding& b : kNumbers)

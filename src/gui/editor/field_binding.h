@@ -1,13 +1,13 @@
-// The item pages as data: every number box, drop-down list and flag box with the record
-// field it edits, its range, limits, texts and the group it sits in. The edit rules, the
+// The item pages as data: every number box, drop-down list and flag box with its range,
+// limits, texts and the group it sits in. The record field a control edits comes from the
+// core's table of item fields, joined by the control's name (FieldOf). The edit rules, the
 // display and the page builder all read these tables, so a control is described once.
 #pragma once
 
 #include <span>
 #include <string_view>
 
-#include "core/exe/build_table.h"
-#include "core/exe/records.h"
+#include "core/exe/item_fields.h"
 
 namespace tarvex {
 
@@ -30,48 +30,23 @@ const char* EditGroupCaption(EditGroup group);
 // The groups that show a class record and are emptied when another class is shown.
 bool IsClassGroup(EditGroup group);
 
-// How a box's number reaches its field.
-enum class BoxRule {
-  kPlain,     // low bits of the typed number
-  kFireRate,  // action points per shot typed, shots per 90 action points stored
-  kPicture,   // plain, then the item is shown again
-};
-
 struct NumberBinding {
   const char* box;   // object name of the box
   const char* spin;  // object name of its up-down control
   EditGroup group;
-  TableEntry table;
-  int offset;  // field offset within the record
-  FieldType type;
   int minimum, maximum, step;  // of the arrows only
   int max_length;              // typed characters; 0 for no limit
   const char* start_text;
   bool read_only;
-  BoxRule rule;
+  bool shows_item_again;  // an edit has the window show the item again (Picture)
   bool kept_when_hidden;  // not emptied while its group is disabled
   const char* label;      // UTF-8
   const char* hint;       // UTF-8; empty for none
 };
 
-// How a list entry maps to the stored value and back.
-enum class ListRule {
-  kEntryIsValue,  // WeaponClass, WeaponType, AmmoType, ExpType, ClipType
-  kItemClass,
-  kCursor,
-  kArmourType,
-  kClipKind,
-  kReloadSound,
-  kLocknLoadSound,
-};
-
 struct ListBinding {
   const char* list;  // object name
   EditGroup group;
-  TableEntry table;
-  int offset;
-  FieldType type;
-  ListRule rule;
   const char* label;                     // UTF-8
   const char* hint;                      // UTF-8; empty for none
   std::span<const char* const> entries;  // UTF-8; empty for the ammunition-type lists
@@ -80,16 +55,18 @@ struct ListBinding {
 
 struct FlagBinding {
   const char* box;      // object name
-  int bit;              // of ItemFlags
   const char* caption;  // UTF-8
 };
-
-inline constexpr int kItemFlagsOffset = 18;  // ItemRecord, u16
 
 // In layout order within each group.
 std::span<const NumberBinding> NumberBindings();
 std::span<const ListBinding> ListBindings();
 std::span<const FlagBinding> FlagBindings();  // bit order
+
+// The field a control edits (every binding has one, checked once when first asked).
+const ItemField& FieldOf(const NumberBinding& box);
+const ItemField& FieldOf(const ListBinding& list);
+const ItemField& FieldOf(const FlagBinding& flag);
 
 // Null when no control has that name.
 const NumberBinding* FindNumberBinding(std::string_view box);

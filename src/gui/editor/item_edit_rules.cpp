@@ -1,29 +1,12 @@
 #include "gui/editor/item_edit_rules.h"
 
-#include "core/exe/document.h"
+#include "core/base/parse_int.h"
+#include "core/game/document.h"
 #include "gui/editor/edit_host.h"
 
 namespace tarvex {
 
 namespace {
-
-// Whether the item shows a record of `table` at all; class records only for their band.
-bool ItemHasRecord(TableEntry table, int item) {
-  if (item < 0 || item >= kItemCount) return false;
-  switch (table) {
-    case kWeaponsTable:
-    case kShopFireRateTable:
-      return ClassBandOf(item) == ClassBand::kWeapon;
-    case kAmmoClipsTable:
-      return ClassBandOf(item) == ClassBand::kMagazine;
-    case kExplosivesTable:
-      return ClassBandOf(item) == ClassBand::kExplosive;
-    case kArmourTable:
-      return ClassBandOf(item) == ClassBand::kArmour;
-    default:
-      return true;
-  }
-}
 
 const ListBinding& List(std::string_view name) { return *FindListBinding(name); }
 
@@ -56,102 +39,96 @@ bool ItemEditRules::BeginNumberEdit(TableEntry table, const QString& text, int& 
 void ItemEditRules::BoxChange(const NumberBinding& box, const QString& text) {
   int item = 0;
   std::int32_t number = 0;
-  if (!BeginNumberEdit(box.table, text, item, number)) return;
-  host_.Document()->WriteField(box.table, item, box.offset, box.type, number);
+  const ItemField& f = FieldOf(box);
+  if (!BeginNumberEdit(f.table, text, item, number)) return;
+  host_.Document()->WriteField(f.table, item, f.offset, f.type, number);
 }
 
 void ItemEditRules::FireRateChange(const QString& text) {
   int item = 0;
   std::int32_t number = 0;
-  const NumberBinding& box = *FindNumberBinding("FireRate");
-  if (!BeginNumberEdit(box.table, text, item, number)) return;
-  host_.Document()->WriteField(box.table, item, box.offset, box.type, RateFromActionPoints(number));
+  const ItemField& f = FieldOf(*FindNumberBinding("FireRate"));
+  if (!BeginNumberEdit(f.table, text, item, number)) return;
+  host_.Document()->WriteField(f.table, item, f.offset, f.type, StoredFromShown(f, number, 0));
 }
 
 void ItemEditRules::PictureChange(const QString& text) {
   int item = 0;
   std::int32_t number = 0;
-  const NumberBinding& box = *FindNumberBinding("Picture");
-  if (!BeginNumberEdit(box.table, text, item, number)) return;
-  host_.Document()->WriteField(box.table, item, box.offset, box.type, number);
+  const ItemField& f = FieldOf(*FindNumberBinding("Picture"));
+  if (!BeginNumberEdit(f.table, text, item, number)) return;
+  host_.Document()->WriteField(f.table, item, f.offset, f.type, number);
   host_.ReshowSelectedItem();
 }
 
-void ItemEditRules::StoreChoice(const ListBinding& list, std::int64_t value) {
+// The chosen entry converted by the list's rule; the entry itself is not range-checked.
+void ItemEditRules::StoreChoice(const ListBinding& list, int entry) {
+  const ItemField& f = FieldOf(list);
   int item = 0;
-  if (!EditableItem(list.table, item)) return;
+  if (!EditableItem(f.table, item)) return;
   host_.CountEdit();
-  host_.Document()->WriteField(list.table, item, list.offset, list.type, value);
+  host_.Document()->WriteField(f.table, item, f.offset, f.type, StoredFromShown(f, entry, 0));
 }
 
 void ItemEditRules::ListSelect(const ListBinding& list, int entry) { StoreChoice(list, entry); }
 
 void ItemEditRules::ItemClassSelect(int entry) {
-  StoreChoice(List("ItemClass"), ItemClassValueFromEntry(entry));
+  StoreChoice(List("ItemClass"), entry);
 }
 
 void ItemEditRules::CursorTypeSelect(int entry) {
-  StoreChoice(List("CursorType"), CursorValueFromEntry(entry));
+  StoreChoice(List("CursorType"), entry);
 }
 
 void ItemEditRules::ArmourTypeSelect(int entry) {
-  StoreChoice(List("ArmourType"), ArmourTypeValueFromEntry(entry));
+  StoreChoice(List("ArmourType"), entry);
 }
 
 void ItemEditRules::ClipKindSelect(int entry) {
-  StoreChoice(List("ClipKind"), ClipKindValueFromEntry(entry));
+  StoreChoice(List("ClipKind"), entry);
 }
 
 void ItemEditRules::ReloadSoundSelect(int entry) {
-  StoreChoice(List("ReloadSound"), ReloadSoundValueFromEntry(entry));
+  StoreChoice(List("ReloadSound"), entry);
 }
 
 // All 16 bits are written: the high byte of the field is cleared.
 void ItemEditRules::LocknLoadSoundSelect(int entry) {
-  StoreChoice(List("LocknLoadSound"), LocknLoadValueFromEntry(entry));
+  StoreChoice(List("LocknLoadSound"), entry);
 }
 
 void ItemEditRules::FlagClick(const FlagBinding& flag, bool ticked) {
+  const ItemField& f = FieldOf(flag);
   int item = 0;
-  if (!EditableItem(kAllItemsTable, item)) return;
+  if (!EditableItem(f.table, item)) return;
   GameDocument& doc = *host_.Document();
-  const std::optional<std::int64_t> flags =
-      doc.ReadField(kAllItemsTable, item, kItemFlagsOffset, FieldType::kU16);
-  if (flags) {
-    const std::int64_t mask = std::int64_t{1} << flag.bit;
-    doc.WriteField(kAllItemsTable, item, kItemFlagsOffset, FieldType::kU16,
-                   ticked ? (*flags | mask) : (*flags & ~mask));
-  }
+  const std::optional<std::int64_t> flags = doc.ReadField(f.table, item, f.offset, f.type);
+  if (flags) doc.WriteField(f.table, item, f.offset, f.type, StoredFromShown(f, ticked, *flags));
   host_.CountEdit();
 }
 
 void ItemEditRules::OnBoxChanged(const NumberBinding& box, const QString& text) {
-  switch (box.rule) {
-    case BoxRule::kPlain:
-      return BoxChange(box, text);
-    case BoxRule::kFireRate:
-      return FireRateChange(text);
-    case BoxRule::kPicture:
-      return PictureChange(text);
-  }
+  if (FieldOf(box).rule == FieldRule::kActionPoints) return FireRateChange(text);
+  if (box.shows_item_again) return PictureChange(text);
+  BoxChange(box, text);
 }
 
 void ItemEditRules::OnListChosen(const ListBinding& list, int entry) {
-  switch (list.rule) {
-    case ListRule::kEntryIsValue:
-      return ListSelect(list, entry);
-    case ListRule::kItemClass:
+  switch (FieldOf(list).rule) {
+    case FieldRule::kItemClass:
       return ItemClassSelect(entry);
-    case ListRule::kCursor:
+    case FieldRule::kCursor:
       return CursorTypeSelect(entry);
-    case ListRule::kArmourType:
+    case FieldRule::kArmourType:
       return ArmourTypeSelect(entry);
-    case ListRule::kClipKind:
+    case FieldRule::kClipKind:
       return ClipKindSelect(entry);
-    case ListRule::kReloadSound:
+    case FieldRule::kReloadSound:
       return ReloadSoundSelect(entry);
-    case ListRule::kLocknLoadSound:
+    case FieldRule::kLocknLoadSound:
       return LocknLoadSoundSelect(entry);
+    default:
+      return ListSelect(list, entry);
   }
 }
 

@@ -44,7 +44,7 @@ class ItemEditRules {
   bool EditableItem(TableEntry table, int& item) const;
   // Guard, count and convert; false when the handler has to stop.
   bool BeginNumberEdit(TableEntry table, const QString& text, int& item, std::int32_t& number);
-  void StoreChoice(const ListBinding& list, std::int64_t value);
+  void StoreChoice(const ListBinding& list, int entry);
 
   EditHost& host_;
 };

@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <QTabWidget>
 
-#include "core/exe/document.h"
+#include "core/game/document.h"
 #include "gui/editor/edit_host.h"
 #include "gui/editor/item_edit_rules.h"
 #include "gui/editor/item_field_view.h"

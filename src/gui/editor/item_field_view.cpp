@@ -1,44 +1,37 @@
 #include "gui/editor/item_field_view.h"
 
-#include "core/exe/document.h"
+#include "core/game/document.h"
 
 namespace tarvex {
 
+namespace {
+
+std::optional<std::int64_t> Read(const GameDocument& doc, const ItemField& f, int item) {
+  return doc.ReadField(f.table, item, f.offset, f.type);
+}
+
+}  // namespace
+
 QString ShownNumberText(const GameDocument& doc, const NumberBinding& box, int item) {
-  const std::optional<std::int64_t> value = doc.ReadField(box.table, item, box.offset, box.type);
+  const ItemField& f = FieldOf(box);
+  const std::optional<std::int64_t> value = Read(doc, f, item);
   if (!value) return QString();
-  if (box.rule == BoxRule::kFireRate)
-    return QString::number(ActionPointsFromRate(static_cast<std::uint8_t>(*value)));
-  return QString::number(*value);
+  return QString::number(ShownFromStored(f, *value).value_or(0));
 }
 
 std::optional<int> ShownListEntry(const GameDocument& doc, const ListBinding& list, int item) {
-  const std::optional<std::int64_t> read = doc.ReadField(list.table, item, list.offset, list.type);
+  const ItemField& f = FieldOf(list);
+  const std::optional<std::int64_t> read = Read(doc, f, item);
   if (!read) return -1;
-  const std::int64_t v = *read;
-  switch (list.rule) {
-    case ListRule::kEntryIsValue:
-      return static_cast<int>(v);
-    case ListRule::kItemClass:
-      return ItemClassEntryFromValue(static_cast<std::uint32_t>(v));
-    case ListRule::kCursor:
-      return CursorEntryFromValue(static_cast<std::uint8_t>(v));
-    case ListRule::kArmourType:
-      return ArmourTypeEntryFromValue(static_cast<std::uint8_t>(v));
-    case ListRule::kClipKind:
-      return ClipKindEntryFromValue(static_cast<std::uint8_t>(v));
-    case ListRule::kReloadSound:
-      return ReloadSoundEntryFromValue(static_cast<std::uint16_t>(v));
-    case ListRule::kLocknLoadSound:
-      return LocknLoadEntryFromValue(static_cast<std::uint16_t>(v));
-  }
-  return -1;
+  const std::optional<std::int64_t> entry = ShownFromStored(f, *read);
+  if (!entry) return std::nullopt;
+  return static_cast<int>(*entry);
 }
 
 bool FlagTicked(const GameDocument& doc, const FlagBinding& flag, int item) {
-  const std::optional<std::int64_t> flags =
-      doc.ReadField(kAllItemsTable, item, kItemFlagsOffset, FieldType::kU16);
-  return flags && ((*flags >> flag.bit) & 1) != 0;
+  const ItemField& f = FieldOf(flag);
+  const std::optional<std::int64_t> flags = Read(doc, f, item);
+  return flags && ShownFromStored(f, *flags).value_or(0) != 0;
 }
 
 }  // namespace tarvex

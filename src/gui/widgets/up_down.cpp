@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/exe/records.h"
+#include "core/base/parse_int.h"
 
 namespace tarvex {
 

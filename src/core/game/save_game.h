@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/base/status.h"
-#include "core/exe/document.h"
+#include "core/game/document.h"
 
 namespace tarvex {
 

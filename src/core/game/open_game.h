@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/base/file_io.h"
-#include "core/exe/document.h"
+#include "core/game/document.h"
 
 namespace tarvex {
 

@@ -1,4 +1,4 @@
-#include "core/exe/document.h"
+#include "core/game/document.h"
 
 namespace tarvex {
 

@@ -1,4 +1,4 @@
-#include "core/exe/save_game.h"
+#include "core/game/save_game.h"
 
 #include <algorithm>
 
