@@ -29,6 +29,7 @@
 #include "gui/widgets/number_box.h"
 #include "gui/widgets/picture_control.h"
 #include "gui/widgets/up_down.h"
+#include "core/gamedata/item_texts.h"
 
 namespace tarvex {
 namespace {
@@ -57,8 +58,8 @@ struct ComponentRow {
   unsigned flags;
 };
 
-constexpr int kNameLength = 70;
-constexpr int kMemoLength = 256;
+constexpr int kNameLength = kNameMaxChars;
+constexpr int kMemoLength = kMemoMaxChars;
 
 const ComponentRow kComponents[] = {
     {"Items", Kind::kSpeedButton, {16, 35, 168, 22}, "Предметы и звуки", kOff | kPressed},
