@@ -23,6 +23,7 @@ void TForm1::AnnotClick() {
   } else {
     ShowItemRow(selected_row_ - 1);
   }
+  ShowItemPictures();  // sound rows too, with the numbers the boxes still hold
   edit_guard_ = true;
 }
 

@@ -20,6 +20,7 @@ namespace tarvex {
 
 class AttachEditor;
 class ItemEditor;
+class ItemPictureView;
 class Platform;
 class ToolSettings;
 struct GameDocument;
@@ -64,6 +65,7 @@ class TForm1 : public QMainWindow, public AttachHost {
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;  // Annot's presses
 
  private:
   void ConnectHandlers();
@@ -81,6 +83,10 @@ class TForm1 : public QMainWindow, public AttachHost {
   void AnnotClick();
   void ShowSoundRow();
   void ShowItemRow(int item);
+
+  // The item's pictures and the transparent-background option (item_pictures_handler.cpp)
+  void ShowItemPictures();
+  void MI_TransperentClick();
 
   // Names and descriptions (name_handlers.cpp)
   void ShortNameChange();
@@ -115,11 +121,13 @@ class TForm1 : public QMainWindow, public AttachHost {
   MainWindowComponents c_;
   std::unique_ptr<ItemEditor> item_editor_;
   std::unique_ptr<AttachEditor> attach_editor_;  // after the item pages it fills
+  std::unique_ptr<ItemPictureView> item_pictures_;
 
   std::unique_ptr<GameDocument> doc_;
   bool edit_guard_ = false;
   int unsaved_edits_ = 0;
   int selected_row_ = 0;
+  int annot_row_at_press_ = -1;  // Annot's current row when the mouse was last pressed on it
   int selected_other_row_ = 0;
   QStringList attach_choices_;
   QStringList attach_choices_integrated_;
