@@ -7,8 +7,11 @@ ASAN_GUI ?= OFF
 DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev xvfb xauth \
   fontconfig fonts-liberation fonts-dejavu-core
+# The Windows cross build: MinGW-w64, Wine to run its tests, GoogleTest's sources.
+WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix mingw-w64 wine64 libgtest-dev
+WINDOWS_BUILD ?= build-windows
 
-.PHONY: all deps configure build test run asan clean
+.PHONY: all deps configure build test run asan windows windows-test clean
 
 all: build
 
@@ -45,5 +48,15 @@ asan: deps
 	# Qt keeps some of its allocations until the process ends; leaks are not what this run checks there.
 	cd build-asan && $(if $(filter ON,$(ASAN_GUI)),ASAN_OPTIONS=detect_leaks=0) ctest --output-on-failure -j $(JOBS)
 
+# The core, the command-line program and the core tests as Windows executables (MinGW-w64,
+# statically linked), and those tests run under Wine in a Wine prefix of the build folder.
+windows:
+	$(MAKE) deps DEBIAN_PACKAGES="$(WINDOWS_PACKAGES)"
+	@[ -f $(WINDOWS_BUILD)/CMakeCache.txt ] || cmake --preset windows -B $(WINDOWS_BUILD)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+windows-test: windows
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR) build-asan
+	rm -rf $(BUILD_DIR) build-asan $(WINDOWS_BUILD)

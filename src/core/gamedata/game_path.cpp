@@ -4,6 +4,8 @@
 #include <string>
 #include <system_error>
 
+#include "core/base/system_path.h"
+
 namespace tarvex {
 
 namespace {
@@ -27,15 +29,25 @@ fs::path PathFromText(std::string_view text) {
   return fs::path(std::u8string(text.begin(), text.end()));
 }
 
-// The entry of `folder` whose name equals `wanted` ignoring ASCII case, or none.
+// Whether a look-up by name tells that the exact spelling is on disk. Not on Windows: its file
+// system finds "data" for "Data", so there only the folder's listing shows the spelling.
+#ifdef _WIN32
+constexpr bool kLookupIsExact = false;
+#else
+constexpr bool kLookupIsExact = true;
+#endif
+
+// The entry of `folder` named exactly `wanted`, else the one whose name equals it ignoring
+// ASCII case (the first in byte order), or none.
 std::optional<fs::path> FindFolding(const fs::path& folder, std::string_view wanted) {
   std::error_code ec;
-  fs::directory_iterator it(folder, ec);
+  fs::directory_iterator it(SystemPath(folder), ec);
   if (ec) return std::nullopt;
   std::optional<std::string> best;
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     if (ec) break;
     std::string name = NameText(it->path());
+    if (name == wanted) return folder / PathFromText(name);
     if (EqualIgnoringAsciiCase(name, wanted) && (!best || name < *best)) best = std::move(name);
   }
   if (!best) return std::nullopt;
@@ -58,7 +70,7 @@ fs::path ResolveGamePath(const fs::path& game_folder, std::string_view backslash
     const fs::path asked = result / PathFromText(component);
     if (on_disk) {
       std::error_code ec;
-      if (fs::exists(fs::symlink_status(asked, ec))) {
+      if (kLookupIsExact && fs::exists(fs::symlink_status(asked, ec))) {
         result = asked;
         continue;
       }

@@ -1,0 +1,27 @@
+# What a Windows build does differently. Only the core, the command-line program and their
+# tests are built there from this machine (cmake/mingw-w64.cmake); the window needs Qt for
+# Windows and is built on Windows itself.
+
+# GoogleTest: Debian packages it only for the host, so a cross build compiles it from the
+# sources that libgtest-dev installs, as a static library of this build.
+set(TARVEX_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources for builds that lack a GoogleTest package")
+find_package(GTest QUIET)
+if(NOT GTest_FOUND)
+  if(NOT EXISTS ${TARVEX_GTEST_SOURCE_DIR}/CMakeLists.txt)
+    message(FATAL_ERROR "No GoogleTest for this target: install it, or set TARVEX_GTEST_SOURCE_DIR "
+                        "to its sources (Debian: libgtest-dev installs them in /usr/src/googletest)")
+  endif()
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_SHARED_LIBS OFF)
+  add_subdirectory(${TARVEX_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endif()
+
+# Test programs that run on the build machine through an emulator (Wine) start one process per
+# program, not one per test: each start of a Windows program under Wine costs about a second.
+# Wine keeps its state in a prefix of this build folder; the first start creates it.
+set(TARVEX_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
+function(tarvex_add_windows_test name target)
+  add_test(NAME ${name} COMMAND ${target} ${ARGN})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "WINEPREFIX=${TARVEX_WINE_PREFIX}")
+endfunction()
