@@ -12,7 +12,8 @@
 namespace tarvex {
 
 std::string PathText(const fs::path& path) {
-  const auto u8 = path.u8string();
+  // Windows accepts "/" as well but shows "\": messages name the file as the user sees it there.
+  const auto u8 = fs::path(path).make_preferred().u8string();
   return std::string(u8.begin(), u8.end());
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-#include "core/base/system_path.h"
+#include "core/base/folder_listing.h"
 
 namespace tarvex {
 
@@ -20,33 +20,15 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string NameText(const fs::path& p) {
-  const auto u8 = p.filename().u8string();
-  return std::string(u8.begin(), u8.end());
-}
-
 fs::path PathFromText(std::string_view text) {
   return fs::path(std::u8string(text.begin(), text.end()));
 }
 
-// Whether a look-up by name tells that the exact spelling is on disk. Not on Windows: its file
-// system finds "data" for "Data", so there only the folder's listing shows the spelling.
-#ifdef _WIN32
-constexpr bool kLookupIsExact = false;
-#else
-constexpr bool kLookupIsExact = true;
-#endif
-
 // The entry of `folder` named exactly `wanted`, else the one whose name equals it ignoring
 // ASCII case (the first in byte order), or none.
 std::optional<fs::path> FindFolding(const fs::path& folder, std::string_view wanted) {
-  std::error_code ec;
-  fs::directory_iterator it(SystemPath(folder), ec);
-  if (ec) return std::nullopt;
   std::optional<std::string> best;
-  for (; it != fs::directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    std::string name = NameText(it->path());
+  for (std::string& name : FolderEntryNames(folder)) {
     if (name == wanted) return folder / PathFromText(name);
     if (EqualIgnoringAsciiCase(name, wanted) && (!best || name < *best)) best = std::move(name);
   }
@@ -70,7 +52,9 @@ fs::path ResolveGamePath(const fs::path& game_folder, std::string_view backslash
     const fs::path asked = result / PathFromText(component);
     if (on_disk) {
       std::error_code ec;
-      if (kLookupIsExact && fs::exists(fs::symlink_status(asked, ec))) {
+      // Where the file system ignores case, finding "data" for "Data" says nothing of how it is
+      // spelled on disk: only the folder's listing does.
+      if (!kFileNamesIgnoreCase && fs::exists(fs::symlink_status(asked, ec))) {
         result = asked;
         continue;
       }
