@@ -6,12 +6,13 @@ DEMO_BUILD ?= 2
 ASAN_GUI ?= OFF
 DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev xvfb xauth \
-  fontconfig fonts-liberation fonts-dejavu-core
+  fontconfig fonts-liberation fonts-dejavu-core \
+  qt6-svg-dev desktop-file-utils dpkg-dev file
 # The Windows cross build: MinGW-w64, Wine to run its tests, GoogleTest's sources.
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix mingw-w64 wine64 libgtest-dev
 WINDOWS_BUILD ?= build-windows
 
-.PHONY: all deps configure build test run asan windows windows-test clean
+.PHONY: all deps configure build test run package asan windows windows-test clean
 
 all: build
 
@@ -39,6 +40,10 @@ test: build
 run: build
 	@[ -d $(DEMO_DIR) ] || $(BUILD_DIR)/make-game --build $(DEMO_BUILD) --out $(DEMO_DIR)
 	$(BUILD_DIR)/tarvex "$$(ls $(DEMO_DIR)/*.exe | head -n 1)"
+
+# The Debian package of the editor (build/tarvex_<version>_<arch>.deb).
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 # Core and generator tests under AddressSanitizer and UndefinedBehaviorSanitizer
 # (ASAN_GUI=ON adds the window tests).
