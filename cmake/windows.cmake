@@ -17,11 +17,17 @@ if(NOT GTest_FOUND)
   add_subdirectory(${TARVEX_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 endif()
 
-# Test programs that run on the build machine through an emulator (Wine) start one process per
-# program, not one per test: each start of a Windows program under Wine costs about a second.
-# Wine keeps its state in a prefix of this build folder; the first start creates it.
+# Test programs that run on the build machine through an emulator (Wine) start a few processes
+# per program, not one per test: each start of a Windows program under Wine costs about a
+# second. The program's tests are split into shards (GoogleTest's own sharding) that CTest runs
+# side by side. Wine keeps its state in a prefix of this build folder; the first start creates it.
 set(TARVEX_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
+set(TARVEX_WINDOWS_TEST_SHARDS 4 CACHE STRING "Shards each Windows test program is split into")
 function(tarvex_add_windows_test name target)
-  add_test(NAME ${name} COMMAND ${target} ${ARGN})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "WINEPREFIX=${TARVEX_WINE_PREFIX}")
+  math(EXPR last "${TARVEX_WINDOWS_TEST_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}.${shard} COMMAND ${target} ${ARGN})
+    set_tests_properties(${name}.${shard} PROPERTIES ENVIRONMENT
+      "WINEPREFIX=${TARVEX_WINE_PREFIX};GTEST_TOTAL_SHARDS=${TARVEX_WINDOWS_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
