@@ -7,7 +7,8 @@ ASAN_GUI ?= OFF
 DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev xvfb xauth \
   fontconfig fonts-liberation fonts-dejavu-core \
-  qt6-svg-dev desktop-file-utils dpkg-dev file
+  qt6-svg-dev desktop-file-utils dpkg-dev file \
+  nlohmann-json3-dev libcli11-dev libcsv-dev
 # The Windows cross build: MinGW-w64, Wine to run its tests, GoogleTest's sources.
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix mingw-w64 wine64 libgtest-dev
 WINDOWS_BUILD ?= build-windows
