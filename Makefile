@@ -54,7 +54,7 @@ asan: deps
 	# Qt keeps some of its allocations until the process ends; leaks are not what this run checks there.
 	cd build-asan && $(if $(filter ON,$(ASAN_GUI)),ASAN_OPTIONS=detect_leaks=0) ctest --output-on-failure -j $(JOBS)
 
-# The core, the command-line program and the core tests as Windows executables (MinGW-w64,
+# The core and its tests as Windows executables (MinGW-w64,
 # statically linked), and those tests run under Wine in a Wine prefix of the build folder.
 windows:
 	$(MAKE) deps DEBIAN_PACKAGES="$(WINDOWS_PACKAGES)"

@@ -1,6 +1,6 @@
-# What a Windows build does differently. Only the core, the command-line program and their
-# tests are built there from this machine (cmake/mingw-w64.cmake); the window needs Qt for
-# Windows and is built on Windows itself.
+# What a Windows build does differently. From this machine only the core and its tests are
+# built for Windows (cmake/mingw-w64.cmake); the window needs Qt for Windows and is built on
+# Windows itself.
 
 # GoogleTest: Debian packages it only for the host, so a cross build compiles it from the
 # sources that libgtest-dev installs, as a static library of this build.
