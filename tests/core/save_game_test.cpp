@@ -1,7 +1,9 @@
 #include "core/game/save_game.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/mount.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -290,6 +292,9 @@ TEST_F(SaveGame, EveryFailedCallOfAWholeSaveLeavesAllFilesOldOrSaysWhichAreNew) 
 // The case as a user meets it: a disk with room for the new description files but not for the
 // new executable. Needs a small file system of its own, which only root can mount.
 TEST_F(SaveGame, FullDiskLeavesEveryFileAsItWas) {
+#ifdef _WIN32
+  GTEST_SKIP() << "mounting a small file system is a Linux call";
+#else
   if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
   const std::size_t exe_size = BuildTable[16].file_size;
   // Room for the old files and the two new description files, not for a new executable.
@@ -315,6 +320,7 @@ TEST_F(SaveGame, FullDiskLeavesEveryFileAsItWas) {
       << out.failure.detail();
   EXPECT_EQ(Snapshot(), before);  // old descriptions beside the old executable, no temporary file
   EXPECT_FALSE(out.PartlyReplaced());
+#endif
 }
 
 }  // namespace
