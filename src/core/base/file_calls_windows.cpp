@@ -73,6 +73,10 @@ class WindowsFileCalls final : public FileCalls {
     info.exists = true;
     info.mode = data.dwFileAttributes & kKeptAttributes;
     if (info.mode == 0) info.mode = FILE_ATTRIBUTE_NORMAL;
+    // A folder in the target's place would only fail at the rename, after other files of a
+    // set were replaced.
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+      return SystemReason(ERROR_ACCESS_DENIED) + ", a folder stands there";
     // Writing in place would fail on a read-only file; replacing it must too.
     if (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY) return SystemReason(ERROR_ACCESS_DENIED) + ", read-only";
     return {};
