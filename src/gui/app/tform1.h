@@ -18,6 +18,7 @@ class QScrollArea;
 
 namespace tarvex {
 
+class EditMenu;
 class ItemEditor;
 class Platform;
 struct GameDocument;
@@ -102,6 +103,7 @@ class TForm1 : public QMainWindow, public EditHost {
   QWidget* surface_ = nullptr;
   MainWindowComponents c_;
   std::unique_ptr<ItemEditor> item_editor_;
+  EditMenu* edit_menu_ = nullptr;  // the menu "&Правка"; a child of the window
 
   std::unique_ptr<GameDocument> doc_;
   bool edit_guard_ = false;
