@@ -1,8 +1,6 @@
 #include "core/game/original_backup.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/base/file_io.h"
 #include "support/temp_dir.h"
@@ -51,14 +49,11 @@ TEST_F(OriginalBackupTest, CopiesEachOriginalOnceBelowGameAndTime) {
   EXPECT_EQ(Disk(next_open.folder / "kdl.exe"), (Bytes{9}));
 }
 
-TEST_F(OriginalBackupTest, AnUnwritableFolderFailsWithItsPathAndLeavesTheGame) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
-  fs::create_directories(root);
-  ::chmod(root.c_str(), 0555);
+TEST_F(OriginalBackupTest, AFolderThatCannotBeMadeFailsWithItsPathAndLeavesTheGame) {
+  Put(dir.path() / "data", {0});  // a file where the folders must go: nobody can make them
   const Status st = BackUpOriginals(state, root, game, files, 0);
-  ::chmod(root.c_str(), 0755);
   EXPECT_FALSE(st.ok());
-  EXPECT_NE(st.path().find(PathText(root)), std::string::npos) << st.ToString();
+  EXPECT_NE(st.path().find(PathText(dir.path() / "data")), std::string::npos) << st.ToString();
   EXPECT_TRUE(state.done.empty());
   EXPECT_EQ(Disk(files[1]), (Bytes{4, 5, 6, 7}));
 }
