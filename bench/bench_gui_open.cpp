@@ -15,6 +15,7 @@
 #include "core/attach/attach_matrix.h"
 #include "core/base/file_io.h"
 #include "core/exe/records.h"
+#include "core/gamedata/shifted_text.h"
 #include "core/game/document.h"
 #include "gui/app/path_text.h"
 #include "gui/app/platform.h"
@@ -184,8 +185,16 @@ GameDocument FullyEdited(const GameDocument& opened) {
   }
   for (std::size_t i = b.attach_table_start; i < b.combine3_table_end; ++i) doc.ExeImage[i] ^= 0x5A;
   for (std::size_t i = 0; i < 291 * 255; ++i) doc.ExeImage[b.sound_names + i] ^= 0x21;
-  for (auto& byte : doc.ItemDescBuffer) byte ^= 0x21;
-  for (auto& byte : doc.ShopDescBuffer) byte ^= 0x21;
+  // Every name and description rewritten as the window writes them.
+  for (int item = 0; item < kItemCount; ++item) {
+    const std::string text = "Edited " + std::to_string(item);
+    for (ShiftedField f : {ShiftedField::kShortName, ShiftedField::kLongName, ShiftedField::kDescription}) {
+      WriteShiftedText(doc.ItemDescBuffer, item, f, text);
+    }
+    for (ShiftedField f : {ShiftedField::kShopName, ShiftedField::kShopDescription}) {
+      WriteShiftedText(doc.ShopDescBuffer, item, f, text);
+    }
+  }
   for (int w = 1; w < 70; ++w) {
     for (int row = 0; row < kFitDeviceCount; ++row) {
       if (doc.AttachMatrix.At(row, w) == 0) {

@@ -2,6 +2,7 @@
 // find box, the list of changes and the backups a save makes of the originals.
 #include <QAction>
 #include <QLabel>
+#include <QScreen>
 #include <QTableView>
 #include <QTextCursor>
 #include <cstdlib>
@@ -189,6 +190,7 @@ TEST_F(EditMenuTest, FindsByNumberAndCyrillicPartOfANameAndWraps) {
   ClickAnnotRow(40);
   ClearWithKeys("ShortName");
   Edit([&] { TypeInto("ShortName", QStringLiteral("Ёлка зелёная")); });
+  Edit([&] { TypeInto("LongName", QStringLiteral(" Щука")); });
   ClickAnnotRow(1);
 
   PressKey(Qt::Key_F, Qt::ControlModifier);
@@ -212,6 +214,11 @@ TEST_F(EditMenuTest, FindsByNumberAndCyrillicPartOfANameAndWraps) {
   QTest::keyClick(text, Qt::Key_Return);
   EXPECT_EQ(form_->SelectedRow(), 40);
   EXPECT_TRUE(state->text().contains(QStringLiteral("нет такого")));
+
+  ClickAnnotRow(1);
+  text->setText(QStringLiteral("щУК"));  // the long name, which the list does not show
+  QTest::keyClick(text, Qt::Key_Return);
+  EXPECT_EQ(form_->SelectedRow(), 40);
 }
 
 TEST_F(EditMenuTest, TheListOfChangesNamesFieldsAndShowsTheirItem) {
@@ -308,14 +315,15 @@ TEST_F(EditMenuTest, Screenshots) {
   ClickAnnotRow(353);
   Edit([&] { TypeInto("LongName", QStringLiteral("_2")); });
 
-  PressKey(Qt::Key_F, Qt::ControlModifier);
+  Action("MI_E_Find")->trigger();
   auto* box = Find<QDialog>("FindBox");
   auto* text = box->findChild<QLineEdit*>(QStringLiteral("FindText"));
-  QTest::keyClicks(text, QStringLiteral("новое"));
+  text->setText(QStringLiteral("новое"));
   QTest::keyClick(text, Qt::Key_Return);
   box->move(form_->geometry().center() - QPoint(box->width() / 2, 200));
   QTest::qWait(200);
-  EXPECT_TRUE(form_->grab().save(dir + QStringLiteral("/find_window.png")));
+  // The whole screen: the box stands over the window (there is no window manager).
+  EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QStringLiteral("/find_screen.png")));
   EXPECT_TRUE(box->grab().save(dir + QStringLiteral("/find_box.png")));
   box->hide();
 

@@ -64,6 +64,7 @@ ChangeListWindow::ChangeListWindow(TForm1& window, EditMenu& menu)
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setWordWrap(false);
+  view_->setTextElideMode(Qt::ElideMiddle);  // paths keep their file name in sight
   view_->verticalHeader()->hide();
   view_->verticalHeader()->setDefaultSectionSize(20);
   view_->horizontalHeader()->setStretchLastSection(true);

@@ -1,10 +1,12 @@
 #include "gui/history/change_texts.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QTableWidget>
 
 #include "core/attach/attach_matrix.h"
 #include "core/attach/relation_tables.h"
+#include "core/gamedata/shifted_text.h"
 #include "gui/app/description_texts.h"
 #include "gui/app/list_filling.h"
 #include "gui/editor/field_binding.h"
@@ -28,6 +30,14 @@ QString OneLine(QString text) {
   return text;
 }
 
+// A text read as the window reads it, but not past its own record: a field without an ending
+// unit would otherwise run on through the whole buffer, and the other records' texts have
+// rows of their own.
+QString RecordText(ByteSpan buffer, int item, DescText which) {
+  const std::size_t end = (static_cast<std::size_t>(item) + 1) * kDescRecordSize;
+  return ReadDescText(buffer.first(std::min(buffer.size(), end)), item, which);
+}
+
 QString YesNo(bool on) { return on ? QStringLiteral("Да") : QStringLiteral("Нет"); }
 
 const char* ControlOfText(int part) {
@@ -48,7 +58,7 @@ QString ChangeTexts::Where(const DocumentChange& ch) const {
     case ChangePlace::kItemField:
     case ChangePlace::kDeviceFit:
       return CellText(c_.Annot, ch.index + 1, 0) + QStringLiteral("  ") +
-             ReadDescText(doc_.ItemDescBuffer, ch.index, DescText::kShortName);
+             RecordText(doc_.ItemDescBuffer, ch.index, DescText::kShortName);
     case ChangePlace::kSoundName: return CellText(c_.Annot, kFirstSoundRow + ch.index, 0);
     case ChangePlace::kBurstSoundName: return CellText(c_.Annot, kFirstBurstSoundRow + ch.index, 0);
     case ChangePlace::kRelationEntry:
@@ -57,7 +67,7 @@ QString ChangeTexts::Where(const DocumentChange& ch) const {
     case ChangePlace::kOtherBytes:
       if (ch.index >= 0) {
         return CellText(c_.Annot, ch.index + 1, 0) + QStringLiteral("  ") +
-               ReadDescText(doc_.ItemDescBuffer, ch.index, DescText::kShortName);
+               RecordText(doc_.ItemDescBuffer, ch.index, DescText::kShortName);
       }
       return QStringLiteral("Екзешник");
   }
@@ -127,7 +137,7 @@ QString ChangeTexts::Value(const DocumentChange& ch, bool before) const {
       const ByteSpan buffer = before ? ByteSpan(baseline_[which])
                                      : ByteSpan(which == DocBuffer::kItemDesc ? doc_.ItemDescBuffer
                                                                               : doc_.ShopDescBuffer);
-      return OneLine(ReadDescText(buffer, ch.index, static_cast<DescText>(ch.part)));
+      return OneLine(RecordText(buffer, ch.index, static_cast<DescText>(ch.part)));
     }
     case ChangePlace::kItemField: return FieldValue(*ch.field, before ? ch.before : ch.after);
     case ChangePlace::kDeviceFit: {

@@ -7,6 +7,11 @@
 #include <QShortcut>
 #include <QTableWidget>
 
+#include <algorithm>
+
+#include "core/game/document.h"
+#include "gui/app/description_texts.h"
+#include "gui/app/list_filling.h"
 #include "gui/app/tform1.h"
 #include "gui/history/row_search.h"
 #include "gui/history/undo_recorder.h"
@@ -59,7 +64,19 @@ void FindBox::FindNext() {
     return;
   }
   bool wrapped = false;
-  const int row = FindNextRow(grid, Query(), grid->currentRow() + 1, &wrapped);
+  // Item rows are found by their long names too, which the list does not show.
+  const GameDocument* doc = window_.Document();
+  HiddenNames long_names;
+  if (!second_view && doc != nullptr) {
+    long_names = [doc](int row) {
+      return row >= 1 && row < kFirstSoundRow
+                 ? ReadDescText(ByteSpan(doc->ItemDescBuffer).first(std::min<std::size_t>(
+                                    doc->ItemDescBuffer.size(), row * kDescRecordSize)),
+                                row - 1, DescText::kLongName)
+                 : QString();
+    };
+  }
+  const int row = FindNextRow(grid, Query(), grid->currentRow() + 1, &wrapped, long_names);
   if (row < 0) {
     state_->setText(QStringLiteral("Не найдено: ") + Query().trimmed());
     return;

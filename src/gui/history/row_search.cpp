@@ -27,7 +27,7 @@ QString FoldForSearch(const QString& text) {
   return folded;
 }
 
-bool RowMatches(const QTableWidget* grid, int row, const QString& query) {
+bool RowMatches(const QTableWidget* grid, int row, const QString& query, const HiddenNames& hidden) {
   const QString wanted = FoldForSearch(query.trimmed());
   if (wanted.isEmpty()) return false;
   bool numeric = false;
@@ -43,10 +43,11 @@ bool RowMatches(const QTableWidget* grid, int row, const QString& query) {
       return true;
     }
   }
-  return false;
+  return hidden && FoldForSearch(hidden(row)).contains(wanted);
 }
 
-int FindNextRow(const QTableWidget* grid, const QString& query, int from, bool* wrapped) {
+int FindNextRow(const QTableWidget* grid, const QString& query, int from, bool* wrapped,
+                const HiddenNames& hidden) {
   const int rows = grid->rowCount();  // list rows 1..rows
   *wrapped = false;
   for (int step = 1; step <= rows; ++step) {
@@ -55,7 +56,7 @@ int FindNextRow(const QTableWidget* grid, const QString& query, int from, bool* 
       row -= rows;
       *wrapped = true;
     }
-    if (RowMatches(grid, row, query)) return row;
+    if (RowMatches(grid, row, query, hidden)) return row;
   }
   return -1;
 }
