@@ -2,6 +2,7 @@
 // find box, the list of changes and the backups a save makes of the originals.
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QTableView>
 #include <QTextCursor>
@@ -330,6 +331,42 @@ TEST_F(EditMenuTest, Screenshots) {
   ChangeListWindow* changes = OpenChanges();
   QTest::qWait(200);
   EXPECT_TRUE(changes->grab().save(dir + QStringLiteral("/changes.png")));
+}
+
+}  // namespace
+}  // namespace tarvex
+
+namespace tarvex {
+namespace {
+
+TEST_F(EditMenuTest, TheMenuCarriesItsEntriesAndKeys) {
+  StartWindow();
+  auto* menu = Find<QMenu>("MI_Edit");
+  EXPECT_EQ(menu->title(), QStringLiteral("&Правка"));
+  struct Entry {
+    const char* name;
+    const char* text;
+    QList<QKeySequence> keys;
+  };
+  const Entry entries[] = {
+      {"MI_E_Undo", "Отменить", {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+      {"MI_E_Redo", "Повторить",
+       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}},
+      {"MI_E_Find", "Найти…", {QKeySequence(Qt::CTRL | Qt::Key_F)}},
+      {"MI_E_FindNext", "Найти далее", {QKeySequence(Qt::Key_F3)}},
+      {"MI_E_Changes", "Изменения…", {}},
+      {"MI_E_Backups", "Резервные копии…", {}},
+  };
+  for (const Entry& e : entries) {
+    QAction* a = Action(e.name);
+    EXPECT_EQ(a->text(), QString::fromUtf8(e.text));
+    EXPECT_EQ(a->shortcuts(), e.keys) << e.name;
+  }
+  // Before a file is open there is nothing to undo and no change to list.
+  EXPECT_FALSE(Action("MI_E_Undo")->isEnabled());
+  Action("MI_E_Undo")->trigger();
+  Action("MI_E_Changes")->trigger();
+  EXPECT_EQ(Find<ChangeListWindow>("ChangesWindow")->Model().rowCount(), 0);
 }
 
 }  // namespace

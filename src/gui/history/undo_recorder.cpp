@@ -23,6 +23,12 @@ int PageOf(QTabWidget* pages, const QWidget* w) {
   return -1;
 }
 
+// The control a focused widget belongs to: a drop-down list's popup has no name of its own.
+const QWidget* NamedControl(const QWidget* w) {
+  while (w != nullptr && w->objectName().isEmpty()) w = w->parentWidget();
+  return w;
+}
+
 }  // namespace
 
 void SelectListRow(QTableWidget* grid, int row) {
@@ -57,7 +63,7 @@ EditPlace UndoRecorder::PlaceNow() const {
 void UndoRecorder::EditCounted() {
   if (undoing_ || !recording_) return;
   if (!has_pending_) {
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = NamedControl(QApplication::focusWidget());
     pending_place_ = PlaceNow();
     pending_place_.control = focus != nullptr ? focus->objectName().toStdString() : std::string();
     const int page = PageOf(window_.Components().PageControl1, focus);
