@@ -6,9 +6,10 @@ DEMO_BUILD ?= 2
 ASAN_GUI ?= OFF
 DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev xvfb xauth \
-  fontconfig fonts-liberation fonts-dejavu-core
+  fontconfig fonts-liberation fonts-dejavu-core \
+  qt6-svg-dev desktop-file-utils dpkg-dev file
 
-.PHONY: all deps configure build test run asan clean
+.PHONY: all deps configure build test run package asan clean
 
 all: build
 
@@ -36,6 +37,10 @@ test: build
 run: build
 	@[ -d $(DEMO_DIR) ] || $(BUILD_DIR)/make-game --build $(DEMO_BUILD) --out $(DEMO_DIR)
 	$(BUILD_DIR)/tarvex "$$(ls $(DEMO_DIR)/*.exe | head -n 1)"
+
+# The Debian package of the editor (build/tarvex_<version>_<arch>.deb).
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 # Core and generator tests under AddressSanitizer and UndefinedBehaviorSanitizer
 # (ASAN_GUI=ON adds the window tests).

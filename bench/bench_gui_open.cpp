@@ -38,7 +38,7 @@ class QuietPlatform : public Platform {
     return buttons == MessageButtons::kOk ? MessageAnswer::kOk : MessageAnswer::kNo;
   }
   QString PickOpenFile(const QString&, const QString&) override { return {}; }
-  bool ShellOpen(const QString&) override { return true; }
+  QString ShellOpen(const QString&) override { return {}; }
   QRect ScreenGeometry() const override { return {0, 0, 1280, 1024}; }
   void ShowStandardError(const QString&) override { ++messages; }
   QString CurrentFolder() const override { return folder; }

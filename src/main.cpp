@@ -1,15 +1,51 @@
-// The editor's entry: the application, its one main window, and an optional game
-// executable to open as the one argument.
+// The editor's entry: the command line, then the application, its one main window, and the
+// game executable to open when one was named.
 #include <QApplication>
+#include <QStringList>
+#include <cstdio>
 
+#include "gui/app/command_line.h"
+#include "gui/app/product_info.h"
 #include "gui/app/tarvex_application.h"
 #include "gui/app/tform1.h"
 
+namespace {
+
+// Before the application object exists, as the system passed them.
+QStringList ArgumentsOf(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  return arguments;
+}
+
+void Print(std::FILE* stream, const QString& text) {
+  const QByteArray bytes = text.toLocal8Bit();
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  using Action = tarvex::CommandLine::Action;
+  const tarvex::CommandLine command = tarvex::ParseCommandLine(ArgumentsOf(argc, argv));
+  switch (command.action) {
+    case Action::kHelp:
+      Print(stdout, tarvex::HelpText());
+      return 0;
+    case Action::kVersion:
+      Print(stdout, tarvex::VersionText());
+      return 0;
+    case Action::kError:
+      Print(stderr, QString::fromUtf8(tarvex::product::kProgram) + QStringLiteral(": ") +
+                        command.error + QLatin1Char('\n') + tarvex::UsageText());
+      return 2;
+    case Action::kRun:
+      break;
+  }
+
   tarvex::TarvexApplication app(argc, argv);
   tarvex::TForm1 form;
   form.show();
-  const QStringList arguments = QApplication::arguments();
-  if (arguments.size() > 1) form.OpenAfterActivation(arguments.at(1));
+  if (!command.game_path.isEmpty()) form.OpenAfterActivation(command.game_path);
   return tarvex::RunMessageLoop();
 }

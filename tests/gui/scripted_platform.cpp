@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/app/shell_open.h"
+
 namespace tarvex {
 
 MessageAnswer ScriptedPlatform::ShowMessage(const QString& caption, const QString& text,
@@ -30,9 +32,9 @@ QString ScriptedPlatform::PickOpenFile(const QString& filter, const QString& def
   return path;
 }
 
-bool ScriptedPlatform::ShellOpen(const QString& path) {
-  shell_opens.append(path);
-  return shell_result;
+QString ScriptedPlatform::ShellOpen(const QString& target) {
+  shell_opens.append(target);
+  return real_shell ? ShellOpenTarget(target) : shell_error;
 }
 
 }  // namespace tarvex

@@ -29,7 +29,7 @@ class ScriptedPlatform : public Platform {
   MessageAnswer ShowMessage(const QString& caption, const QString& text, MessageButtons buttons,
                             MessageIcon icon) override;
   QString PickOpenFile(const QString& filter, const QString& default_suffix) override;
-  bool ShellOpen(const QString& path) override;
+  QString ShellOpen(const QString& target) override;
   QRect ScreenGeometry() const override { return screen; }
   void ShowStandardError(const QString& text) override { standard_errors.append(text); }
   QString CurrentFolder() const override { return current_folder; }
@@ -37,7 +37,8 @@ class ScriptedPlatform : public Platform {
   std::vector<ShownMessage> messages;
   QStringList standard_errors;
   QStringList shell_opens;
-  bool shell_result = true;
+  QString shell_error;       // what a scripted shell answers (empty: it worked)
+  bool real_shell = false;  // hand the targets to the real shell-open instead
   QRect screen{0, 0, 1280, 1024};
   QString current_folder;
   int dialogs_shown = 0;

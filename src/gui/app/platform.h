@@ -22,8 +22,9 @@ class Platform {
                                     MessageButtons buttons, MessageIcon icon) = 0;
   // The file-open dialog. `filter` is in Qt's syntax (see QtNameFilter); empty when cancelled.
   virtual QString PickOpenFile(const QString& filter, const QString& default_suffix) = 0;
-  // Asks the desktop to open a file with its usual program; false when that failed.
-  virtual bool ShellOpen(const QString& path) = 0;
+  // The desktop's "open" on a path or an address (see ShellOpenTarget): empty when it
+  // worked, otherwise the system's text for the failure.
+  virtual QString ShellOpen(const QString& target) = 0;
   // The desktop area the window is centred in; its width decides the scaled-down layout.
   virtual QRect ScreenGeometry() const = 0;
   // The application's standard error box: shown at once, not modal, without taking the

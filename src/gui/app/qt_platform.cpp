@@ -1,14 +1,13 @@
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QUrl>
 
 #include "gui/app/platform.h"
+#include "gui/app/shell_open.h"
 #include "gui/app/tarvex_application.h"
 
 namespace tarvex {
@@ -50,9 +49,7 @@ class QtPlatform final : public Platform {
     return chosen;
   }
 
-  bool ShellOpen(const QString& path) override {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-  }
+  QString ShellOpen(const QString& target) override { return ShellOpenTarget(target); }
 
   QRect ScreenGeometry() const override {
     const QScreen* screen = QGuiApplication::primaryScreen();

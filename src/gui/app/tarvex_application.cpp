@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <exception>
 
+#include "gui/app/product_info.h"
+
 namespace tarvex {
 namespace {
 
@@ -13,6 +15,9 @@ QString ExceptionText(const std::exception& e) { return QString::fromLocal8Bit(e
 
 TarvexApplication::TarvexApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("TARVEX"));
+  setApplicationVersion(QString::fromUtf8(product::kVersion));
+  // Ties the windows to the installed desktop entry (its name and icon).
+  setDesktopFileName(QString::fromUtf8(product::kProgram));
 }
 
 bool TarvexApplication::notify(QObject* receiver, QEvent* event) {

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
-#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -20,9 +19,10 @@
 #include "gui/app/messages.h"
 #include "gui/app/path_text.h"
 #include "gui/app/platform.h"
+#include "gui/app/program_icon.h"
+#include "gui/app/tool_settings.h"
 #include "gui/editor/item_editor.h"
 #include "gui/history/edit_menu.h"
-#include "gui/widgets/cp1251_text.h"
 #include "gui/widgets/limited_line_edit.h"
 #include "gui/widgets/limited_memo.h"
 
@@ -30,23 +30,6 @@ namespace tarvex {
 namespace {
 
 const QColor kBackground(231, 234, 241);
-
-QIcon WindowIcon() {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(QColor(60, 90, 150));
-  p.setPen(Qt::NoPen);
-  p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
-  p.setPen(Qt::white);
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(24);
-  font.setBold(true);
-  p.setFont(font);
-  p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("T"));
-  return QIcon(pixmap);
-}
 
 }  // namespace
 
@@ -57,7 +40,7 @@ TForm1::TForm1(Platform* platform, QWidget* parent) : QMainWindow(parent), platf
   }
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(msg::CaptionBase());
-  setWindowIcon(WindowIcon());
+  setWindowIcon(ProgramIcon());
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(kWindowFontPixels);
   setFont(font);
@@ -97,6 +80,7 @@ void TForm1::ConnectHandlers() {
   connect(c_.N7, &QAction::triggered, this, &TForm1::SaveClick);
   connect(c_.SaveBn, &QToolButton::clicked, this, &TForm1::SaveBnClick);
   connect(c_.MI_Exit, &QAction::triggered, this, &TForm1::MI_ExitClick);
+  ConnectToolHandlers();
   connect(c_.Annot, &QTableWidget::currentCellChanged, this,
           [this](int row, int, int previous_row, int) {
             if (row >= 0 && row != previous_row) AnnotClick();
@@ -155,13 +139,7 @@ void TForm1::FormActivate() {
   const Configuration configuration = ReadConfiguration(config_path_);
   config_lines_ = configuration.lines;
   config_lines_read_ = configuration.lines;
-  c_.ListBox1->clear();
-  for (const std::string& line : config_lines_) c_.ListBox1->addItem(Cp1251ToQString(line));
-  const std::pair<ToolKey, QAction*> tools[] = {
-      {ToolKey::kSlf, c_.RunSLF}, {ToolKey::kSti, c_.RunSTI}, {ToolKey::kEdt, c_.RunEDT}};
-  for (const auto& [key, action] : tools) {
-    if (const auto path = ToolPath(config_lines_, key)) action->setData(Cp1251ToQString(*path));
-  }
+  tool_settings_->Load();
 
   const QStringList annot_header = {QStringLiteral("Смещение"), QStringLiteral(" Короткое Имя")};
   for (int i = 0; i < annot_header.size(); ++i) {

@@ -21,6 +21,7 @@ namespace tarvex {
 class EditMenu;
 class ItemEditor;
 class Platform;
+class ToolSettings;
 struct GameDocument;
 
 class TForm1 : public QMainWindow, public EditHost {
@@ -97,6 +98,13 @@ class TForm1 : public QMainWindow, public EditHost {
   void FormClose(QCloseEvent* event);
   void WriteConfigurationAtClose();
 
+  // Tools and help menus (tools_handlers.cpp)
+  void ConnectToolHandlers();
+  void RunActionExecute(QAction* run);
+  void MI_TunToolsClick();
+  void N3Click();
+  void N4Click();
+
   Platform* platform_;
   std::unique_ptr<Platform> own_platform_;
   QScrollArea* scroll_ = nullptr;
@@ -119,6 +127,7 @@ class TForm1 : public QMainWindow, public EditHost {
   std::filesystem::path manual_path_;
   ConfigLines config_lines_;       // what is written back at close, bytes as read
   ConfigLines config_lines_read_;  // as read at activation, to tell whether anything changed
+  std::unique_ptr<ToolSettings> tool_settings_;
 
   bool patch_installed_ = false;
 };

@@ -163,11 +163,14 @@ void EditMenu::MI_E_BackupsClick() {
   }
   std::error_code ec;
   if (!folder.empty()) fs::create_directories(folder, ec);
-  if (folder.empty() || !DirectoryExists(folder) ||
-      !platform_.ShellOpen(QStringFromPath(folder))) {
+  if (folder.empty() || !DirectoryExists(folder)) {
     platform_.ShowMessage(msg::SmallError(), msg::CannotOpen(QStringFromPath(folder)),
                           MessageButtons::kOk, MessageIcon::kError);
+    return;
   }
+  // As the run actions do: a failure shows the system's text.
+  const QString failure = platform_.ShellOpen(QStringFromPath(folder));
+  if (!failure.isEmpty()) platform_.ShowStandardError(failure);
 }
 
 // A text box with the focus undoes and redoes its own typing while it has any; past that,

@@ -1,0 +1,63 @@
+# Installing the product as desktop programs (cmake --install) and its Debian package
+# (make package). Included at the end of the top-level list, once every program target exists.
+include(GNUInstallDirs)
+
+# The product's names and makers, as the program itself shows them.
+file(STRINGS src/gui/app/product_info.h TARVEX_PRODUCT_LINES ENCODING UTF-8 REGEX "constexpr char k[A-Za-z]+\\[\\]")
+foreach(line IN LISTS TARVEX_PRODUCT_LINES)
+  if(line MATCHES "k([A-Za-z]+)\\[\\] = \"([^\"]*)\"")
+    set(TARVEX_PRODUCT_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+  endif()
+endforeach()
+if(NOT TARVEX_PRODUCT_Version STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "product_info.h says version ${TARVEX_PRODUCT_Version}, the project ${PROJECT_VERSION}")
+endif()
+
+# Every program of the product goes to bin/: the editor and, when it is built, the command-line
+# program beside it.
+set(TARVEX_INSTALLED_PROGRAMS)
+foreach(program tarvex tarvex-cli)
+  if(TARGET ${program})
+    list(APPEND TARVEX_INSTALLED_PROGRAMS ${program})
+  endif()
+endforeach()
+if(TARVEX_INSTALLED_PROGRAMS)
+  install(TARGETS ${TARVEX_INSTALLED_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+# The editor's desktop entry (menus, "Open with" for the game's executable) and its icon.
+if(TARGET tarvex)
+  install(FILES resources/tarvex.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES resources/tarvex.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${TARVEX_PRODUCT_Program})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "${TARVEX_PRODUCT_Author}")
+set(CPACK_PACKAGE_CONTACT "${TARVEX_PRODUCT_Author} <${TARVEX_PRODUCT_Mail}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "item editor for the game Kordale")
+set(CPACK_PACKAGE_DESCRIPTION
+    "${TARVEX_PRODUCT_Name} edits the item data that the game Kordale keeps compiled into its
+executable: weights, prices, weapon and armour figures, names and descriptions, and which
+attachments fit which weapon. Its interface is in Russian.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${TARVEX_PRODUCT_Site}")
+# The libraries come from the programs themselves; Qt's window-system plugins are loaded at
+# run time, so they are named.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# xdg-open opens documents and links for the tools menu and the about box; the layout is
+# measured with the metric-compatible fonts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-liberation")
+include(CPack)
+
+if(TARGET tarvex)
+  add_test(NAME install.DesktopProgramInTemporaryPrefix
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/install/install_test.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR}
+            ${PROJECT_VERSION})
+  set_tests_properties(install.DesktopProgramInTemporaryPrefix PROPERTIES SKIP_RETURN_CODE 77)
+endif()

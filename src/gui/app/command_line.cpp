@@ -1,0 +1,95 @@
+#include "gui/app/command_line.h"
+
+#include <QCommandLineParser>
+
+#include "gui/app/product_info.h"
+
+namespace tarvex {
+namespace {
+
+// The options the Qt application object reads itself; they are taken here only so that they
+// are not refused as unknown. Those with a value take the next argument (or "=value").
+const char* const kQtValueOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",    "geometry",      "title",   "icon",
+    "display",  "name",               "style",         "stylesheet", "session",
+    "qmljsdebugger"};
+const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
+
+QString Program() { return QString::fromUtf8(product::kProgram); }
+
+// The argument that named an unknown option, as the user wrote it.
+QString AsWritten(const QStringList& arguments, const QString& name) {
+  for (const QString& argument : arguments.mid(1)) {
+    QString bare = argument.section(QLatin1Char('='), 0, 0);
+    while (bare.startsWith(QLatin1Char('-'))) bare.remove(0, 1);
+    if (argument.startsWith(QLatin1Char('-')) && bare == name) return argument;
+  }
+  return name;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help(
+      QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
+  const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+  parser.addOption(help);
+  parser.addOption(version);
+  for (const char* name : kQtValueOptions) {
+    parser.addOption(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value")));
+  }
+  for (const char* name : kQtFlagOptions) parser.addOption(QCommandLineOption(QLatin1String(name)));
+
+  CommandLine result;
+  if (!parser.parse(arguments)) {
+    result.action = CommandLine::Action::kError;
+    const QStringList unknown = parser.unknownOptionNames();
+    result.error = unknown.isEmpty() ? parser.errorText()
+                                     : QStringLiteral("неизвестный параметр «%1»")
+                                           .arg(AsWritten(arguments, unknown.constFirst()));
+    return result;
+  }
+  if (parser.isSet(help)) {
+    result.action = CommandLine::Action::kHelp;
+  } else if (parser.isSet(version)) {
+    result.action = CommandLine::Action::kVersion;
+  } else if (parser.positionalArguments().size() > 1) {
+    result.action = CommandLine::Action::kError;
+    result.error = QStringLiteral("можно открыть только один файл, а указано %1")
+                       .arg(parser.positionalArguments().size());
+  } else if (!parser.positionalArguments().isEmpty()) {
+    result.game_path = parser.positionalArguments().constFirst();
+  }
+  return result;
+}
+
+QString HelpText() {
+  return QStringLiteral(
+             "Использование: %1 [параметры] [исполняемый файл игры]\n"
+             "\n"
+             "%2 — редактор предметов игры Kordale, записанных в её исполняемом файле.\n"
+             "Исполняемый файл игры, если он указан, открывается сразу после запуска.\n"
+             "\n"
+             "Параметры:\n"
+             "  -h, --help     показать эту справку и выйти\n"
+             "  -v, --version  показать версию и выйти\n"
+             "\n"
+             "Принимаются и стандартные параметры Qt (-style, -platform и другие).\n")
+      .arg(Program(), QString::fromUtf8(product::kName));
+}
+
+QString VersionText() {
+  return Program() + QLatin1Char(' ') + QString::fromUtf8(product::kVersion) + QLatin1Char('\n');
+}
+
+QString UsageText() {
+  return QStringLiteral(
+             "Использование: %1 [параметры] [исполняемый файл игры]\n"
+             "Подробнее: %1 --help\n")
+      .arg(Program());
+}
+
+}  // namespace tarvex

@@ -1,0 +1,56 @@
+#include "gui/app/shell_open.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+#include <cerrno>
+#include <cstring>
+
+#include "gui/app/messages.h"
+
+namespace tarvex {
+namespace {
+
+QString SystemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// One letter before a colon is a drive ("C:\tools"), not a scheme.
+bool LooksLikeAddress(const QString& text) {
+  const QUrl url(text, QUrl::StrictMode);
+  return url.isValid() && url.scheme().size() > 1;
+}
+
+QString StartProgram(const QString& program) {
+  QProcess process;
+  process.setProgram(program);
+  process.setArguments({});
+  if (process.startDetached()) return {};
+  return process.errorString();
+}
+
+QString OpenWithDesktop(const QUrl& url, const QString& shown_name) {
+  if (QDesktopServices::openUrl(url)) return {};
+  return msg::CannotOpen(shown_name);
+}
+
+}  // namespace
+
+QString ShellOpenTarget(const QString& target) {
+  if (target.isEmpty()) return SystemErrorText(ENOENT);
+  QFileInfo file(QDir::current(), target);
+  if (!file.exists() && !target.contains(QLatin1Char('/')) && !target.contains(QDir::separator())) {
+    const QString found = QStandardPaths::findExecutable(target);
+    if (!found.isEmpty()) file = QFileInfo(found);
+  }
+  if (file.exists()) {
+    const QString path = file.absoluteFilePath();
+    if (file.isFile() && file.isExecutable()) return StartProgram(path);
+    return OpenWithDesktop(QUrl::fromLocalFile(path), path);
+  }
+  if (LooksLikeAddress(target)) return OpenWithDesktop(QUrl(target, QUrl::StrictMode), target);
+  return SystemErrorText(ENOENT);
+}
+
+}  // namespace tarvex

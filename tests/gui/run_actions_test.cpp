@@ -1,0 +1,122 @@
+// The tools menu's run actions (F5, F6, F7) and the manual (F1), with the scripted shell and
+// with the real one starting a program the test writes.
+#include <QAction>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "gui/widgets/cp1251_text.h"
+#include "window_fixture.h"
+
+namespace tarvex {
+namespace {
+
+class RunActionsTest : public WindowTest {
+ public:
+  void WriteToolLines(const std::string& cp1251_lines) {
+    ASSERT_TRUE(WriteFileAtomically(start_folder_ / "edit_kdl.ini",
+                                    Bytes(cp1251_lines.begin(), cp1251_lines.end()))
+                    .ok());
+  }
+
+  // An executable shell script that writes its argument count and folder to `marker`.
+  static void WriteRecordingProgram(const std::filesystem::path& program,
+                                    const std::filesystem::path& marker) {
+    std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$PWD\" > '" << marker.string()
+                           << "'\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  }
+
+  static std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+const QString kNoSuchFile = QString::fromLocal8Bit(std::strerror(ENOENT));
+
+TEST_F(RunActionsTest, EachKeyHandsItsToolPathToTheShellAndShowsItsFailure) {
+  WriteToolLines("SLF=slf path\r\nSTI=\r\nEDT= edt\r\n");
+  StartWindow();
+  struct Case {
+    Qt::Key key;
+    const char* menu_entry;  // the same through the menu
+    QString path;
+  };
+  const Case cases[] = {
+      {Qt::Key_F5, "MI_SLF", QStringLiteral("slf path")},
+      {Qt::Key_F6, "MI_STI", QString()},
+      {Qt::Key_F7, "MI_EDT1", QStringLiteral(" edt")},
+  };
+  platform_.shell_error = QStringLiteral("the shell's own text");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.menu_entry);
+    platform_.shell_opens.clear();
+    platform_.standard_errors.clear();
+    PressKey(c.key);
+    Find<QAction>(c.menu_entry)->trigger();
+    EXPECT_EQ(platform_.shell_opens, QStringList({c.path, c.path}));
+    EXPECT_EQ(platform_.standard_errors, QStringList({platform_.shell_error, platform_.shell_error}));
+  }
+  EXPECT_TRUE(platform_.messages.empty());
+  EXPECT_TRUE(form_->isVisible()) << "the editor goes on";
+}
+
+TEST_F(RunActionsTest, RealShellStartsExactlyTheConfiguredProgram) {
+  // Blanks, quotes and Cyrillic in the path; a program named like the part before the first
+  // blank would catch a path split as a command interpreter splits it.
+  const std::filesystem::path folder = temp_.path() / "tools";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path program =
+      folder / QStringLiteral("my tool 'x' \"Редактор\" $HOME.sh").toStdString();
+  WriteRecordingProgram(program, temp_.path() / "started");
+  WriteRecordingProgram(folder / "my", temp_.path() / "decoy");
+  WriteToolLines("SLF=" + QStringToCp1251(QString::fromStdString(program.string())) +
+                 "\r\nSTI=" + (temp_.path() / "missing").string() + "\r\n");
+  platform_.real_shell = true;
+  StartWindow();
+
+  PressKey(Qt::Key_F5);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(temp_.path() / "started"); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Contents(temp_.path() / "started").find('\n') != std::string::npos; }, 5000));
+  EXPECT_EQ(Contents(temp_.path() / "started"),
+            "0\n" + std::filesystem::current_path().string() + "\n")
+      << "no arguments, the editor's current folder";
+  EXPECT_FALSE(std::filesystem::exists(temp_.path() / "decoy"));
+  EXPECT_TRUE(platform_.standard_errors.isEmpty());
+
+  // A missing program and an empty path: the system's own text.
+  PressKey(Qt::Key_F6);
+  PressKey(Qt::Key_F7);
+  EXPECT_EQ(platform_.standard_errors, QStringList({kNoSuchFile, kNoSuchFile}));
+
+  // A program the system cannot start says why.
+  std::ofstream(folder / "broken") << "#!/no/such/interpreter\n";
+  std::filesystem::permissions(folder / "broken", std::filesystem::perms::owner_all);
+  platform_.standard_errors.clear();
+  Find<QAction>("RunSLF")->setData(QString::fromStdString((folder / "broken").string()));
+  PressKey(Qt::Key_F5);
+  ASSERT_EQ(platform_.standard_errors.size(), 1);
+  EXPECT_TRUE(platform_.standard_errors[0].contains(kNoSuchFile))
+      << platform_.standard_errors[0].toStdString();
+}
+
+TEST_F(RunActionsTest, F1OpensTheManualOrSaysItIsMissing) {
+  StartWindow();
+  PressKey(Qt::Key_F1);
+  ASSERT_EQ(platform_.messages.size(), 1u);
+  EXPECT_EQ(platform_.messages[0].caption, QStringLiteral("Ошибочка!"));
+  EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Не нашёл файла Manual.chm"));
+  EXPECT_EQ(platform_.messages[0].icon, MessageIcon::kError);
+  EXPECT_TRUE(platform_.shell_opens.isEmpty());
+
+  // Found in the start folder (also spelled in another case), and opened through the shell.
+  std::ofstream(start_folder_ / "manual.CHM") << "help";
+  Find<QAction>("N4")->trigger();
+  EXPECT_EQ(platform_.messages.size(), 1u);
+  EXPECT_EQ(platform_.shell_opens, QStringList({QStringFromPath(start_folder_ / "manual.CHM")}));
+}
+
+}  // namespace
+}  // namespace tarvex

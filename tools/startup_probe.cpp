@@ -1,0 +1,51 @@
+// Start-up probes for tools/measure_startup.sh, built with the editor's flags. Each starts,
+// shows its window, paints it once and ends, so that a whole process can be timed:
+// - startup-probe-editor GAME_EXE: the editor's own start (application object, main window)
+//   with the game opened from the command line, ending once the opened file is shown;
+// - startup-probe-empty: an empty Qt main window, the floor of any Qt program's start.
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+
+#ifdef PROBE_EDITOR
+#include "core/game/document.h"
+#include "gui/app/command_line.h"
+#include "gui/app/tarvex_application.h"
+#include "gui/app/tform1.h"
+#endif
+
+namespace {
+
+// Painted in full, then the loop ends.
+void PaintAndQuit(QWidget& window) {
+  window.repaint();
+  QApplication::processEvents();
+  QApplication::quit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef PROBE_EDITOR
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  const tarvex::CommandLine command = tarvex::ParseCommandLine(arguments);
+  if (command.game_path.isEmpty()) return 2;
+  tarvex::TarvexApplication app(argc, argv);
+  tarvex::TForm1 form;
+  // The caption names the file once the open has filled the window.
+  QObject::connect(&form, &QWidget::windowTitleChanged, &form, [&form] {
+    if (form.Document() != nullptr) QTimer::singleShot(0, &form, [&form] { PaintAndQuit(form); });
+  });
+  form.show();
+  form.OpenAfterActivation(command.game_path);
+  return tarvex::TarvexApplication::exec();
+#else
+  QApplication app(argc, argv);
+  QMainWindow window;
+  window.resize(1019, 743);
+  window.show();
+  QTimer::singleShot(0, &window, [&window] { PaintAndQuit(window); });
+  return QApplication::exec();
+#endif
+}
