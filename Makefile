@@ -7,7 +7,8 @@ ASAN_GUI ?= OFF
 DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev xvfb xauth \
   fontconfig fonts-liberation fonts-dejavu-core \
-  qt6-svg-dev desktop-file-utils dpkg-dev file
+  qt6-svg-dev desktop-file-utils dpkg-dev file \
+  nlohmann-json3-dev libcli11-dev libcsv-dev
 
 .PHONY: all deps configure build test run package asan clean
 

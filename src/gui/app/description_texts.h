@@ -1,14 +1,16 @@
 // The name and description texts of the description buffers as the window shows and edits
-// them: each field with its read rule, converted between Windows-1251 bytes and QString.
+// them: the core's item texts (field, read rule) converted between Windows-1251 bytes and
+// QString.
 #pragma once
 
 #include <QString>
 
 #include "core/base/bytes.h"
+#include "core/gamedata/item_texts.h"
 
 namespace tarvex {
 
-enum class DescText { kShortName, kLongName, kDescription, kShopName, kShopDescription };
+using DescText = ItemText;
 
 // Short names and item descriptions read with the list rule, the others with the plain rule.
 QString ReadDescText(ByteSpan buffer, int item, DescText which);

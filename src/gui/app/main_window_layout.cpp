@@ -28,6 +28,7 @@
 #include "gui/widgets/limited_memo.h"
 #include "gui/widgets/number_box.h"
 #include "gui/widgets/up_down.h"
+#include "core/gamedata/item_texts.h"
 
 namespace tarvex {
 namespace {
@@ -56,8 +57,8 @@ struct ComponentRow {
   unsigned flags;
 };
 
-constexpr int kNameLength = 70;
-constexpr int kMemoLength = 256;
+constexpr int kNameLength = kNameMaxChars;
+constexpr int kMemoLength = kMemoMaxChars;
 
 const ComponentRow kComponents[] = {
     {"Items", Kind::kSpeedButton, {16, 35, 168, 22}, "Предметы и звуки", kOff | kPressed},

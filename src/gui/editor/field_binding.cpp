@@ -5,6 +5,8 @@
 #include <iterator>
 #include <vector>
 
+#include "core/exe/list_entries.h"
+
 namespace tarvex {
 
 namespace {
@@ -124,44 +126,28 @@ constexpr NumberBinding kNumbers[] = {
    "Колличество патронов", ""},
 };
 
-constexpr const char* kItemClassEntries[] = {
-  "IC_NONE", "IC_GUN", "IC_BLADE", "IC_THROWING_KNIFE", "IC_LAUNCHER", "IC_TENTACLES", "IC_THROWN",
-  "IC_PUNCH", "IC_GRENADE", "IC_BOMB", "IC_AMMO", "IC_ARMOUR", "IC_MEDKIT", "IC_KIT", "IC_APPLIABLE",
-  "IC_FACE", "IC_KEY", "IC_MISC", "IC_MONEY"};
-constexpr const char* kCursorEntries[] = {
-  "", "", "Удар", "Перекрестие (прицел)", "Нож", "Перевязка", "Метательный предмет ", "Кусачки",
-  "Перезарядка", "Установить мину", "Гаечный ключ", "Fire Object", "Фляга", "Банка/ Верёвка", "Канистра"};
-constexpr const char* kWeaponClassEntries[] = {
-  "NOGUN", "HANDGUN", "Пистолет-пулемет", "Винтовка", "Пулемет", "Дробовик", "Нож", "MONSTER"};
-constexpr const char* kWeaponTypeEntries[] = {
-  "NOT_GUN", "Пистолет", "Автом. пистолет", "Пистолет-пулемет", "Винтовка", "Снайперская винтовка",
-  "Автомат", "Легкий пулемет", "Дробовик"};
-constexpr const char* kReloadSoundEntries[] = {
-  "RELOAD_REVOLVER", "RELOAD_PISTOL", "RELOAD_SMG", "RELOAD_RIFLE", "RELOAD_SHOTGUN", "RELOAD_LMG"};
-constexpr const char* kLocknLoadEntries[] = {
-  "LNL_REVOLVER", "LNL_PISTOL", "LNL_SMG", "LNL_RIFLE", "LNL_SHOTGUN", "LNL_LMG"};
-constexpr const char* kArmourTypeEntries[] = {"Каска", " Жилет", "Поножи", "Creature Hide"};
-constexpr const char* kExpTypeEntries[] = {
-  "Обычная", "Шок", "Слезоточивый газ", "Горчичный газ", "Свет", "Звук ", "Дым ", "Газ Созданий"};
-constexpr const char* kClipKindEntries[] = {
-  "Обычные", "Экспансивные", "Бронебойные", "Супербронебойные", "Картечь", "НЕ", "НЕАР", "Транквилизатор"};
-
 constexpr const char* kWeaponTypeHint =
     "Эта информация используется для описания оружия. К примеру: Глок 18 будет обозначен как «9мм автоматический пистолет».";
 
+// The entries and whether a list holds the ammunition types come from the core's list table.
+ListBinding Bound(const char* list, EditGroup group, const char* label, const char* hint) {
+  const ListEntries entries = ListEntriesOf(list);
+  return {list, group, label, hint, entries.texts, entries.ammo_types};
+}
+
 const ListBinding kLists[] = {
-  // list, group, label, hint, entries, ammunition types
-  {"ItemClass", G::kCommonProp, "Класс предмета", "", kItemClassEntries, false},
-  {"CursorType", G::kCommonProp, "Вид курсора", "", kCursorEntries, false},
-  {"WeaponClass", G::kWeaponTab1, "Класс оружия", "", kWeaponClassEntries, false},
-  {"WeaponType", G::kWeaponTab1, "Тип оружия", kWeaponTypeHint, kWeaponTypeEntries, false},
-  {"AmmoType", G::kWeaponTab1, "Тип боеприпасов", "", {}, true},
-  {"ReloadSound", G::kWeaponTab2, "Звук перезарядки", "", kReloadSoundEntries, false},
-  {"LocknLoadSound", G::kWeaponTab2, "LocknLoadSound", "", kLocknLoadEntries, false},
-  {"ArmourType", G::kArmorTab, "Тип брони", "", kArmourTypeEntries, false},
-  {"ExpType", G::kExplosiveTab, "Тип", "", kExpTypeEntries, false},
-  {"ClipType", G::kAmmoTab, "Тип патронов", "", {}, true},
-  {"ClipKind", G::kAmmoTab, "Разновидность патронов", "", kClipKindEntries, false},
+  // list, group, label, hint
+  Bound("ItemClass", G::kCommonProp, "Класс предмета", ""),
+  Bound("CursorType", G::kCommonProp, "Вид курсора", ""),
+  Bound("WeaponClass", G::kWeaponTab1, "Класс оружия", ""),
+  Bound("WeaponType", G::kWeaponTab1, "Тип оружия", kWeaponTypeHint),
+  Bound("AmmoType", G::kWeaponTab1, "Тип боеприпасов", ""),
+  Bound("ReloadSound", G::kWeaponTab2, "Звук перезарядки", ""),
+  Bound("LocknLoadSound", G::kWeaponTab2, "LocknLoadSound", ""),
+  Bound("ArmourType", G::kArmorTab, "Тип брони", ""),
+  Bound("ExpType", G::kExplosiveTab, "Тип", ""),
+  Bound("ClipType", G::kAmmoTab, "Тип патронов", ""),
+  Bound("ClipKind", G::kAmmoTab, "Разновидность патронов", ""),
 };
 
 constexpr FlagBinding kFlags[] = {

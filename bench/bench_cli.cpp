@@ -1,0 +1,147 @@
+// Export and import of everything (every table of a Russian build with shop texts) against the
+// floor of the same file work: for export, reading the game's three files and writing an
+// output of the export's size through the safe writer; for import, reading the game's files
+// and the import file and writing the game's three files through the safe writer.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/commands.h"
+#include "core/base/file_io.h"
+#include "support/synthetic_game.h"
+#include "support/temp_dir.h"
+
+namespace tarvex {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+int Cli(std::vector<std::string> args) {
+  args.insert(args.begin(), "tarvex-cli");
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  return cli::RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
+}
+
+ByteSpan Span(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+struct BenchGame {
+  TempDir dir;
+  SyntheticGame game;
+  std::vector<fs::path> files;  // the executable and the description files
+
+  BenchGame() {
+    SyntheticGameOptions options;
+    options.build = 2;
+    game = *MakeSyntheticGame(dir.path() / "game", options);
+    files = {game.exe_path, game.item_desc_path, game.shop_desc_path};
+  }
+
+  void ReadGame() const {
+    for (const fs::path& f : files) benchmark::DoNotOptimize(ReadWholeFile(f));
+  }
+};
+
+template <typename Work>
+double Mean(int runs, Work work) {
+  double total = 0;
+  for (int i = 0; i < runs; ++i) {
+    const auto start = Clock::now();
+    work();
+    total += Since(start);
+  }
+  return total / runs;
+}
+
+void Report(benchmark::State& state, double total, double floor) {
+  const double mean = total / static_cast<double>(state.iterations());
+  state.counters["floor_ms"] = floor * 1000;
+  state.counters["ratio_to_floor"] = mean / floor;
+}
+
+void RunExport(benchmark::State& state, const char* format, const char* output) {
+  BenchGame g;
+  const fs::path out = g.dir.path() / output;
+  std::vector<std::string> args = {"export", PathText(g.game.exe_path), "--format", format, "-o",
+                                   PathText(out)};
+  if (std::string(format) == "csv") args.insert(args.end(), {"--only", "items"});
+  if (Cli(args) != 0) state.SkipWithError("export failed");
+  const auto exported = ReadWholeFile(out);
+  const std::string same_size(exported->size(), 'x');
+  const fs::path floor_out = g.dir.path() / "floor.out";
+  // The floor is measured in every run beside the export, so that both see the same load.
+  double total = 0, floor = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    if (Cli(args) != 0) state.SkipWithError("export failed");
+    total += Since(start);
+    state.PauseTiming();
+    floor += Mean(1, [&] {
+      g.ReadGame();
+      WriteFileAtomically(floor_out, Span(same_size));
+    });
+    state.ResumeTiming();
+  }
+  Report(state, total, floor / static_cast<double>(state.iterations()));
+}
+
+void BM_ExportJsonEverything(benchmark::State& state) { RunExport(state, "json", "all.json"); }
+BENCHMARK(BM_ExportJsonEverything)->Unit(benchmark::kMillisecond);
+
+void BM_ExportCsvItems(benchmark::State& state) { RunExport(state, "csv", "items.csv"); }
+BENCHMARK(BM_ExportCsvItems)->Unit(benchmark::kMillisecond);
+
+// Every item's weight changes on every run (two exports applied in turn), so every run
+// applies and writes the whole game.
+void BM_ImportJsonEverything(benchmark::State& state) {
+  BenchGame g;
+  const fs::path original = g.dir.path() / "original.json";
+  const fs::path edited = g.dir.path() / "edited.json";
+  if (Cli({"export", PathText(g.game.exe_path), "-o", PathText(original)}) != 0)
+    state.SkipWithError("export failed");
+  const auto text = ReadWholeFile(original);
+  nlohmann::ordered_json j = nlohmann::ordered_json::parse(text->begin(), text->end());
+  for (auto& item : j["items"]) item["Weight"] = (item["Weight"].get<int>() + 1) % 256;
+  WriteFileAtomically(edited, Span(j.dump(2)));
+
+  std::vector<Bytes> game_bytes;
+  for (const fs::path& f : g.files) game_bytes.push_back(*ReadWholeFile(f));
+  const fs::path floor_dir = g.dir.path() / "floor";
+  fs::create_directories(floor_dir);
+  double total = 0, floor = 0;
+  bool flip = false;
+  for (auto _ : state) {
+    flip = !flip;
+    const auto start = Clock::now();
+    if (Cli({"import", PathText(g.game.exe_path), PathText(flip ? edited : original)}) != 0)
+      state.SkipWithError("import failed");
+    total += Since(start);
+    state.PauseTiming();
+    floor += Mean(1, [&] {
+      g.ReadGame();
+      benchmark::DoNotOptimize(ReadWholeFile(edited));
+      for (std::size_t i = 0; i < g.files.size(); ++i)
+        WriteFileAtomically(floor_dir / g.files[i].filename(), game_bytes[i]);
+    });
+    state.ResumeTiming();
+  }
+  Report(state, total, floor / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_ImportJsonEverything)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tarvex
+
+BENCHMARK_MAIN();

@@ -1,0 +1,69 @@
+#include "cli/commands.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "cli/cli_error.h"
+#include "cli/diff_games.h"
+#include "cli/export_command.h"
+#include "cli/import_command.h"
+#include "cli/info_command.h"
+
+namespace tarvex::cli {
+
+int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App app{"The item data of a Kordale game on the command line: the same fields, rules "
+               "and safe writing as the Tarvex window.",
+               "tarvex-cli"};
+  app.require_subcommand(1);
+
+  std::string game, game_b, file, format, output;
+  std::vector<std::string> only;
+  bool dry_run = false;
+
+  CLI::App* info = app.add_subcommand("info", "Show the build, the files, the tables' sizes and the patch state");
+  info->add_option("GAME", game, "the game's executable")->required();
+
+  CLI::App* exp = app.add_subcommand("export", "Write every field the window shows as JSON or CSV");
+  exp->add_option("GAME", game, "the game's executable")->required();
+  exp->add_option("--format", format, "json (one file, every table) or csv (one table per file)")
+      ->check(CLI::IsMember({"json", "csv"}));
+  exp->add_option("--only", only, "tables to export, separated by commas")->delimiter(',');
+  exp->add_option("-o,--output", output,
+                  "file to write (default: standard output); for several CSV tables a folder");
+
+  CLI::App* imp = app.add_subcommand("import", "Apply an export (whole or partial) through the window's edit rules");
+  imp->add_option("GAME", game, "the game's executable")->required();
+  imp->add_option("FILE", file, "a JSON export or one CSV table")->required();
+  imp->add_flag("--dry-run", dry_run, "print the changes and write nothing");
+
+  CLI::App* dif = app.add_subcommand("diff", "List every field that differs between two games of one build");
+  dif->add_option("A", game, "the first game's executable")->required();
+  dif->add_option("B", game_b, "the second game's executable")->required();
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e, out, err) == 0 ? 0 : 2;
+  }
+
+  try {
+    if (*info) return RunInfo(game, out);
+    if (*exp) return RunExport({game, format, only, output}, out);
+    if (*imp) return RunImport(game, file, dry_run, out, err);
+    if (*dif) return RunDiff(game, game_b, out, err);
+  } catch (const CliError& e) {
+    err << "tarvex-cli: " << e.what() << "\n";
+    return 2;
+  } catch (const std::exception& e) {
+    err << "tarvex-cli: " << e.what() << "\n";
+    return 2;
+  }
+  return 2;
+}
+
+}  // namespace tarvex::cli

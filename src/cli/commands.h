@@ -1,0 +1,12 @@
+// The program's commands: info, export, import and diff. Each prints to `out`, reports a
+// failure on `err` and answers the exit status: 0 done (diff: the games are equal), 1 (diff
+// only) the games differ, 2 an error, after which nothing has been written.
+#pragma once
+
+#include <ostream>
+
+namespace tarvex::cli {
+
+int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace tarvex::cli

@@ -1,0 +1,21 @@
+// The CSV form (RFC 4180, UTF-8) of one table: a header row with the column names, the key
+// column first, then one row per entry. An empty cell of a number, list or flag column is a
+// field not given; an empty cell of a text column is an empty text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/game_tables.h"
+#include "cli/table_rows.h"
+
+namespace tarvex::cli {
+
+// With a byte-order mark, so that spreadsheets read the texts as UTF-8; CR LF line ends.
+std::string ExportCsv(const GameView& view, TableId t);
+
+// The table is the one whose columns the header names (its key column first). Throws
+// CliError naming `file` and the line.
+InputTable ParseCsvImport(const GameView& view, const std::string& file, std::string_view content);
+
+}  // namespace tarvex::cli

@@ -1,0 +1,88 @@
+#include "cli/export_command.h"
+
+#include <system_error>
+
+#include "cli/cli_error.h"
+#include "cli/csv_format.h"
+#include "cli/json_format.h"
+#include "cli/open_for_cli.h"
+#include "core/base/file_io.h"
+
+namespace tarvex::cli {
+
+namespace {
+
+std::vector<TableId> Selected(const std::vector<std::string>& only) {
+  std::vector<TableId> ids;
+  if (only.empty()) {
+    for (const TableDef& t : Tables()) ids.push_back(t.id);
+    return ids;
+  }
+  for (const std::string& name : only) {
+    const TableDef* t = FindTable(name);
+    if (t == nullptr) {
+      std::string known;
+      for (const TableDef& d : Tables()) known += (known.empty() ? "" : ", ") + std::string(d.name);
+      throw CliError("--only: unknown table \"" + name + "\" (tables: " + known + ")");
+    }
+    ids.push_back(t->id);
+  }
+  return ids;
+}
+
+void WriteOut(const fs::path& target, const std::string& text) {
+  const Status st = WriteFileAtomically(
+      target, ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  if (!st.ok()) throw CliError(st.ToString());
+}
+
+bool EndsWithCsv(const std::string& path) {
+  std::string ext = fs::path(path).extension().string();
+  for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return ext == ".csv";
+}
+
+}  // namespace
+
+int RunExport(const ExportRequest& request, std::ostream& out) {
+  const std::vector<TableId> tables = Selected(request.only);
+  const bool csv = request.format == "csv" || (request.format.empty() && EndsWithCsv(request.output));
+  const std::unique_ptr<GameDocument> doc = OpenForCli(request.game);
+  GameView view(*doc);
+
+  if (!csv) {
+    const std::string text = ExportJson(view, tables);
+    if (request.output.empty()) {
+      out << text;
+    } else {
+      WriteOut(request.output, text);
+    }
+    return 0;
+  }
+
+  std::error_code ec;
+  const fs::path target(request.output);
+  const bool folder = !request.output.empty() && (tables.size() > 1 || fs::is_directory(target, ec));
+  if (!folder) {
+    if (tables.size() > 1) {
+      throw CliError("CSV holds one table per file: give -o FOLDER for several tables, or --only TABLE");
+    }
+    const std::string text = ExportCsv(view, tables.front());
+    if (request.output.empty()) {
+      out << text;
+    } else {
+      WriteOut(target, text);
+    }
+    return 0;
+  }
+  fs::create_directories(target, ec);
+  if (!fs::is_directory(target, ec)) throw CliError(PathText(target) + ": cannot create the folder");
+  for (const TableId t : tables) {
+    const fs::path file = target / (std::string(TableOf(t).name) + ".csv");
+    WriteOut(file, ExportCsv(view, t));
+    out << PathText(file) << "\n";
+  }
+  return 0;
+}
+
+}  // namespace tarvex::cli

@@ -1,0 +1,516 @@
+#include "cli/game_tables.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "cli/cli_error.h"
+#include "core/attach/attach_matrix.h"
+#include "core/attach/integration_patch.h"
+#include "core/attach/relation_tables.h"
+#include "core/base/cp1251.h"
+#include "core/base/parse_int.h"
+#include "core/exe/list_entries.h"
+
+namespace tarvex::cli {
+
+namespace {
+
+constexpr TableDef kTables[] = {
+    {TableId::kItems, "items", "item", false},
+    {TableId::kSounds, "sounds", "sound", false},
+    {TableId::kBurstSounds, "burst_sounds", "burst_sound", false},
+    {TableId::kAmmoTypes, "ammo_types", "ammo_type", false},
+    {TableId::kAttach, "attach", "attach", false},
+    {TableId::kAmmoAttach, "ammo_attach", "ammo_attach", false},
+    {TableId::kExclude, "exclude", "exclude", false},
+    {TableId::kCombine2, "combine2", "combine2", false},
+    {TableId::kCombine3, "combine3", "combine3", false},
+    {TableId::kFits, "fits", "weapon", true},
+    {TableId::kIntegrated, "integrated", "weapon", true},
+};
+
+// The relation table a numbered table shows, for the tables of 16-bit numbers.
+std::optional<RelationTable> NumberTableOf(TableId t) {
+  switch (t) {
+    case TableId::kAttach: return RelationTable::kAttach;
+    case TableId::kAmmoAttach: return RelationTable::kAmmoAttach;
+    case TableId::kExclude: return RelationTable::kExclude;
+    case TableId::kCombine2: return RelationTable::kCombine2;
+    case TableId::kCombine3: return RelationTable::kCombine3;
+    default: return std::nullopt;
+  }
+}
+
+// The window's weapon-page rule of the integrated devices works on IntegratedMask, byte 15
+// of the weapon record.
+constexpr int kIntegratedMaskOffset = 15;
+
+struct Range {
+  std::int64_t low, high;
+};
+
+Range RangeOf(FieldType t) {
+  switch (t) {
+    case FieldType::kU8: return {0, 255};
+    case FieldType::kI8: return {-128, 127};
+    case FieldType::kU16: return {0, 65535};
+    case FieldType::kI16: return {-32768, 32767};
+    case FieldType::kU32: return {0, std::numeric_limits<std::uint32_t>::max()};
+  }
+  return {0, 0};
+}
+
+// The rate-of-fire box takes two typed characters; fewer action points than 0 mean nothing.
+constexpr Range kActionPointsRange = {0, 99};
+
+std::string Quoted(std::string_view s) { return Json(std::string(s)).dump(-1, ' ', false); }
+
+// An integer given as a JSON number or as text the window's boxes would take.
+std::int64_t IntegerOf(const Json& value) {
+  if (value.is_number_integer()) return value.get<std::int64_t>();
+  if (value.is_string()) {
+    const std::string text = value.get<std::string>();
+    if (const auto n = ParseInt32(text)) return *n;
+    throw CliError("'" + text + "' is not a valid integer value");
+  }
+  throw CliError("not an integer: " + value.dump());
+}
+
+std::int64_t InRange(const Json& value, Range r) {
+  const std::int64_t n = IntegerOf(value);
+  if (n < r.low || n > r.high) {
+    throw CliError(std::to_string(n) + " does not fit the field (" + std::to_string(r.low) +
+                   ".." + std::to_string(r.high) + ")");
+  }
+  return n;
+}
+
+bool FlagOf(const Json& value) {
+  if (value.is_boolean()) return value.get<bool>();
+  if (value.is_number_integer() && (value == 0 || value == 1)) return value == 1;
+  if (value.is_string()) {
+    const std::string s = value.get<std::string>();
+    if (s == "1" || s == "true") return true;
+    if (s == "0" || s == "false") return false;
+  }
+  throw CliError("a flag is true or false (1 or 0), not " + value.dump());
+}
+
+// UTF-8 text -> Windows-1251 bytes.
+std::string BytesOf(const Json& value) {
+  if (!value.is_string()) throw CliError("a text is expected, not " + value.dump());
+  const std::string utf8 = value.get<std::string>();
+  std::size_t bad = 0;
+  std::optional<std::string> bytes = Utf8ToCp1251(utf8, &bad);
+  if (!bytes) {
+    throw CliError("text " + Quoted(utf8) + " holds a character Windows-1251 cannot hold (at byte " +
+                   std::to_string(bad) + ")");
+  }
+  return *bytes;
+}
+
+// The window's memos give their line breaks as CR LF.
+std::string WithWindowsLineBreaks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out.push_back('\r');
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
+std::string Trimmed(std::string_view s) {
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+std::size_t FieldIndex(const ItemField& f) {
+  return static_cast<std::size_t>(&f - ItemFields().data());
+}
+
+}  // namespace
+
+std::span<const TableDef> Tables() { return kTables; }
+
+const TableDef* FindTable(std::string_view name) {
+  for (const TableDef& t : kTables)
+    if (name == t.name) return &t;
+  return nullptr;
+}
+
+const TableDef& TableOf(TableId id) { return kTables[static_cast<int>(id)]; }
+
+std::string FormatChange(const Change& c) {
+  const auto show = [](const Json& v) -> std::string {
+    if (v.is_boolean()) return v.get<bool>() ? "yes" : "no";
+    if (v.is_null()) return "-";
+    return v.dump(-1, ' ', false, Json::error_handler_t::replace);
+  };
+  return c.where + " " + c.field + ": " + show(c.before) + " \u2192 " + show(c.after);
+}
+
+GameView::GameView(GameDocument& doc) : doc_(doc), lists_(ItemFields().size()) {
+  for (const ItemField& f : ItemFields()) {
+    if (KindOf(f.rule) != FieldKind::kList) continue;
+    ListView& view = lists_[FieldIndex(f)];
+    for (const char* text : ListEntriesOf(f.name).texts) view.texts.emplace_back(text);
+  }
+  RefreshAmmoLists();
+}
+
+bool GameView::HasItemTexts() const { return doc_.ItemDescBuffer.size() == kDescFileSize; }
+
+bool GameView::HasShopTexts() const {
+  return !doc_.NoShopTexts && doc_.ShopDescBuffer.size() == kDescFileSize;
+}
+
+void GameView::RefreshAmmoLists() {
+  std::vector<std::string> names{""};
+  const int count = AmmoTypeCount(doc_.Build());
+  for (int k = 0; k < count; ++k) {
+    names.push_back(Cp1251ToUtf8(
+        ReadAmmoTypeName(doc_.ExeImage, doc_.Build(), RelationTable::kAmmoTypeLongNames, k)));
+  }
+  for (const ItemField& f : ItemFields()) {
+    ListView& view = lists_[FieldIndex(f)];
+    if (KindOf(f.rule) == FieldKind::kList && ListEntriesOf(f.name).ammo_types) view.texts = names;
+    view.usable.assign(view.texts.size(), false);
+    for (std::size_t i = 0; i < view.texts.size(); ++i) {
+      view.usable[i] = !view.texts[i].empty() &&
+                       std::count(view.texts.begin(), view.texts.end(), view.texts[i]) == 1;
+    }
+  }
+}
+
+const GameView::ListView& GameView::ListOf(const ItemField& f) const {
+  return lists_[FieldIndex(f)];
+}
+
+std::vector<Column> GameView::Columns(TableId t) const {
+  std::vector<Column> cols;
+  cols.push_back({TableOf(t).key, ColumnKind::kKey});
+  switch (t) {
+    case TableId::kItems:
+      for (int i = 0; i < kItemTextCount; ++i) {
+        const auto which = static_cast<ItemText>(i);
+        const bool loaded = InfoOf(which).shop_file ? HasShopTexts() : HasItemTexts();
+        if (loaded) cols.push_back({InfoOf(which).control, ColumnKind::kText, nullptr, which});
+      }
+      for (const ItemField& f : ItemFields()) {
+        const FieldKind kind = KindOf(f.rule);
+        cols.push_back({f.name,
+                        kind == FieldKind::kNumber ? ColumnKind::kNumber
+                        : kind == FieldKind::kList ? ColumnKind::kList
+                                                   : ColumnKind::kFlag,
+                        &f});
+      }
+      break;
+    case TableId::kSounds:
+    case TableId::kBurstSounds:
+      cols.push_back({"LongName", ColumnKind::kText, nullptr, ItemText::kLongName, 1});
+      break;
+    case TableId::kAmmoTypes:
+      cols.push_back({"ShortName", ColumnKind::kText, nullptr, ItemText::kShortName, 0});
+      cols.push_back({"LongName", ColumnKind::kText, nullptr, ItemText::kLongName, 1});
+      break;
+    case TableId::kFits:
+      cols.push_back({"device", ColumnKind::kDevice});
+      break;
+    case TableId::kIntegrated:
+      cols.push_back({"built_in", ColumnKind::kDevice});
+      break;
+    default: {
+      const int slots = RelationTableSpan(doc_.Build(), *NumberTableOf(t)).entry_size / 2;
+      for (int s = 0; s < slots; ++s)
+        cols.push_back({"Other" + std::to_string(s + 1), ColumnKind::kSlot, nullptr, {}, s});
+      break;
+    }
+  }
+  return cols;
+}
+
+int GameView::RowCount(TableId t) const {
+  switch (t) {
+    case TableId::kItems: return kItemCount;
+    case TableId::kSounds: return kSoundCount;
+    case TableId::kBurstSounds: return kBurstSoundCount;
+    case TableId::kAmmoTypes: return AmmoTypeCount(doc_.Build());
+    case TableId::kFits:
+    case TableId::kIntegrated: return 0;
+    default: return RelationTableSpan(doc_.Build(), *NumberTableOf(t)).count;
+  }
+}
+
+std::string GameView::Where(TableId t, int row) const {
+  return std::string(TableOf(t).key) + " " + std::to_string(row);
+}
+
+std::optional<std::int64_t> GameView::Stored(const Column& c, int item) const {
+  if (c.field == nullptr || !ItemHasRecord(c.field->table, item)) return std::nullopt;
+  return doc_.ReadField(c.field->table, item, c.field->offset, c.field->type);
+}
+
+Json GameView::ListCell(const ItemField& f, std::int64_t stored) const {
+  const ListView& view = ListOf(f);
+  const std::optional<std::int64_t> entry = ShownFromStored(f, stored);
+  if (entry && *entry >= 0 && *entry < static_cast<std::int64_t>(view.texts.size()) &&
+      view.usable[static_cast<std::size_t>(*entry)]) {
+    return view.texts[static_cast<std::size_t>(*entry)];
+  }
+  return stored;
+}
+
+Json GameView::Read(TableId t, int row, const Column& c) const {
+  const GameBuild& build = doc_.Build();
+  switch (c.kind) {
+    case ColumnKind::kKey:
+      return row;
+    case ColumnKind::kText: {
+      std::string bytes;
+      if (t == TableId::kItems) {
+        const bool shop = InfoOf(c.text).shop_file;
+        bytes = ReadItemText(shop ? doc_.ShopDescBuffer : doc_.ItemDescBuffer, row, c.text);
+      } else if (t == TableId::kSounds) {
+        bytes = ReadSoundName(doc_.ExeImage, build, row);
+      } else if (t == TableId::kBurstSounds) {
+        bytes = ReadBurstSoundName(doc_.ExeImage, build, row);
+      } else {
+        bytes = ReadAmmoTypeName(doc_.ExeImage, build,
+                                 c.slot == 0 ? RelationTable::kAmmoTypeShortNames
+                                             : RelationTable::kAmmoTypeLongNames,
+                                 row);
+      }
+      return Cp1251ToUtf8(bytes);
+    }
+    case ColumnKind::kNumber:
+    case ColumnKind::kList:
+    case ColumnKind::kFlag: {
+      const std::optional<std::int64_t> stored = Stored(c, row);
+      if (!stored) return nullptr;
+      if (c.kind == ColumnKind::kList) return ListCell(*c.field, *stored);
+      const std::int64_t shown = ShownFromStored(*c.field, *stored).value_or(0);
+      if (c.kind == ColumnKind::kFlag) return shown != 0;
+      return shown;
+    }
+    case ColumnKind::kSlot: {
+      const TableSpan span = RelationTableSpan(build, *NumberTableOf(t));
+      std::uint16_t v = 0;
+      if (row < 0 || row >= span.count ||
+          !ReadU16At(doc_.ExeImage, span.start + std::size_t(row) * span.entry_size + 2 * c.slot, v))
+        return nullptr;
+      return v;
+    }
+    case ColumnKind::kDevice:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+std::optional<Change> GameView::Write(TableId t, int row, const Column& c, const Json& value) {
+  const Json before = Read(t, row, c);
+  if (before.is_null()) {
+    throw CliError("has no such field (" + c.name + " belongs to another kind of item)");
+  }
+  const GameBuild& build = doc_.Build();
+  const std::optional<std::int64_t> stored_before = Stored(c, row);
+  // What a given value is compared with to tell whether it changes anything.
+  const Json start = start_ != nullptr ? start_->Read(t, row, c) : before;
+  const std::optional<std::int64_t> stored_start = start_ != nullptr ? start_->Stored(c, row) : stored_before;
+
+  switch (c.kind) {
+    case ColumnKind::kKey:
+    case ColumnKind::kDevice:
+      return std::nullopt;
+    case ColumnKind::kText: {
+      std::string bytes = BytesOf(value);
+      if (value == start) return std::nullopt;
+      const bool memo = t == TableId::kItems && InfoOf(c.text).memo;
+      if (memo) bytes = WithWindowsLineBreaks(bytes);
+      // The control takes this many characters; the field's own writer cuts further.
+      const std::size_t limit = memo ? kMemoMaxChars : kNameMaxChars;
+      if (bytes.size() > limit) bytes.resize(limit);
+      if (t == TableId::kItems) {
+        const bool shop = InfoOf(c.text).shop_file;
+        WriteItemText(shop ? doc_.ShopDescBuffer : doc_.ItemDescBuffer, row, c.text, bytes);
+      } else if (t == TableId::kSounds) {
+        WriteSoundName(doc_.ExeImage, build, row, bytes);
+      } else if (t == TableId::kBurstSounds) {
+        WriteBurstSoundName(doc_.ExeImage, build, row, bytes);
+      } else {
+        WriteAmmoTypeName(doc_.ExeImage, build,
+                          c.slot == 0 ? RelationTable::kAmmoTypeShortNames
+                                      : RelationTable::kAmmoTypeLongNames,
+                          row, bytes);
+        if (c.slot == 1) RefreshAmmoLists();
+      }
+      break;
+    }
+    case ColumnKind::kNumber: {
+      const ItemField& f = *c.field;
+      const std::int64_t n =
+          InRange(value, f.rule == FieldRule::kActionPoints ? kActionPointsRange : RangeOf(f.type));
+      if (n == start.get<std::int64_t>()) return std::nullopt;
+      doc_.WriteField(f.table, row, f.offset, f.type, StoredFromShown(f, n, *stored_before));
+      break;
+    }
+    case ColumnKind::kFlag: {
+      const ItemField& f = *c.field;
+      const bool ticked = FlagOf(value);
+      if (ticked == start.get<bool>()) return std::nullopt;
+      doc_.WriteField(f.table, row, f.offset, f.type, StoredFromShown(f, ticked, *stored_before));
+      break;
+    }
+    case ColumnKind::kList: {
+      const ItemField& f = *c.field;
+      const ListView& view = ListOf(f);
+      std::optional<int> entry;
+      std::optional<std::int64_t> raw;
+      if (value.is_string()) {
+        const std::string name = value.get<std::string>();
+        // The exact text first, then the text without its blanks at either end.
+        for (int pass = 0; pass < 2 && !entry; ++pass) {
+          int found = 0;
+          for (std::size_t i = 0; i < view.texts.size(); ++i) {
+            const bool same = pass == 0 ? view.texts[i] == name
+                                        : !name.empty() && Trimmed(view.texts[i]) == Trimmed(name);
+            if (!same) continue;
+            ++found;
+            entry = static_cast<int>(i);
+          }
+          if (found > 1) {
+            throw CliError("several entries of " + c.name + " read " + Quoted(name) +
+                           ": give the stored value instead");
+          }
+        }
+        if (!entry) {
+          if (!ParseInt32(name)) {
+            std::string known;
+            for (std::size_t i = 0; i < view.texts.size(); ++i) {
+              if (!view.usable[i]) continue;
+              known += (known.empty() ? "" : ", ") + Quoted(view.texts[i]);
+            }
+            throw CliError("no entry " + Quoted(name) + " in the list " + c.name +
+                           " (entries: " + known + "; or a stored value)");
+          }
+        }
+      }
+      if (!entry) raw = InRange(value, RangeOf(f.type));
+      if (entry) {
+        if (ShownFromStored(f, *stored_start) == std::optional<std::int64_t>(*entry))
+          return std::nullopt;
+        raw = StoredFromShown(f, *entry, *stored_before);
+      }
+      if (*raw == *stored_start) return std::nullopt;
+      doc_.WriteField(f.table, row, f.offset, f.type, *raw);
+      break;
+    }
+    case ColumnKind::kSlot: {
+      const std::int64_t n = InRange(value, {0, 65535});
+      if (n == start.get<std::int64_t>()) return std::nullopt;
+      const TableSpan span = RelationTableSpan(build, *NumberTableOf(t));
+      const std::size_t at = span.start + std::size_t(row) * span.entry_size + 2 * c.slot;
+      EncodeU16(doc_.ExeImage.data() + at, static_cast<std::uint16_t>(n));
+      break;
+    }
+  }
+  Json after = Read(t, row, c);
+  const std::optional<std::int64_t> stored_after = Stored(c, row);
+  if (after == before && stored_after == stored_before) return std::nullopt;
+  if (after == before && stored_after) {
+    // The same entry shown for another stored value: name both values.
+    return Change{Where(t, row), c.name, before.dump() + " (" + std::to_string(*stored_before) + ")",
+                  after.dump() + " (" + std::to_string(*stored_after) + ")"};
+  }
+  return Change{Where(t, row), c.name, before, std::move(after)};
+}
+
+std::optional<int> GameView::DeviceRow(const Json& value) {
+  for (int r = 0; r < kFitDeviceCount; ++r) {
+    if (value.is_string() && value.get<std::string>() == FitDevices[r].combo_name) return r;
+  }
+  std::optional<std::int64_t> item;
+  if (value.is_number_integer()) item = value.get<std::int64_t>();
+  if (value.is_string()) {
+    if (const auto n = ParseInt32(value.get<std::string>())) item = *n;
+  }
+  if (item && *item >= 0 && *item <= 0xFFFF) {
+    const int row = FitDeviceRow(static_cast<std::uint16_t>(*item));
+    if (row >= 0) return row;
+  }
+  return std::nullopt;
+}
+
+Json GameView::DeviceName(int row) { return FitDevices[row].combo_name; }
+
+std::vector<DevicePair> GameView::ReadPairs(TableId t) const {
+  std::vector<DevicePair> pairs;
+  if (t == TableId::kFits) {
+    for (int w = 0; w < kFitWeaponColumns; ++w) {
+      for (int r = 0; r < kFitDeviceCount; ++r)
+        if (doc_.AttachMatrix.At(r, w) != 0) pairs.push_back({w, r});
+    }
+  } else {
+    for (int w = 0; w < kItemCount; ++w) {
+      if (!ItemHasRecord(kWeaponsTable, w)) continue;
+      const auto mask = doc_.ReadField(kWeaponsTable, w, kIntegratedMaskOffset, FieldType::kU8);
+      for (int r = 0; mask && r < kFitDeviceCount; ++r) {
+        if ((*mask & FitDevices[r].integrated_bit) != 0) pairs.push_back({w, r});
+      }
+    }
+  }
+  return pairs;
+}
+
+std::vector<Change> GameView::WritePairs(TableId t, std::vector<DevicePair> pairs) {
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  const std::vector<DevicePair> before = ReadPairs(t);
+  if (pairs == (start_ != nullptr ? start_->ReadPairs(t) : before)) return {};
+  const bool fits = t == TableId::kFits;
+  for (const DevicePair& p : pairs) {
+    if (fits && (p.weapon < 0 || p.weapon >= kFitWeaponColumns)) {
+      throw CliError("weapon " + std::to_string(p.weapon) + " lies outside the fit table's 0..1023");
+    }
+    if (!fits && !ItemHasRecord(kWeaponsTable, p.weapon)) {
+      throw CliError("item " + std::to_string(p.weapon) + " is no weapon (1..69)");
+    }
+    if (!fits && FitDevices[p.device].integrated_bit == 0) {
+      throw CliError(std::string(FitDevices[p.device].combo_name) + " cannot be built in");
+    }
+  }
+  if (!fits && !IsPatchInstalled(doc_.ExeImage, doc_.Build())) {
+    throw CliError("built-in devices need the integration patch, which this game does not have");
+  }
+
+  if (fits) {
+    for (const DevicePair& p : before) ClearDeviceFit(doc_.AttachMatrix, p.device, p.weapon);
+    for (const DevicePair& p : pairs)
+      SetDeviceFit(doc_.AttachMatrix, p.weapon, FitDevices[p.device].item);
+  } else {
+    for (int w = 0; w < kItemCount; ++w) {
+      if (!ItemHasRecord(kWeaponsTable, w)) continue;
+      auto mask = doc_.ReadField(kWeaponsTable, w, kIntegratedMaskOffset, FieldType::kU8);
+      if (!mask) continue;
+      for (const FitDevice& d : FitDevices) *mask &= ~std::int64_t{d.integrated_bit};
+      for (const DevicePair& p : pairs)
+        if (p.weapon == w) *mask |= FitDevices[p.device].integrated_bit;
+      doc_.WriteField(kWeaponsTable, w, kIntegratedMaskOffset, FieldType::kU8, *mask);
+    }
+  }
+
+  std::vector<Change> changes;
+  const auto report = [&](const DevicePair& p, bool now) {
+    changes.push_back({std::string(fits ? "fits" : "integrated") + " weapon " +
+                           std::to_string(p.weapon),
+                       FitDevices[p.device].combo_name, !now, now});
+  };
+  for (const DevicePair& p : before)
+    if (!std::binary_search(pairs.begin(), pairs.end(), p)) report(p, false);
+  for (const DevicePair& p : pairs)
+    if (!std::binary_search(before.begin(), before.end(), p)) report(p, true);
+  return changes;
+}
+
+}  // namespace tarvex::cli

@@ -1,0 +1,12 @@
+// `info GAME`: the build, the files and their sizes, where the description files came from,
+// the relation tables' entry counts and whether the integration patch is installed.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace tarvex::cli {
+
+int RunInfo(const std::string& game, std::ostream& out);
+
+}  // namespace tarvex::cli

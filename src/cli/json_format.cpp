@@ -1,0 +1,74 @@
+#include "cli/json_format.h"
+
+#include "cli/cli_error.h"
+
+namespace tarvex::cli {
+
+namespace {
+
+constexpr const char* kBuildKey = "build";
+
+Json RowsOf(const GameView& view, TableId t) {
+  Json rows = Json::array();
+  const std::vector<Column> cols = view.Columns(t);
+  if (TableOf(t).pairs) {
+    for (const DevicePair& p : view.ReadPairs(t)) {
+      Json row = Json::object();
+      row[cols[0].name] = p.weapon;
+      row[cols[1].name] = GameView::DeviceName(p.device);
+      rows.push_back(std::move(row));
+    }
+    return rows;
+  }
+  const int count = view.RowCount(t);
+  for (int r = 0; r < count; ++r) {
+    Json row = Json::object();
+    for (const Column& c : cols) {
+      Json v = view.Read(t, r, c);
+      if (!v.is_null()) row[c.name] = std::move(v);
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace
+
+std::string ExportJson(const GameView& view, std::span<const TableId> tables) {
+  Json out = Json::object();
+  out[kBuildKey] = {{"row", view.doc().BuildIndex}, {"name", view.doc().Build().name}};
+  for (const TableId t : tables) out[TableOf(t).name] = RowsOf(view, t);
+  std::string text = out.dump(2, ' ', false, Json::error_handler_t::replace);
+  text.push_back('\n');
+  return text;
+}
+
+std::vector<InputTable> ParseJsonImport(const std::string& file, std::string_view content) {
+  Json doc;
+  try {
+    doc = Json::parse(content.begin(), content.end());
+  } catch (const Json::parse_error& e) {
+    std::string what = e.what();
+    if (const auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
+    throw CliError(file + ": not valid JSON: " + what);
+  }
+  if (!doc.is_object()) throw CliError(file + ": not an export: the top level is not an object");
+
+  std::vector<InputTable> tables;
+  for (const auto& [key, value] : doc.items()) {
+    if (key == kBuildKey) continue;  // where the data came from; any build's data may be applied
+    const TableDef* def = FindTable(key);
+    if (def == nullptr) throw CliError(file + ": unknown table \"" + key + "\"");
+    if (!value.is_array()) throw CliError(file + ": " + key + " is not an array of rows");
+    InputTable table{def->id, {}, file};
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      const std::string where = file + " " + key + "[" + std::to_string(i) + "]";
+      if (!value[i].is_object()) throw CliError(where + ": a row is an object of named fields");
+      table.rows.push_back({where, value[i]});
+    }
+    tables.push_back(std::move(table));
+  }
+  return tables;
+}
+
+}  // namespace tarvex::cli

@@ -1,0 +1,67 @@
+#include "cli/open_for_cli.h"
+
+#include <system_error>
+
+#include "cli/cli_error.h"
+#include "core/base/file_io.h"
+#include "core/game/open_game.h"
+
+namespace tarvex::cli {
+
+namespace {
+
+std::string Reason(OpenFailure f) {
+  switch (f) {
+    case OpenFailure::kNone: return "";
+    case OpenFailure::kCannotOpenExe: return "cannot open the file";
+    case OpenFailure::kUnknownBuild:
+      return "not a known build of the game (no known build has this size and signature)";
+    case OpenFailure::kNoMemoryExe:
+    case OpenFailure::kNoMemoryItemDesc:
+    case OpenFailure::kNoMemoryShopDesc: return "not enough memory to read it";
+    case OpenFailure::kCannotOpenArchive:
+      return "cannot open the game's archive, which the missing description file is taken from";
+    case OpenFailure::kCannotOpenItemDesc: return "cannot open the item description file";
+    case OpenFailure::kCannotOpenShopDesc: return "cannot open the shop description file";
+  }
+  return "cannot open";
+}
+
+bool AboutTexts(OpenFailure f) {
+  return f == OpenFailure::kCannotOpenArchive || f == OpenFailure::kCannotOpenItemDesc ||
+         f == OpenFailure::kCannotOpenShopDesc;
+}
+
+}  // namespace
+
+std::optional<int> BuildOfFile(const fs::path& exe) {
+  std::error_code ec;
+  const auto size = fs::file_size(exe, ec);
+  if (ec) return std::nullopt;
+  auto head = ReadFilePrefix(exe, kSignatureOffset + kSignatureSize);
+  if (!head.ok()) return std::nullopt;
+  return DetectBuild(size, *head);
+}
+
+std::unique_ptr<GameDocument> OpenForCli(const fs::path& exe, bool texts_optional) {
+  OpenOutcome opened = OpenGameDocument(exe);
+  if (opened.doc) return std::move(opened.doc);
+  if (!(texts_optional && AboutTexts(opened.failure))) {
+    throw CliError(opened.path + ": " + Reason(opened.failure));
+  }
+  // The executable alone: the same image, build and device fits as a full open.
+  auto doc = std::make_unique<GameDocument>();
+  auto image = ReadWholeFile(exe);
+  const std::optional<int> build = BuildOfFile(exe);
+  if (!image.ok() || !build) throw CliError(PathText(exe) + ": cannot open the file");
+  doc->ExeImage = std::move(*image);
+  doc->ExeSize = static_cast<std::uint32_t>(doc->ExeImage.size());
+  doc->ExePath = exe;
+  doc->GameFolder = exe.parent_path();
+  doc->BuildIndex = *build;
+  doc->NoShopTexts = !doc->Build().HasShopTexts();
+  LoadAttachMatrix(doc->AttachMatrix, doc->ExeImage, doc->Build());
+  return doc;
+}
+
+}  // namespace tarvex::cli

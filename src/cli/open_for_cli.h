@@ -1,0 +1,23 @@
+// Opening a game for the command line with the window's opening routine, its failures told
+// as one line naming the file.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "core/game/document.h"
+
+namespace tarvex::cli {
+
+namespace fs = std::filesystem;
+
+// The build of an executable by its size and signature; nullopt when it is none of them or
+// cannot be read.
+std::optional<int> BuildOfFile(const fs::path& exe);
+
+// Throws CliError when the game cannot be opened. With `texts_optional`, a game whose
+// description files cannot be had opens with the executable alone (empty description buffers).
+std::unique_ptr<GameDocument> OpenForCli(const fs::path& exe, bool texts_optional = false);
+
+}  // namespace tarvex::cli

@@ -1,0 +1,130 @@
+// Every error ends with exit status 2, a message naming the file and the line or the item and
+// field, and every file of the game byte for byte as it was: an import is all or nothing.
+#include "cli_fixture.h"
+
+namespace tarvex::cli {
+namespace {
+
+struct BadImport {
+  const char* name;
+  const char* file;
+  std::string content;
+  std::vector<std::string> message;  // parts the message holds
+};
+
+// A valid first change comes before the fault in every case that allows it.
+const BadImport kBadImports[] = {
+    {"NotJson", "bad.json", "{\"items\": [{\"item\": 5, \"Weight\": 3,}]}",
+     {"bad.json: not valid JSON", "line 1"}},
+    {"NotCsv", "bad.csv", "item,ShortName\r\n5,\"open quote\r\n",
+     {"bad.csv line ", "not valid CSV"}},
+    {"UnknownItem", "bad.csv", "item,Weight\r\n5,3\r\n351,3\r\n",
+     {"bad.csv line 3: no item 351 in this game (items run 0..350)"}},
+    {"UnknownField", "bad.json", "{\"items\": [{\"item\": 5, \"Weight\": 3, \"Wieght\": 4}]}",
+     {"bad.json items[0]: item 5, Wieght: unknown field"}},
+    {"UnknownColumn", "bad.csv", "item,Weight,Wieght\r\n5,3,4\r\n",
+     {"bad.csv line 1: unknown column \"Wieght\""}},
+    {"ValueDoesNotFit", "bad.csv", "item,Weight\r\n5,3\r\n6,300\r\n",
+     {"bad.csv line 3: item 6, Weight: 300 does not fit the field (0..255)"}},
+    {"NotANumber", "bad.csv", "item,Weight\r\n5,3\r\n6,12kg\r\n",
+     {"bad.csv line 3: item 6, Weight: '12kg' is not a valid integer value"}},
+    {"NoSuchListEntry", "bad.json",
+     "{\"items\": [{\"item\": 5, \"Weight\": 3}, {\"item\": 170, \"ArmourType\": \"Шлем\"}]}",
+     {"bad.json items[1]: item 170, ArmourType: no entry \"Шлем\" in the list ArmourType"}},
+    {"FieldOfAnotherBand", "bad.json", "{\"items\": [{\"item\": 5, \"Weight\": 3, \"ArmourStr\": 5}]}",
+     {"item 5, ArmourStr: has no such field"}},
+    {"TextOutsideTheCodePage", "bad.csv", "item,ShortName\r\n5,abc\r\n6,\xE2\x82\xAC\xE2\x98\x83\r\n",
+     {"bad.csv line 3: item 6, ShortName: text", "Windows-1251 cannot hold"}},
+    {"UnknownDevice", "bad.csv", "weapon,device\r\n5,Bipod\r\n6,Scope\r\n",
+     {"bad.csv line 3: weapon 6, device: no device \"Scope\""}},
+    {"BuiltInWithoutThePatch", "bad.json",
+     "{\"items\": [{\"item\": 5, \"Weight\": 3}], \"integrated\": [{\"weapon\": 5, \"built_in\": \"Bipod\"}]}",
+     {"bad.json: integrated: built-in devices need the integration patch"}},
+    {"UnknownTable", "bad.json", "{\"items\": [], \"weapons\": []}", {"unknown table \"weapons\""}},
+    {"SameFieldTwice", "bad.csv", "item,Weight\r\n5,3\r\n5,4\r\n",
+     {"bad.csv line 3: item 5, Weight: given twice"}},
+};
+
+class ImportErrors : public ::testing::TestWithParam<BadImport> {
+ protected:
+  TempDir dir;
+};
+
+TEST_P(ImportErrors, ExitTwoNameThePlaceAndWriteNothing) {
+  const BadImport& c = GetParam();
+  const SyntheticGame game = MakeGame(dir.path(), "game", 2);
+  const fs::path file = dir.path() / c.file;
+  Put(file, c.content);
+  const Snapshot before = Files(dir.path());
+  const RunResult r = RunTool({"import", Str(game.exe_path), Str(file)});
+  EXPECT_EQ(r.status, 2) << r.out;
+  for (const std::string& part : c.message) EXPECT_NE(r.err.find(part), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "") << "no change is printed before the import is known to apply whole";
+  EXPECT_TRUE(Differing(before, Files(dir.path())).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImportErrors, ::testing::ValuesIn(kBadImports),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+class OpenErrors : public ::testing::Test {
+ protected:
+  TempDir dir;
+};
+
+TEST_F(OpenErrors, UnknownBuildAndMissingDescriptionsNameTheFile) {
+  const SyntheticGame game = MakeGame(dir.path(), "game", 2);
+  const fs::path edit = dir.path() / "edit.csv";
+  Put(edit, "item,Weight\r\n5,3\r\n");
+
+  const fs::path stranger = dir.path() / "other.exe";
+  Put(stranger, std::string(5000, 'x'));
+  // No loose item descriptions, and an archive without them.
+  SyntheticGameOptions bare;
+  bare.build = 2;
+  bare.loose_descriptions = false;
+  bare.descriptions_in_archive = false;
+  auto no_texts = MakeSyntheticGame(dir.path() / "bare", bare);
+  ASSERT_TRUE(no_texts.ok());
+
+  struct Case {
+    fs::path exe;
+    std::string message;
+  };
+  for (const Case& c : {Case{stranger, "other.exe: not a known build"},
+                        Case{no_texts->exe_path, "cannot open the item description file"},
+                        Case{dir.path() / "missing.exe", "missing.exe: cannot open the file"}}) {
+    const Snapshot before = Files(dir.path());
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"import", Str(c.exe), Str(edit)},
+          std::vector<std::string>{"export", Str(c.exe)}, std::vector<std::string>{"info", Str(c.exe)}}) {
+      const RunResult r = RunTool(args);
+      EXPECT_EQ(r.status, 2) << args[0];
+      EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(Differing(before, Files(dir.path())).empty()) << c.message;
+  }
+}
+
+TEST_F(OpenErrors, DryRunPrintsTheChangesAndWritesNothing) {
+  const SyntheticGame game = MakeGame(dir.path(), "game", 2);
+  const fs::path edit = dir.path() / "edit.csv";
+  Put(edit, "item,Weight,ArmourType\r\n170,201,Поножи\r\n");
+  const Snapshot before = Files(dir.path());
+  const RunResult r = RunTool({"import", Str(game.exe_path), Str(edit), "--dry-run"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("item 170 Weight: "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("; dry run, nothing written\n"), std::string::npos) << r.out;
+  EXPECT_TRUE(Differing(before, Files(dir.path())).empty());
+}
+
+TEST_F(OpenErrors, BadArgumentsExitTwo) {
+  const SyntheticGame game = MakeGame(dir.path(), "game", 2);
+  EXPECT_EQ(RunTool({"export", Str(game.exe_path), "--only", "items,weapons"}).status, 2);
+  EXPECT_EQ(RunTool({"export", Str(game.exe_path), "--format", "xml"}).status, 2);
+  EXPECT_EQ(RunTool({"export", Str(game.exe_path), "--format", "csv"}).status, 2) << "several tables need a folder";
+  EXPECT_EQ(RunTool({"frobnicate"}).status, 2);
+  EXPECT_EQ(RunTool({"--help"}).status, 0);
+}
+
+}  // namespace
+}  // namespace tarvex::cli

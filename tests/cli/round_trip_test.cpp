@@ -1,0 +1,47 @@
+// Export then import onto the same game changes nothing: no change printed, no byte written.
+#include "cli_fixture.h"
+
+namespace tarvex::cli {
+namespace {
+
+class RoundTrip : public ::testing::TestWithParam<int> {
+ protected:
+  TempDir dir;
+};
+
+TEST_P(RoundTrip, JsonExportImportedOntoTheSameGameWritesNothing) {
+  const SyntheticGame game = MakeGame(dir.path(), "game", GetParam());
+  const fs::path json = dir.path() / "all.json";
+  ASSERT_EQ(RunTool({"export", Str(game.exe_path), "-o", Str(json)}).status, 0);
+  const Snapshot before = Files(game.folder);
+
+  const RunResult r = RunTool({"import", Str(game.exe_path), Str(json)});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "no change; nothing written\n");
+  EXPECT_TRUE(Differing(before, Files(game.folder)).empty());
+  EXPECT_EQ(Text(json), RunTool({"export", Str(game.exe_path)}).out) << "stdout and -o agree";
+}
+
+TEST_P(RoundTrip, EveryCsvTableImportedOntoTheSameGameWritesNothing) {
+  const SyntheticGame game = MakeGame(dir.path(), "game", GetParam());
+  const fs::path csv = dir.path() / "csv";
+  const RunResult exported = RunTool({"export", Str(game.exe_path), "--format", "csv", "-o", Str(csv)});
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  const Snapshot before = Files(game.folder);
+
+  int tables = 0;
+  for (const auto& e : fs::directory_iterator(csv)) {
+    ++tables;
+    const RunResult r = RunTool({"import", Str(game.exe_path), Str(e.path())});
+    EXPECT_EQ(r.status, 0) << e.path() << r.err;
+    EXPECT_EQ(r.out, "no change; nothing written\n") << e.path();
+  }
+  EXPECT_EQ(tables, 11);
+  EXPECT_TRUE(Differing(before, Files(game.folder)).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, RoundTrip, ::testing::ValuesIn(kTestBuilds),
+                         [](const auto& p) { return "Build" + std::to_string(p.param); });
+
+}  // namespace
+}  // namespace tarvex::cli
