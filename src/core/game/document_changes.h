@@ -10,6 +10,7 @@
 
 #include "core/exe/item_fields.h"
 #include "core/game/document_bytes.h"
+#include "core/gamedata/item_texts.h"  // kItemTextCount: the five texts in ItemText order
 
 namespace tarvex {
 
@@ -35,7 +36,6 @@ struct DocumentChange {
   std::size_t offset = 0, size = 0;  // the bytes of the field or text
 };
 
-inline constexpr int kItemTextCount = 5;
 inline constexpr int kIntegratedMaskOffset = 15;  // WeaponRecord byte holding built-in devices
 
 // Items in number order (texts, fields, device fits), then sounds, burst sounds, the second
