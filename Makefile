@@ -4,13 +4,18 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_DIR ?= demo-game
 DEMO_BUILD ?= 2
 ASAN_GUI ?= OFF
+FUZZ_SECONDS ?= 60
 DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev xvfb xauth \
   fontconfig fonts-liberation fonts-dejavu-core \
   qt6-svg-dev desktop-file-utils dpkg-dev file \
-  nlohmann-json3-dev libcli11-dev libcsv-dev
+  nlohmann-json3-dev libcli11-dev libcsv-dev \
+  clang-14 libclang-rt-14-dev llvm-14
 
-.PHONY: all deps configure build test run package asan clean
+# A compiler cache makes rebuilds in fresh clones fast where one is installed; nothing needs it.
+CCACHE := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+.PHONY: all deps configure build test run package asan fuzz clean
 
 all: build
 
@@ -26,7 +31,7 @@ deps:
 	fi
 
 configure: deps
-	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CCACHE)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -46,10 +51,18 @@ package: build
 # Core and generator tests under AddressSanitizer and UndefinedBehaviorSanitizer
 # (ASAN_GUI=ON adds the window tests).
 asan: deps
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTARVEX_SANITIZE=ON -DTARVEX_BENCH=OFF -DTARVEX_GUI=$(ASAN_GUI)
+	cmake -S . -B build-asan $(CCACHE) -DCMAKE_BUILD_TYPE=Debug -DTARVEX_SANITIZE=ON -DTARVEX_BENCH=OFF -DTARVEX_GUI=$(ASAN_GUI)
 	cmake --build build-asan -j $(JOBS)
 	# Qt keeps some of its allocations until the process ends; leaks are not what this run checks there.
 	cd build-asan && $(if $(filter ON,$(ASAN_GUI)),ASAN_OPTIONS=detect_leaks=0) ctest --output-on-failure -j $(JOBS)
 
+# The libFuzzer targets (clang 14, AddressSanitizer and UndefinedBehaviorSanitizer), each run for
+# FUZZ_SECONDS from seeds of the synthetic game generator; fails when one finds anything.
+fuzz: deps
+	cmake -S . -B build-fuzz $(CCACHE) -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTARVEX_FUZZ=ON -DTARVEX_GUI=OFF -DTARVEX_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run_fuzzers.sh build-fuzz
+
 clean:
-	rm -rf $(BUILD_DIR) build-asan
+	rm -rf $(BUILD_DIR) build-asan build-fuzz

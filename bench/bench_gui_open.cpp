@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "core/attach/attach_matrix.h"
@@ -17,6 +18,7 @@
 #include "core/exe/records.h"
 #include "core/gamedata/shifted_text.h"
 #include "core/game/document.h"
+#include "gui/app/item_picture_view.h"
 #include "gui/app/path_text.h"
 #include "gui/app/platform.h"
 #include "gui/app/tform1.h"
@@ -108,7 +110,8 @@ void BM_FloorReadOpenedFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorReadOpenedFiles)->Unit(benchmark::kMillisecond);
 
-// Each item row shown in turn, as clicking down the list does.
+// Each item row shown in turn, as clicking down the list does: names, pages and both
+// pictures (the big one taken out of the big-items archive each time).
 void BM_ShowItemRow(benchmark::State& state) {
   Bench& b = Shared();
   QTableWidget* annot = b.form->Components().Annot;
@@ -244,6 +247,26 @@ void BM_ChangeListWindowFullyEdited(benchmark::State& state) {
   window->hide();
 }
 BENCHMARK(BM_ChangeListWindowFullyEdited)->Unit(benchmark::kMillisecond);
+// The pictures' share of showing a row: both pictures of each item in turn, as the display's
+// last step shows them.
+void BM_ShowItemPictures(benchmark::State& state) {
+  Bench& b = Shared();
+  const GameDocument& doc = *b.form->Document();
+  ItemPictureView view(b.form->Components());
+  std::vector<std::pair<QString, QString>> numbers;
+  for (int n = 0; n < kItemCount; ++n) {
+    numbers.emplace_back(
+        QString::number(doc.ReadField(kAllItemsTable, n, 7, FieldType::kU8).value_or(0)),
+        QString::number(doc.ReadField(kAllItemsTable, n, 8, FieldType::kU8).value_or(0)));
+  }
+  std::size_t n = 0;
+  for (auto _ : state) {
+    const Status shown = view.Show(doc, numbers[n].first, numbers[n].second);
+    if (!shown.ok()) state.SkipWithError("the big-items archive could not be opened");
+    n = (n + 1) % numbers.size();
+  }
+}
+BENCHMARK(BM_ShowItemPictures)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveGame(benchmark::State& state) {
   Bench& b = Shared();

@@ -41,7 +41,9 @@ TEST(ItemFields, ShownAndStoredValuesConvertByTheControlsRule) {
   for (const Case& c : cases) {
     const ItemField& f = *FindItemField(c.field);
     EXPECT_EQ(ShownFromStored(f, c.stored), c.shown) << c.field << " " << c.stored;
-    if (c.shown) EXPECT_EQ(StoredFromShown(f, *c.shown, c.stored), c.stored_back) << c.field;
+    if (c.shown) {
+      EXPECT_EQ(StoredFromShown(f, *c.shown, c.stored), c.stored_back) << c.field;
+    }
   }
   const ItemField& flag = *FindItemField("ItemInseparable");
   EXPECT_EQ(StoredFromShown(flag, 1, 0x0001), 0x8001);

@@ -107,6 +107,21 @@ TEST_F(OpenGame, MissingDescriptionsAreTakenFromTheArchiveAndLeftLoose) {
   EXPECT_TRUE(OpenGameDocument(Exe()).doc);
 }
 
+// The two loose copies go in together: when the shop copy cannot be put in place (a folder
+// stands there), the item copy is not left behind either, and the opening names the file.
+TEST_F(OpenGame, LooseCopiesAreWrittenBothOrNeither) {
+  WriteExe(ExecutableOf(2));
+  WriteArchive({{"itemdesc.edt", Pattern(kDescFileSize, 4)},
+                {"mirandodesc.edt", Pattern(kDescFileSize, 5)}});
+  fs::create_directories(BinaryData() / "mirandodesc.edt");
+  const OpenOutcome out = OpenGameDocument(Exe());
+  EXPECT_FALSE(out.doc);
+  EXPECT_EQ(out.failure, OpenFailure::kCannotOpenShopDesc);
+  EXPECT_EQ(out.path, PathText(BinaryData() / "mirandodesc.edt"));
+  EXPECT_FALSE(fs::exists(BinaryData() / "itemdesc.edt"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(BinaryData()), fs::directory_iterator()), 1);
+}
+
 TEST_F(OpenGame, ExpansionBuildsTakeTheirOwnDescriptionName) {
   WriteExe(ExecutableOf(17));
   WriteArchive({{"Itmdsc25.edt", Pattern(kDescFileSize, 6)}});

@@ -209,5 +209,43 @@ TEST_F(NameTables, SoundNamesFillTheirEntryAndAreCutToIt) {
   EXPECT_EQ(ReadSoundName(exe, b, -1), "");
 }
 
+// The numbers of a row: two on pair rows, four on combination rows, written as the low 16 bits
+// within the row's entry and nowhere else; other rows and numbers take nothing.
+TEST_F(NameTables, RowNumbersAreWrittenInsideTheirEntryOnly) {
+  const struct {
+    AttachRowKind kind;
+    int entry, n;
+    std::int64_t value;
+    bool written;
+  } cases[] = {
+      {AttachRowKind::kAttach, 0, 1, 207, true},
+      {AttachRowKind::kExclude, 3, 0, -1, true},
+      {AttachRowKind::kExclude, 3, 2, 5, false},  // a pair has no third number
+      {AttachRowKind::kCombine2, 1, 3, 70000, true},
+      {AttachRowKind::kCombine3, 4, 3, 12, true},  // the last entry of the table
+      {AttachRowKind::kCombine3, 5, 0, 12, false},  // past the table
+      {AttachRowKind::kAmmoType, 0, 0, 12, false},
+      {AttachRowKind::kNone, 0, 0, 12, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind) * 100 + c.entry * 10 + c.n);
+    std::fill(exe.begin(), exe.end(), 0xAA);
+    const OtherRow r{c.kind, c.entry};
+    EXPECT_EQ(WriteOtherRowNumber(exe, b, r, c.n, c.value), c.written);
+    if (!c.written) {
+      EXPECT_TRUE(OnlyChanged(0, 0));
+      continue;
+    }
+    const std::size_t at = OtherRowEntryOffset(b, r) + 2 * static_cast<std::size_t>(c.n);
+    EXPECT_EQ(DecodeU16(exe.data() + at), static_cast<std::uint16_t>(c.value));
+    EXPECT_TRUE(OnlyChanged(at, 2));
+  }
+  EXPECT_EQ(NumbersInRow(AttachRowKind::kAmmoAttach), 2);
+  EXPECT_EQ(NumbersInRow(AttachRowKind::kCombine2), 4);
+  // An image too short for the table takes nothing.
+  Bytes tiny(16, 0);
+  EXPECT_FALSE(WriteOtherRowNumber(tiny, b, {AttachRowKind::kAttach, 0}, 0, 1));
+}
+
 }  // namespace
 }  // namespace tarvex

@@ -1,13 +1,18 @@
 #include "core/game/save_game.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <map>
 
 #include "core/attach/relation_tables.h"
 #include "core/base/file_io.h"
+#include "failing_file_calls.h"
 #include "support/temp_dir.h"
 
 namespace tarvex {
@@ -25,9 +30,9 @@ Bytes Pattern(std::size_t size, std::uint8_t seed) {
 // already differ from the disk.
 class SaveGame : public ::testing::Test {
  protected:
-  void MakeGame(int build) {
+  void MakeGame(int build, const fs::path& base = {}) {
     const GameBuild& b = BuildTable[build];
-    folder = dir.path() / "game";
+    folder = (base.empty() ? dir.path() : base) / "game";
     fs::create_directories(folder / "data" / "binarydata");
     doc.BuildIndex = build;
     doc.GameFolder = folder;
@@ -113,16 +118,14 @@ TEST_F(SaveGame, MissingItemDescriptionFileStopsBeforeAnythingElse) {
   EXPECT_EQ(doc.ExeImage, image_before);  // the fit table was not rebuilt either
 }
 
-TEST_F(SaveGame, MissingShopDescriptionFileStopsAfterTheItemDescriptions) {
+TEST_F(SaveGame, MissingShopDescriptionFileStopsTheSaveWithNothingWritten) {
   MakeGame(16);
   fs::remove(doc.ShopDescPath);
-  const Bytes exe_before = Disk(doc.ExePath);
+  const auto before = Snapshot();
   const SaveOutcome out = SaveGameFiles(doc);
   EXPECT_EQ(out.failed_step, Step::kShopDesc);
   EXPECT_EQ(out.failure.path(), PathText(doc.ShopDescPath));
-  EXPECT_EQ(Disk(doc.ItemDescPath), doc.ItemDescBuffer);
-  EXPECT_FALSE(FileExists(doc.ShopDescPath));
-  EXPECT_EQ(Disk(doc.ExePath), exe_before);
+  EXPECT_EQ(Snapshot(), before);  // the item descriptions were not replaced either
 }
 
 TEST_F(SaveGame, DescriptionFilesOfOtherLengthsAreOverlaid) {
@@ -160,7 +163,8 @@ TEST_F(SaveGame, ExecutableThatCannotBeReplacedIsReportedAndKept) {
   EXPECT_EQ(out.failed_step, Step::kExe);
   EXPECT_EQ(out.failure.path(), PathText(doc.ExePath));
   EXPECT_TRUE(DirectoryExists(doc.ExePath));
-  EXPECT_EQ(Disk(doc.ItemDescPath), doc.ItemDescBuffer);  // the steps before it were done
+  EXPECT_EQ(Disk(doc.ItemDescPath), Pattern(kDescFileSize, 20));  // all or nothing
+  EXPECT_FALSE(out.PartlyReplaced());
 }
 
 TEST_F(SaveGame, ExecutableInAMissingFolderIsReported) {
@@ -213,6 +217,100 @@ TEST_F(SaveGame, IncompleteDocumentWritesNothing) {
     EXPECT_FALSE(out.failure.ok()) << c.what;
     EXPECT_EQ(Snapshot(), before) << c.what;
   }
+}
+
+
+// Every call of the writer made to fail in turn, at every position it has in a whole save:
+// before the renames nothing changes (no file replaced, no temporary file left); a failed
+// rename leaves the files before it replaced, it and the later ones as they were, and says so.
+TEST_F(SaveGame, EveryFailedCallOfAWholeSaveLeavesAllFilesOldOrSaysWhichAreNew) {
+  for (const int build : {16, 17}) {
+    SCOPED_TRACE("build " + std::to_string(build));
+    MakeGame(build);
+    SetDeviceFit(doc.AttachMatrix, 5, 207);
+    const auto before = Snapshot();
+    // The files in the order the save replaces them, with the content each gets.
+    std::vector<std::pair<fs::path, Bytes>> targets = {{doc.ItemDescPath, doc.ItemDescBuffer}};
+    if (!doc.NoShopTexts) targets.push_back({doc.ShopDescPath, doc.ShopDescBuffer});
+    GameDocument probe = doc;
+    RebuildDeviceFitTable(probe.AttachMatrix, probe.ExeImage, probe.Build());
+    targets.push_back({doc.ExePath, probe.ExeImage});
+
+    FailingFileCalls counting(Fault::kCreate, 0);
+    {
+      GameDocument clean = doc;
+      ASSERT_TRUE(SaveGameFiles(clean, counting).failure.ok());
+      for (const auto& [path, content] : targets) ASSERT_EQ(Disk(path), content);
+      ASSERT_GT(counting.Count(Fault::kWrite), 10);  // several writes per file
+    }
+    for (const Fault fault : kAllFaults) {
+      const int calls = counting.Count(fault == Fault::kShortWrite ? Fault::kWrite : fault);
+      ASSERT_GT(calls, 0) << FaultName(fault);
+      for (int n = 1; n <= calls; ++n) {
+        SCOPED_TRACE(std::string(FaultName(fault)) + " #" + std::to_string(n));
+        for (const auto& [path, content] : before) Put(path, content);
+        GameDocument d = doc;
+        FailingFileCalls failing(fault, n);
+        const SaveOutcome out = SaveGameFiles(d, failing);
+        ASSERT_FALSE(out.failure.ok());
+        EXPECT_EQ(out.failure.path(), failing.failed_path());
+        const auto it = std::find_if(targets.begin(), targets.end(), [&](const auto& t) {
+          return PathText(t.first) == out.failure.path();
+        });
+        ASSERT_NE(it, targets.end());
+        const auto failed = static_cast<std::size_t>(it - targets.begin());
+        const Step steps[] = {Step::kItemDesc, doc.NoShopTexts ? Step::kExe : Step::kShopDesc,
+                              Step::kExe};
+        EXPECT_EQ(out.failed_step, steps[failed]);
+        const auto after = Snapshot();
+        EXPECT_EQ(after.size(), before.size());  // no temporary file left
+        if (fault != Fault::kRename) {
+          EXPECT_EQ(after, before);
+          EXPECT_FALSE(out.PartlyReplaced());
+          continue;
+        }
+        std::vector<std::string> replaced, kept;
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+          const bool is_new = i < failed;
+          EXPECT_EQ(after.at(targets[i].first), is_new ? targets[i].second : before.at(targets[i].first));
+          (is_new ? replaced : kept).push_back(PathText(targets[i].first));
+        }
+        EXPECT_EQ(out.replaced, replaced);
+        EXPECT_EQ(out.not_replaced, kept);
+      }
+    }
+    for (const auto& [path, content] : before) Put(path, content);
+  }
+}
+
+// The case as a user meets it: a disk with room for the new description files but not for the
+// new executable. Needs a small file system of its own, which only root can mount.
+TEST_F(SaveGame, FullDiskLeavesEveryFileAsItWas) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+  const std::size_t exe_size = BuildTable[16].file_size;
+  // Room for the old files and the two new description files, not for a new executable.
+  const std::size_t room = exe_size + 4 * kDescFileSize + 256 * 1024;
+  const fs::path small = dir.path() / "small";
+  fs::create_directory(small);
+  const std::string options = "size=" + std::to_string(room);
+  if (::mount("tmpfs", small.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+    GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
+  }
+  struct Unmount {
+    fs::path at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{small};
+
+  MakeGame(16, small);
+  SetDeviceFit(doc.AttachMatrix, 5, 207);
+  const auto before = Snapshot();
+  const SaveOutcome out = SaveGameFiles(doc);
+  EXPECT_EQ(out.failed_step, Step::kExe);
+  EXPECT_EQ(out.failure.path(), PathText(doc.ExePath));
+  EXPECT_NE(out.failure.detail().find("No space left on device"), std::string::npos)
+      << out.failure.detail();
+  EXPECT_EQ(Snapshot(), before);  // old descriptions beside the old executable, no temporary file
+  EXPECT_FALSE(out.PartlyReplaced());
 }
 
 }  // namespace

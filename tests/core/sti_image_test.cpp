@@ -237,6 +237,9 @@ TEST(StiImage, DamagedFilesFailClearly) {
        1, 2, StatusCode::kCorrupt},
       {"data length past the end", with([&](Bytes& f) { EncodeU32(&f[table + 4], 0xFFFFFFFF); }), 0,
        2, StatusCode::kCorrupt},
+      // Otherwise whole, but flagged as a 16-bit picture: its bytes are no palette or table.
+      {"16-bit flag", with([&](Bytes& f) { EncodeU32(&f[kStiFlagsOffset], kStiFlagRgb); }), 0, 2,
+       StatusCode::kCorrupt},
       {"too large", with([&](Bytes& f) {
          EncodeU16(&f[table + kStiRecordWidth], 65535);
          EncodeU16(&f[table + kStiRecordHeight], 86);
@@ -247,6 +250,8 @@ TEST(StiImage, DamagedFilesFailClearly) {
     const auto r = DecodeSubImage(c.file, c.index, c.count, p);
     EXPECT_EQ(r.ok() ? StatusCode::kOk : r.status().code(), c.code) << c.what;
   }
+  // Other flags (indexed, compressed) are the ordinary pictures'.
+  EXPECT_TRUE(DecodeSubImage(with([&](Bytes& f) { EncodeU32(&f[kStiFlagsOffset], 0x28); }), 1, 2, p).ok());
   // Just below the limit still decodes: 65535 wide, 85 rows (16711680 bytes).
   const Bytes big = with([&](Bytes& f) {
     EncodeU16(&f[table + kStiRecordWidth], 65535);

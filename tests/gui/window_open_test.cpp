@@ -206,11 +206,15 @@ TEST_F(OpenTest, AMissingPictureArchiveIsReportedAndOpeningGoesOn) {
   SyntheticGameOptions options;
   options.with_archives = false;  // description files are loose, small pictures are not
   const SyntheticGame game = StartWithGame(options);
-  ASSERT_EQ(platform_.messages.size(), 1u);
+  // The small pictures at opening, then the big picture of the first item shown.
+  ASSERT_EQ(platform_.messages.size(), 2u);
   EXPECT_EQ(platform_.messages[0].caption, QStringLiteral("Ошибочка!!!"));
   EXPECT_EQ(platform_.messages[0].text,
             QStringLiteral("Не могу открыть файл ") +
                 QStringFromPath(game.folder / "Data" / "interface.slf"));
+  EXPECT_EQ(platform_.messages[1].text,
+            QStringLiteral("Не могу открыть файл ") +
+                QStringFromPath(game.folder / "Data" / "bigitems.slf"));
   EXPECT_EQ(Annot()->rowCount(), 659);
   EXPECT_TRUE(form_->EditGuard());
 }

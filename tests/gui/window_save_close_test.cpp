@@ -169,8 +169,9 @@ TEST_F(CloseTest, ClosingAsksOnlyWithUnsavedEditsAndActsOnTheAnswer) {
        }, true, MessageAnswer::kNo, false, true, false},
       {"No", type_one, true, MessageAnswer::kNo, false, true, false},
       {"Yes", type_one, true, MessageAnswer::kYes, false, true, true},
-      // The item descriptions are written before the shop file is found missing.
-      {"Yes, save fails", type_one, true, MessageAnswer::kYes, true, false, true},
+      // A save writes all files or none: the shop file is missing, so the item descriptions
+      // are not replaced either.
+      {"Yes, save fails", type_one, true, MessageAnswer::kYes, true, false, false},
       {"saved before", [](CloseTest& t) {
          t.TypeInto("ShortName", QStringLiteral("k"));
          t.SaveWithCtrlS();

@@ -48,7 +48,7 @@ int ItemOfPicture(const SyntheticCatalog& catalog, int group, int picture) {
   return -1;
 }
 
-Bytes MakeSmallPictureFile(const SyntheticCatalog& catalog, int group, std::uint32_t seed) {
+std::vector<IndexImage> DrawSmallPictures(const SyntheticCatalog& catalog, int group, std::uint32_t seed) {
   SyntheticRandom rng = SyntheticRandom::For(seed, "small picture " + std::to_string(group));
   std::vector<IndexImage> images;
   const int count = group >= 0 && group < kPictureGroupCount ? catalog.pictures_in_group[static_cast<std::size_t>(group)] : 0;
@@ -57,15 +57,23 @@ Bytes MakeSmallPictureFile(const SyntheticCatalog& catalog, int group, std::uint
     const ItemKind kind = item < 0 ? ItemKind::kGear : catalog.items[static_cast<std::size_t>(item)].kind;
     images.push_back(DrawItemPicture(kind, PictureScale::kSmall, rng));
   }
-  return EncodeStiFile(MakeEarthyPalette(), images);
+  return images;
 }
 
-Bytes MakeBigPictureFile(const SyntheticCatalog& catalog, int group, int picture, std::uint32_t seed) {
+IndexImage DrawBigPicture(const SyntheticCatalog& catalog, int group, int picture, std::uint32_t seed) {
   SyntheticRandom rng =
       SyntheticRandom::For(seed, "big picture " + std::to_string(group) + " " + std::to_string(picture));
   const int item = ItemOfPicture(catalog, group, picture);
   const ItemKind kind = item < 0 ? ItemKind::kGear : catalog.items[static_cast<std::size_t>(item)].kind;
-  return EncodeStiFile(MakeEarthyPalette(), {DrawItemPicture(kind, PictureScale::kBig, rng)});
+  return DrawItemPicture(kind, PictureScale::kBig, rng);
+}
+
+Bytes MakeSmallPictureFile(const SyntheticCatalog& catalog, int group, std::uint32_t seed) {
+  return EncodeStiFile(MakeEarthyPalette(), DrawSmallPictures(catalog, group, seed));
+}
+
+Bytes MakeBigPictureFile(const SyntheticCatalog& catalog, int group, int picture, std::uint32_t seed) {
+  return EncodeStiFile(MakeEarthyPalette(), {DrawBigPicture(catalog, group, picture, seed)});
 }
 
 std::string StandardSmallPictureName(int group) {

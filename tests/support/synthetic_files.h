@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/bytes.h"
 #include "support/synthetic_catalog.h"
+#include "support/synthetic_sti.h"
 
 namespace tarvex::synthetic {
 
@@ -20,6 +22,11 @@ Bytes MakeShopDescriptionFile(const SyntheticCatalog& catalog);
 // p being picture p. The big picture of (group, picture): one sub-image.
 Bytes MakeSmallPictureFile(const SyntheticCatalog& catalog, int group, std::uint32_t seed);
 Bytes MakeBigPictureFile(const SyntheticCatalog& catalog, int group, int picture, std::uint32_t seed);
+
+// The drawings those files are made from (palette indices, 0 transparent; the palette is
+// MakeEarthyPalette()): what a viewer of the files must show.
+std::vector<IndexImage> DrawSmallPictures(const SyntheticCatalog& catalog, int group, std::uint32_t seed);
+IndexImage DrawBigPicture(const SyntheticCatalog& catalog, int group, int picture, std::uint32_t seed);
 
 // The item of a (group, picture); -1 when no item uses it.
 int ItemOfPicture(const SyntheticCatalog& catalog, int group, int picture);

@@ -140,6 +140,27 @@ std::size_t OtherRowEntryOffset(const GameBuild& b, OtherRow r) {
   return span.start + static_cast<std::size_t>(r.entry) * span.entry_size;
 }
 
+int NumbersInRow(AttachRowKind kind) {
+  switch (kind) {
+    case AttachRowKind::kAttach:
+    case AttachRowKind::kAmmoAttach:
+    case AttachRowKind::kExclude: return kPairEntrySize / 2;
+    case AttachRowKind::kCombine2:
+    case AttachRowKind::kCombine3: return kCombineEntrySize / 2;
+    case AttachRowKind::kAmmoType:
+    case AttachRowKind::kNone: break;
+  }
+  return 0;
+}
+
+bool WriteOtherRowNumber(MutableByteSpan exe, const GameBuild& b, OtherRow r, int n,
+                         std::int64_t value) {
+  if (n < 0 || n >= NumbersInRow(r.kind)) return false;
+  const std::size_t entry = OtherRowEntryOffset(b, r);
+  if (entry == kNoRecord) return false;
+  return WriteFieldAt(exe, entry + 2 * static_cast<std::size_t>(n), FieldType::kU16, value);
+}
+
 std::string ReadAmmoTypeName(ByteSpan exe, const GameBuild& b, RelationTable names, int k) {
   if (!IsNameTable(names)) return {};
   const TableSpan span = RelationTableSpan(b, names);

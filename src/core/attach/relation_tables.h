@@ -47,6 +47,13 @@ int OtherRowCount(const GameBuild& b);  // rows including the header row 0
 // File offset of the row's entry (for an ammunition type, its long-name entry); kNoRecord
 // for kNone or an entry outside its table.
 std::size_t OtherRowEntryOffset(const GameBuild& b, OtherRow r);
+// 16-bit numbers a row of the kind shows in columns 1..: 2 for the pair tables, 4 for the
+// combinations, 0 for the names and kNone.
+int NumbersInRow(AttachRowKind kind);
+// Stores the low 16 bits of `value` as number `n` (0-based) of the row's entry; false, and
+// nothing written, when the row has no such number or its entry lies outside the image.
+bool WriteOtherRowNumber(MutableByteSpan exe, const GameBuild& b, OtherRow r, int n,
+                         std::int64_t value);
 
 inline constexpr int kAmmoTypeNameUnits = 20;  // 16-bit units of 40-byte entries
 inline constexpr int kSoundCount = 291, kBurstSoundCount = 17;

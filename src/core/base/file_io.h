@@ -31,7 +31,8 @@ Result<Bytes> ReadFilePrefix(const fs::path& path, std::uint64_t max_bytes);
 // folder, flushed to disk, then renamed over the target. A failed or short write leaves
 // the target as it was and is reported with the target's path. An existing target keeps
 // its permission bits; a target that may not be written is not replaced. A symbolic link is
-// followed: the file it points to is replaced and the link stays.
+// followed: the file it points to is replaced and the link stays. Several files that must
+// change together go through a FileSetWriter instead.
 Status WriteFileAtomically(const fs::path& target, ByteSpan data);
 
 }  // namespace tarvex

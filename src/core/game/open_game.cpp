@@ -1,12 +1,14 @@
 #include "core/game/open_game.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <new>
 #include <string_view>
 #include <system_error>
 
 #include "core/attach/attach_matrix.h"
+#include "core/base/file_set_writer.h"
 #include "core/exe/build_table.h"
 #include "core/gamedata/game_path.h"
 #include "core/gamedata/slf_archive.h"
@@ -32,13 +34,12 @@ bool SameNameIgnoringAsciiCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Takes the first entry (in entry order) named like one of `names` out of the archive
-// and leaves it as a loose file at `loose_path`. Only a failure to open the archive is
-// reported; a missing entry or a failed copy shows up when the loose file is opened.
-bool ExtractFromArchive(const fs::path& archive_path, std::span<const std::string_view> names,
-                        const fs::path& loose_path) {
+// The first entry (in entry order) named like one of `names` in the archive; none when there
+// is no such entry or its bytes cannot be read. Fails only when the archive cannot be opened.
+Result<std::optional<Bytes>> ExtractFromArchive(const fs::path& archive_path,
+                                                std::span<const std::string_view> names) {
   auto archive = SlfArchive::Open(archive_path);
-  if (!archive.ok()) return false;
+  if (!archive.ok()) return archive.status();
   for (int k = 0; k < archive->EntryCount(); ++k) {
     const auto entry = archive->Entry(k);
     if (!entry) break;  // this record and every later one would start before the file
@@ -47,18 +48,43 @@ bool ExtractFromArchive(const fs::path& archive_path, std::span<const std::strin
     });
     if (!wanted) continue;
     auto bytes = archive->ReadEntry(*entry);
-    archive->Close();
-    if (bytes.ok()) CopyEntryOut(*bytes, loose_path);
-    return true;
+    if (!bytes.ok()) return std::optional<Bytes>();
+    return std::optional<Bytes>(std::move(*bytes));
   }
-  archive->Close();
-  return true;
+  return std::optional<Bytes>();
 }
 
-// Reads at most kDescFileSize bytes into a zero-filled buffer of exactly that size.
-OpenFailure ReadDescription(const fs::path& path, Bytes& buffer, OpenFailure cannot_open,
-                            OpenFailure no_memory) {
-  auto bytes = ReadFilePrefix(path, kDescFileSize);
+// Copies the description files taken out of the archive to their loose places: both or
+// neither, so that a game folder never holds one loose copy without the other. The bytes are
+// read from the copies' content, which is what the loose files hold once written.
+class LooseCopies {
+ public:
+  // Stages `bytes` for `path`; false when there are none or the copy cannot be written, which
+  // opening reports as the loose file it then cannot open.
+  bool Stage(const std::optional<Bytes>& bytes, const fs::path& path) {
+    if (!bytes || !writer_.Stage(path, *bytes).ok()) {
+      writer_.Abandon();
+      failed_ = true;
+    }
+    return !failed_;
+  }
+  // The index of the copy whose rename failed, or -1.
+  int Commit() { return failed_ ? -1 : writer_.Commit().failed_index; }
+
+ private:
+  FileSetWriter writer_;
+  bool failed_ = false;
+};
+
+// Takes at most kDescFileSize bytes into a zero-filled buffer of exactly that size: those of
+// the copy just taken out of the archive, else those of the file.
+OpenFailure ReadDescription(const fs::path& path, const std::optional<Bytes>& copy, Bytes& buffer,
+                            OpenFailure cannot_open, OpenFailure no_memory) {
+  Result<Bytes> bytes = copy ? Result<Bytes>(Bytes(copy->begin(),
+                                                   copy->begin() + static_cast<std::ptrdiff_t>(
+                                                                       std::min(copy->size(),
+                                                                                kDescFileSize))))
+                             : ReadFilePrefix(path, kDescFileSize);
   if (!bytes.ok()) return cannot_open;
   try {
     buffer.assign(kDescFileSize, 0);
@@ -101,16 +127,23 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path) {
   const GameBuild& row = BuildTable[*build];
   const fs::path archive_path = ResolveGamePath(doc->GameFolder, kBinaryDataArchive);
 
+  // Description files missing as loose files come out of the archive; their loose copies are
+  // written together once both are known.
+  LooseCopies copies;
+  std::optional<Bytes> item_copy, shop_copy;
   doc->ItemDescPath = ResolveGamePath(doc->GameFolder, row.item_desc_file);
   if (!FileExists(doc->ItemDescPath)) {
     const fs::path data_folder = ResolveGamePath(doc->GameFolder, "\\Data\\BinaryData");
     if (!DirectoryExists(data_folder)) fs::create_directory(data_folder, ec);  // not reported
     // The folder may have been created just now under another spelling.
     doc->ItemDescPath = ResolveGamePath(doc->GameFolder, row.item_desc_file);
-    if (!ExtractFromArchive(archive_path, kItemDescEntries, doc->ItemDescPath))
-      return Failed(OpenFailure::kCannotOpenArchive, archive_path);
+    auto extracted = ExtractFromArchive(archive_path, kItemDescEntries);
+    if (!extracted.ok()) return Failed(OpenFailure::kCannotOpenArchive, archive_path);
+    if (!copies.Stage(*extracted, doc->ItemDescPath))
+      return Failed(OpenFailure::kCannotOpenItemDesc, doc->ItemDescPath);
+    item_copy = std::move(*extracted);
   }
-  if (auto f = ReadDescription(doc->ItemDescPath, doc->ItemDescBuffer,
+  if (auto f = ReadDescription(doc->ItemDescPath, item_copy, doc->ItemDescBuffer,
                                OpenFailure::kCannotOpenItemDesc, OpenFailure::kNoMemoryItemDesc);
       f != OpenFailure::kNone)
     return Failed(f, doc->ItemDescPath);
@@ -118,13 +151,27 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path) {
   doc->NoShopTexts = !row.HasShopTexts();
   if (!doc->NoShopTexts) {
     doc->ShopDescPath = ResolveGamePath(doc->GameFolder, row.shop_desc_file);
-    if (!FileExists(doc->ShopDescPath) &&
-        !ExtractFromArchive(archive_path, kShopDescEntries, doc->ShopDescPath))
-      return Failed(OpenFailure::kCannotOpenArchive, archive_path);
-    if (auto f = ReadDescription(doc->ShopDescPath, doc->ShopDescBuffer,
+    if (!FileExists(doc->ShopDescPath)) {
+      auto extracted = ExtractFromArchive(archive_path, kShopDescEntries);
+      if (!extracted.ok()) return Failed(OpenFailure::kCannotOpenArchive, archive_path);
+      if (!copies.Stage(*extracted, doc->ShopDescPath))
+        return Failed(OpenFailure::kCannotOpenShopDesc, doc->ShopDescPath);
+      shop_copy = std::move(*extracted);
+    }
+    if (auto f = ReadDescription(doc->ShopDescPath, shop_copy, doc->ShopDescBuffer,
                                  OpenFailure::kCannotOpenShopDesc, OpenFailure::kNoMemoryShopDesc);
         f != OpenFailure::kNone)
       return Failed(f, doc->ShopDescPath);
+  }
+  // Saving needs both loose files: one that could not be put in place fails the opening.
+  switch (copies.Commit()) {
+    case -1:
+      break;
+    case 0:
+      return Failed(item_copy ? OpenFailure::kCannotOpenItemDesc : OpenFailure::kCannotOpenShopDesc,
+                    item_copy ? doc->ItemDescPath : doc->ShopDescPath);
+    default:
+      return Failed(OpenFailure::kCannotOpenShopDesc, doc->ShopDescPath);
   }
 
   doc->AttachMatrix.Clear();

@@ -1,9 +1,11 @@
 #include "core/game/save_game.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/attach/attach_matrix.h"
 #include "core/base/file_io.h"
+#include "core/base/file_set_writer.h"
 
 namespace tarvex {
 
@@ -24,19 +26,19 @@ bool DescriptionReady(const fs::path& path, const Bytes& buffer) {
 
 // The file keeps its length when longer than the buffer; only its first bytes are replaced.
 // It must exist already: saving never creates a description file.
-Status OverlayDescriptionFile(const fs::path& path, const Bytes& buffer) {
+Status StageDescriptionFile(FileSetWriter& writer, const fs::path& path, const Bytes& buffer) {
   if (!FileExists(path)) return Status::NotFound(PathText(path), "description file not found");
   auto existing = ReadWholeFile(path);
   if (!existing.ok()) return existing.status();
   Bytes content = std::move(*existing);
   if (content.size() < buffer.size()) content.resize(buffer.size());
   std::copy(buffer.begin(), buffer.end(), content.begin());
-  return WriteFileAtomically(path, content);
+  return writer.Stage(path, content);
 }
 
 }  // namespace
 
-SaveOutcome SaveGameFiles(GameDocument& doc) {
+SaveOutcome SaveGameFiles(GameDocument& doc, FileCalls& calls) {
   // Check the whole document before writing anything, so a document that was never opened
   // completely cannot leave some files written and others not, nor truncate the executable.
   if (!DescriptionReady(doc.ItemDescPath, doc.ItemDescBuffer)) {
@@ -52,21 +54,37 @@ SaveOutcome SaveGameFiles(GameDocument& doc) {
                                      "no complete executable loaded"));
   }
 
-  if (Status st = OverlayDescriptionFile(doc.ItemDescPath, doc.ItemDescBuffer); !st.ok()) {
+  // Nothing is replaced until every file is written: a failure on the way gives the set up
+  // (the writer's destructor) and leaves the game folder as it was.
+  FileSetWriter writer(calls);
+  std::vector<Step> staged;
+  if (Status st = StageDescriptionFile(writer, doc.ItemDescPath, doc.ItemDescBuffer); !st.ok()) {
     return Failed(Step::kItemDesc, std::move(st));
   }
+  staged.push_back(Step::kItemDesc);
   if (!doc.NoShopTexts) {
-    if (Status st = OverlayDescriptionFile(doc.ShopDescPath, doc.ShopDescBuffer); !st.ok()) {
+    if (Status st = StageDescriptionFile(writer, doc.ShopDescPath, doc.ShopDescBuffer); !st.ok()) {
       return Failed(Step::kShopDesc, std::move(st));
     }
+    staged.push_back(Step::kShopDesc);
   }
 
   SaveOutcome outcome;
   outcome.fit_overflow =
       RebuildDeviceFitTable(doc.AttachMatrix, doc.ExeImage, doc.Build()).overflow;
-  if (Status st = WriteFileAtomically(doc.ExePath, doc.ExeImage); !st.ok()) {
+  if (Status st = writer.Stage(doc.ExePath, doc.ExeImage); !st.ok()) {
     outcome.failure = std::move(st);
     outcome.failed_step = Step::kExe;
+    return outcome;
+  }
+  staged.push_back(Step::kExe);
+
+  CommitOutcome commit = writer.Commit();
+  if (!commit.failure.ok()) {
+    outcome.failure = std::move(commit.failure);
+    outcome.failed_step = staged[static_cast<std::size_t>(commit.failed_index)];
+    outcome.replaced = std::move(commit.replaced);
+    outcome.not_replaced = std::move(commit.not_replaced);
   }
   return outcome;
 }

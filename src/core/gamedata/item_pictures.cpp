@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/base/file_io.h"
+#include "core/base/file_set_writer.h"
 #include "core/gamedata/game_path.h"
 #include "core/gamedata/slf_archive.h"
 
@@ -51,10 +52,30 @@ void LoadLoose(const fs::path& path, SmallPictureSlot& slot) {
   slot.loaded = true;
 }
 
-// Takes `name` out of the interface archive into the slot and leaves a loose copy at
-// `loose`. Fails only when the archive cannot be opened.
+// The loose copies of the pictures taken out of the archive, written all or none when the
+// loading ends; a copy that cannot be written is not needed now, so none is.
+class LooseCopies {
+ public:
+  void Stage(const fs::path& path, ByteSpan bytes) {
+    if (failed_) return;
+    if (!writer_.Stage(path, bytes).ok()) {
+      writer_.Abandon();
+      failed_ = true;
+    }
+  }
+  void Commit() {
+    if (!failed_) writer_.Commit();
+  }
+
+ private:
+  FileSetWriter writer_;
+  bool failed_ = false;
+};
+
+// Takes `name` out of the interface archive into the slot and stages a loose copy at `loose`.
+// Fails only when the archive cannot be opened.
 Status LoadFromArchive(const fs::path& game_folder, const std::string& name, const fs::path& loose,
-                       SmallPictureSlot& slot) {
+                       SmallPictureSlot& slot, LooseCopies& copies) {
   auto archive = SlfArchive::Open(ResolveGamePath(game_folder, kInterfaceArchive));
   if (!archive.ok()) return archive.status();
   const auto entry = archive->FindEntry(name);
@@ -64,7 +85,7 @@ Status LoadFromArchive(const fs::path& game_folder, const std::string& name, con
   if (!bytes.ok()) return Status::Ok();
   slot.file = std::move(*bytes);
   slot.loaded = true;
-  CopyEntryOut(slot.file, loose);  // a loose copy that cannot be written is not needed now
+  copies.Stage(loose, slot.file);
   return Status::Ok();
 }
 
@@ -106,6 +127,7 @@ Status LoadSmallPictures(const fs::path& game_folder, std::string_view build_nam
   }
 
   Status outcome;
+  LooseCopies copies;
   for (int group = 0; group < kSmallGroups; ++group) {
     SmallPictureSlot& slot = set[static_cast<std::size_t>(group)];
     const std::string standard = kSmallFiles[static_cast<std::size_t>(group)].standard;
@@ -117,10 +139,11 @@ Status LoadSmallPictures(const fs::path& game_folder, std::string_view build_nam
     } else if (FileExists(loose)) {
       LoadLoose(loose, slot);
     } else {
-      outcome = LoadFromArchive(game_folder, standard, loose, slot);
+      outcome = LoadFromArchive(game_folder, standard, loose, slot, copies);
       if (!outcome.ok()) break;
     }
   }
+  copies.Commit();
 
   for (SmallPictureSlot& slot : set) {
     if (!slot.loaded) continue;

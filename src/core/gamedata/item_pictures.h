@@ -42,10 +42,10 @@ using SmallPictureSet = std::array<SmallPictureSlot, 4>;
 // Fills `set` (emptied first) with the four small-picture files, creating the interface folder
 // with its parents when missing. A group's loose file is used when it exists ("DI5 Rus" always
 // reads its own loose files for groups 0..2); otherwise the file is taken out of the interface
-// archive and written as a loose copy (a failed copy is ignored). A loose file that cannot be
-// read or an archive without the entry leaves that slot empty and goes on. When the archive
-// cannot be opened, the result names it (kNotFound or kIoError, path = the archive's path) and
-// the later groups stay empty.
+// archive and written as a loose copy (the copies are written all or none; a failed copy is
+// ignored). A loose file that cannot be read or an archive without the entry leaves that slot
+// empty and goes on. When the archive cannot be opened, the result names it (kNotFound or
+// kIoError, path = the archive's path) and the later groups stay empty.
 Status LoadSmallPictures(const fs::path& game_folder, std::string_view build_name,
                          SmallPictureSet& set);
 

@@ -128,6 +128,9 @@ Result<DecodedImage> DecodeSubImage(ByteSpan sti, std::uint16_t index, std::uint
                                    std::to_string(count));
   }
   if (sti.size() < kStiTableOffset) return Status::Corrupt("", "file too short for its palette");
+  if ((DecodeU32(sti.data() + kStiFlagsOffset) & kStiFlagRgb) != 0) {
+    return Status::Corrupt("", "a 16-bit picture, not an 8-bit indexed one");
+  }
   const std::size_t data_area = kStiTableOffset + kStiRecordSize * count;
   if (sti.size() < data_area) {
     return Status::Corrupt(

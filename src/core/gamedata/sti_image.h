@@ -14,6 +14,7 @@
 namespace tarvex {
 
 // Layout of an .sti file as read here, shared with the tests' writers.
+inline constexpr std::size_t kStiFlagsOffset = 16;    // unsigned 32-bit flag word
 inline constexpr std::size_t kStiCountOffset = 28;    // unsigned 16-bit sub-image count
 inline constexpr std::size_t kStiPaletteOffset = 64;  // 256 entries of red, green, blue
 inline constexpr std::size_t kStiTableOffset = 832;   // 16-byte sub-image records
@@ -22,6 +23,9 @@ inline constexpr std::size_t kStiRecordSize = 16;
 // table), data length (u32), 4 unread bytes, height (u16 at 12), width (u16 at 14).
 inline constexpr std::size_t kStiRecordHeight = 12;
 inline constexpr std::size_t kStiRecordWidth = 14;
+
+// The flag that marks a 16-bit picture: pixels of their own, no palette, no sub-image table.
+inline constexpr std::uint32_t kStiFlagRgb = 0x04;
 
 inline constexpr std::size_t kBitmapHeadersSize = 54;  // 14-byte file + 40-byte info header
 // Decoding refuses pictures whose pixel area would pass this; the game's largest are far below.
@@ -52,7 +56,7 @@ constexpr std::size_t BitmapStride(std::size_t width) { return (3 * width + 3) &
 // beyond its width and rows beyond the height are dropped. A sub-image of width or height 0
 // gives an empty picture: headers only. Failures: kInvalidArgument when index >= count;
 // kCorrupt when the file is too short for the palette, the sub-image table or the data the
-// record points to; kTooLarge above kMaxPixelAreaBytes of pixels. The status carries no path:
+// record points to, or when its flags mark a 16-bit picture (which has none of them); kTooLarge above kMaxPixelAreaBytes of pixels. The status carries no path:
 // the caller knows the file.
 Result<DecodedImage> DecodeSubImage(ByteSpan sti, std::uint16_t index, std::uint16_t count,
                                     const DisplayPalette& p);

@@ -8,6 +8,7 @@
 #include "gui/app/list_filling.h"
 #include "gui/app/tform1.h"
 #include "gui/app/widget_groups.h"
+#include "gui/attach/attach_editor.h"
 #include "gui/editor/item_editor.h"
 #include "gui/widgets/limited_line_edit.h"
 #include "gui/widgets/limited_memo.h"
@@ -22,6 +23,7 @@ void TForm1::AnnotClick() {
   } else {
     ShowItemRow(selected_row_ - 1);
   }
+  ShowItemPictures();  // sound rows too, with the numbers the boxes still hold
   edit_guard_ = true;
 }
 
@@ -57,6 +59,7 @@ void TForm1::ShowItemRow(int item) {
   }
   item_editor_->ShowCommon(item);
   item_editor_->ShowClassOf(item);
+  if (ClassBandOf(item) == ClassBand::kWeapon) attach_editor_->ShowDeviceFits(item);
 }
 
 }  // namespace tarvex

@@ -27,17 +27,6 @@ QString OtherRowLabel(const OtherRow& r) {
   return QLatin1String(prefix) + QString::number(r.entry);
 }
 
-int NumberCount(AttachRowKind kind) {
-  switch (kind) {
-    case AttachRowKind::kAttach:
-    case AttachRowKind::kAmmoAttach:
-    case AttachRowKind::kExclude: return 2;
-    case AttachRowKind::kCombine2:
-    case AttachRowKind::kCombine3: return 4;
-    default: return 0;
-  }
-}
-
 }  // namespace
 
 QString AnnotRowLabel(int row) {
@@ -100,7 +89,7 @@ void FillOtherList(QTableWidget* grid, const GameDocument& doc) {
       continue;
     }
     const std::size_t offset = OtherRowEntryOffset(build, r);
-    for (int i = 0; i < NumberCount(r.kind); ++i) {
+    for (int i = 0; i < NumbersInRow(r.kind); ++i) {
       std::uint16_t value = 0;
       const bool read = offset != kNoRecord &&
                         ReadU16At(doc.ExeImage, offset + 2 * static_cast<std::size_t>(i), value);

@@ -27,6 +27,7 @@
 #include "gui/widgets/limited_line_edit.h"
 #include "gui/widgets/limited_memo.h"
 #include "gui/widgets/number_box.h"
+#include "gui/widgets/picture_control.h"
 #include "gui/widgets/up_down.h"
 #include "core/gamedata/item_texts.h"
 
@@ -163,13 +164,9 @@ QWidget* Create(const ComponentRow& row, QWidget* surface) {
       w = label;
       break;
     }
-    case Kind::kPicture: {
-      auto* picture = new QLabel(surface);
-      picture->setAttribute(Qt::WA_TranslucentBackground);
-      picture->setAutoFillBackground(false);
-      w = picture;
+    case Kind::kPicture:
+      w = new PictureControl(surface);
       break;
-    }
     case Kind::kSpeedButton: {
       auto* button = new SpeedButton(surface);
       button->setText(text);

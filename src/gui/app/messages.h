@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tarvex::msg {
 
@@ -12,6 +13,13 @@ inline QString CannotOpen(const QString& path) {
 }
 inline QString CannotWrite(const QString& path) {
   return QStringLiteral("Не могу записать файл ") + path;
+}
+// After a save whose files were all written but could not all be put in place (the folder
+// changed under it): which files are new and which kept their old content.
+inline QString PartlySaved(const QStringList& replaced, const QStringList& kept) {
+  return QStringLiteral("Сохранение прервано: часть файлов уже заменена.\n\nЗаменены:\n") +
+         replaced.join(QLatin1Char('\n')) + QStringLiteral("\n\nОстались прежними:\n") +
+         kept.join(QLatin1Char('\n'));
 }
 inline QString UnknownBuild() { return QStringLiteral("Неизвестная версия екзешника!"); }
 inline QString NoMemoryExe() { return QStringLiteral("Не могу выделить память под екзешник"); }

@@ -6,7 +6,6 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "core/attach/integration_patch.h"
 #include "core/attach/relation_tables.h"
 #include "core/game/document.h"
 #include "core/game/open_game.h"
@@ -17,6 +16,7 @@
 #include "gui/app/platform.h"
 #include "gui/app/tform1.h"
 #include "gui/app/widget_groups.h"
+#include "gui/attach/attach_editor.h"
 #include "gui/editor/item_editor.h"
 #include "gui/history/edit_menu.h"
 #include "gui/widgets/cp1251_text.h"
@@ -112,6 +112,7 @@ void TForm1::ShowOpenedDocument(const QString& chosen_path) {
   SetEnabled(true, c_.DescWin, c_.ShortName, c_.LongName, c_.Other, c_.Items);
   FillOtherList(c_.AttachesAndOther, *doc_);
   item_editor_->SetAmmoTypeNames(AmmoTypeLongNames(*doc_));
+  attach_editor_->ReshowSecondView();
   edit_guard_ = true;
   setWindowTitle(msg::CaptionBase() + QStringLiteral(" - ") + chosen_path);
   if (ItemView()) c_.Annot->setFocus();
@@ -123,10 +124,8 @@ void TForm1::ShowOpenedDocument(const QString& chosen_path) {
   edit_menu_->DocumentOpened();
 }
 
-void TForm1::UpdatePatchState() {
-  const bool patch_build = doc_ != nullptr && doc_->Build().name == kBuildNameBuka;
-  c_.MI_PresetAttach->setEnabled(patch_build);
-  patch_installed_ = patch_build && IsPatchInstalled(doc_->ExeImage, doc_->Build());
-}
+void TForm1::UpdatePatchState() { attach_editor_->UpdatePatchState(); }
+
+bool TForm1::PatchInstalled() const { return attach_editor_->PatchInstalled(); }
 
 }  // namespace tarvex

@@ -30,6 +30,12 @@ QString SaveFailureText(const Status& failure) {
   return msg::CannotWrite(path);
 }
 
+QStringList PathList(const std::vector<std::string>& paths) {
+  QStringList list;
+  for (const std::string& p : paths) list << QString::fromUtf8(p.c_str());
+  return list;
+}
+
 }  // namespace
 
 void TForm1::SaveClick() { SaveAndReset(); }
@@ -60,6 +66,11 @@ bool TForm1::SaveGameFilesReporting() {
   if (!outcome.failure.ok()) {
     platform_->ShowMessage(msg::SmallError(), SaveFailureText(outcome.failure),
                            MessageButtons::kOk, MessageIcon::kNone);
+    if (outcome.PartlyReplaced()) {
+      platform_->ShowMessage(msg::SmallError(),
+                             msg::PartlySaved(PathList(outcome.replaced), PathList(outcome.not_replaced)),
+                             MessageButtons::kOk, MessageIcon::kNone);
+    }
     return false;
   }
   return true;

@@ -19,8 +19,10 @@
 #include "gui/app/messages.h"
 #include "gui/app/path_text.h"
 #include "gui/app/platform.h"
+#include "gui/app/item_picture_view.h"
 #include "gui/app/program_icon.h"
 #include "gui/app/tool_settings.h"
+#include "gui/attach/attach_editor.h"
 #include "gui/editor/item_editor.h"
 #include "gui/history/edit_menu.h"
 #include "gui/widgets/limited_line_edit.h"
@@ -58,10 +60,13 @@ TForm1::TForm1(Platform* platform, QWidget* parent) : QMainWindow(parent), platf
   setCentralWidget(scroll_);
   BuildMainMenu(this, c_);
   item_editor_ = std::make_unique<ItemEditor>(*this, c_.CommonProp, c_.PageControl1);
+  item_pictures_ = std::make_unique<ItemPictureView>(c_);
 
   attach_choices_ = {QStringLiteral("Нет"), QStringLiteral("Да")};
   attach_choices_integrated_ = attach_choices_;
   attach_choices_integrated_.append(QStringLiteral("Интегрирован"));
+  attach_editor_ = std::make_unique<AttachEditor>(*this, *platform_, c_, c_.PageControl1,
+                                                  attach_choices_, attach_choices_integrated_);
 
   ConnectHandlers();
   edit_menu_ = new EditMenu(*this, *platform_);
@@ -85,13 +90,16 @@ void TForm1::ConnectHandlers() {
           [this](int row, int, int previous_row, int) {
             if (row >= 0 && row != previous_row) AnnotClick();
           });
-  // A click on the row already selected shows it again too (it discards a half-typed value).
+  // A click on the row already selected shows it again too (it discards a half-typed value);
+  // a click that selects another row has shown it once, when the press made it current.
+  c_.Annot->viewport()->installEventFilter(this);
   connect(c_.Annot, &QTableWidget::cellClicked, this, [this](int row, int) {
-    if (row + 1 == selected_row_) AnnotClick();
+    if (row == annot_row_at_press_ && row + 1 == selected_row_) AnnotClick();
   });
   connect(c_.ShortName, &QLineEdit::textChanged, this, &TForm1::ShortNameChange);
   connect(c_.LongName, &QLineEdit::textChanged, this, &TForm1::LongNameChange);
   connect(c_.MirandoName, &QLineEdit::textChanged, this, &TForm1::MirandoNameChange);
+  connect(c_.MI_Transperent, &QAction::triggered, this, &TForm1::MI_TransperentClick);
   connect(c_.DescWin, &QPlainTextEdit::textChanged, this, &TForm1::DescWinChange);
   connect(c_.MirandoDescWin, &QPlainTextEdit::textChanged, this, &TForm1::MirandoDescWinChange);
 }
@@ -181,6 +189,15 @@ void TForm1::CountEdit() {
 void TForm1::ReportStandardError(const QString& text) { platform_->ShowStandardError(text); }
 
 void TForm1::ReshowSelectedItem() { AnnotClick(); }
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched == c_.Annot->viewport() &&
+      (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
+    annot_row_at_press_ = c_.Annot->currentRow();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
   const QList<QUrl> urls = event->mimeData()->urls();

@@ -12,19 +12,21 @@
 
 #include "core/config/config_lines.h"
 #include "gui/app/main_window_layout.h"
-#include "gui/editor/edit_host.h"
+#include "gui/attach/attach_host.h"
 
 class QScrollArea;
 
 namespace tarvex {
 
 class EditMenu;
+class AttachEditor;
 class ItemEditor;
+class ItemPictureView;
 class Platform;
 class ToolSettings;
 struct GameDocument;
 
-class TForm1 : public QMainWindow, public EditHost {
+class TForm1 : public QMainWindow, public AttachHost {
   Q_OBJECT
 
  public:
@@ -39,16 +41,19 @@ class TForm1 : public QMainWindow, public EditHost {
   int SelectedRow() const override { return selected_row_; }
   void ReportStandardError(const QString& text) override;
   void ReshowSelectedItem() override;
+  // AttachHost
+  void SetEditGuard(bool on) override { edit_guard_ = on; }
+  int SelectedOtherRow() const override { return selected_other_row_; }
+  void SetSelectedOtherRow(int row) override { selected_other_row_ = row; }
 
   int UnsavedEdits() const { return unsaved_edits_; }
-  int SelectedOtherRow() const { return selected_other_row_; }
   const QStringList& AttachChoices() const { return attach_choices_; }
   const QStringList& AttachChoicesIntegrated() const { return attach_choices_integrated_; }
   const MainWindowComponents& Components() const { return c_; }
   const std::filesystem::path& ConfigurationPath() const { return config_path_; }
   const std::filesystem::path& ManualPath() const { return manual_path_; }
   bool Activated() const { return activated_; }
-  bool PatchInstalled() const { return patch_installed_; }
+  bool PatchInstalled() const;
   const ConfigLines& ConfigurationLines() const { return config_lines_; }
 
   // Opens `path` as File → Open does once its dialog has returned it (command line, drops).
@@ -61,6 +66,7 @@ class TForm1 : public QMainWindow, public EditHost {
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;  // Annot's presses
 
  private:
   void ConnectHandlers();
@@ -78,6 +84,10 @@ class TForm1 : public QMainWindow, public EditHost {
   void AnnotClick();
   void ShowSoundRow();
   void ShowItemRow(int item);
+
+  // The item's pictures and the transparent-background option (item_pictures_handler.cpp)
+  void ShowItemPictures();
+  void MI_TransperentClick();
 
   // Names and descriptions (name_handlers.cpp)
   void ShortNameChange();
@@ -112,11 +122,14 @@ class TForm1 : public QMainWindow, public EditHost {
   MainWindowComponents c_;
   std::unique_ptr<ItemEditor> item_editor_;
   EditMenu* edit_menu_ = nullptr;  // the menu "&Правка"; a child of the window
+  std::unique_ptr<AttachEditor> attach_editor_;  // after the item pages it fills
+  std::unique_ptr<ItemPictureView> item_pictures_;
 
   std::unique_ptr<GameDocument> doc_;
   bool edit_guard_ = false;
   int unsaved_edits_ = 0;
   int selected_row_ = 0;
+  int annot_row_at_press_ = -1;  // Annot's current row when the mouse was last pressed on it
   int selected_other_row_ = 0;
   QStringList attach_choices_;
   QStringList attach_choices_integrated_;
@@ -129,7 +142,6 @@ class TForm1 : public QMainWindow, public EditHost {
   ConfigLines config_lines_read_;  // as read at activation, to tell whether anything changed
   std::unique_ptr<ToolSettings> tool_settings_;
 
-  bool patch_installed_ = false;
 };
 
 }  // namespace tarvex

@@ -1,0 +1,106 @@
+// The system's file calls with one of them made to fail: the N-th call of a kind fails (or, for
+// a short write, writes half and leaves the disk full from then on). Writes are passed on in
+// chunks so that a whole save makes many of them. Counts every call by kind and remembers which
+// file each one was about.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/base/file_calls.h"
+
+namespace tarvex {
+
+enum class Fault { kInspect, kCreate, kWrite, kShortWrite, kSetMode, kFlush, kClose, kRename };
+inline constexpr std::array<Fault, 8> kAllFaults = {Fault::kInspect, Fault::kCreate, Fault::kWrite,
+                                                    Fault::kShortWrite, Fault::kSetMode,
+                                                    Fault::kFlush, Fault::kClose, Fault::kRename};
+inline const char* FaultName(Fault f) {
+  static const char* const names[] = {"inspect", "create", "write", "short write",
+                                      "set mode", "flush", "close", "rename"};
+  return names[static_cast<int>(f)];
+}
+
+class FailingFileCalls final : public FileCalls {
+ public:
+  static constexpr std::size_t kChunk = 256 * 1024;
+
+  // at = 0: nothing fails, the calls are only counted.
+  FailingFileCalls(Fault fault, int at) : fault_(fault), at_(at) {}
+
+  int Count(Fault f) const { return counts_.count(f) ? counts_.at(f) : 0; }
+  // The path of the file the failed call was about (the target, not its temporary file).
+  const std::string& failed_path() const { return failed_path_; }
+
+  CallError InspectTarget(const fs::path& target, TargetInfo& info) override {
+    if (Hit(Fault::kInspect, target)) return "Permission denied";
+    return real_.InspectTarget(target, info);
+  }
+  CallError CreateNew(const fs::path& path, FileHandle& file) override {
+    if (Hit(Fault::kCreate, path)) return "No space left on device";
+    CallError e = real_.CreateNew(path, file);
+    if (e.empty()) files_[file] = path;
+    return e;
+  }
+  CallError Write(FileHandle file, ByteSpan data, std::size_t& written) override {
+    written = 0;
+    const ByteSpan chunk = data.first(std::min(data.size(), kChunk));
+    if (disk_full_) return {};
+    // A short write counts as a write of its own kind as well.
+    const bool short_now = fault_ == Fault::kShortWrite && Count(Fault::kWrite) + 1 == at_;
+    if (Hit(Fault::kWrite, files_[file])) return "Input/output error";
+    if (short_now) {
+      failed_path_ = TargetOf(files_[file]);
+      disk_full_ = true;
+      return real_.Write(file, chunk.first(chunk.size() / 2), written);
+    }
+    return real_.Write(file, chunk, written);
+  }
+  CallError SetMode(FileHandle file, std::uint32_t mode) override {
+    if (Hit(Fault::kSetMode, files_[file])) return "Operation not permitted";
+    return real_.SetMode(file, mode);
+  }
+  CallError Flush(FileHandle file) override {
+    if (Hit(Fault::kFlush, files_[file])) return "Input/output error";
+    return real_.Flush(file);
+  }
+  CallError Close(FileHandle file) override {
+    CallError e = real_.Close(file);  // the handle is given back even when closing "fails"
+    if (Hit(Fault::kClose, files_[file])) return "Input/output error";
+    return e;
+  }
+  CallError Replace(const fs::path& from, const fs::path& to) override {
+    if (Hit(Fault::kRename, to)) return "No such file or directory";
+    return real_.Replace(from, to);
+  }
+  void Remove(const fs::path& path) override { real_.Remove(path); }
+  void FlushFolder(const fs::path& folder) override { real_.FlushFolder(folder); }
+
+ private:
+  // Counts the call; true when it is the one to fail.
+  bool Hit(Fault kind, const fs::path& about) {
+    const int n = ++counts_[kind];
+    if (kind != fault_ || n != at_ || at_ == 0) return false;
+    failed_path_ = TargetOf(about);
+    return true;
+  }
+  // A temporary file is named after its target: "<target>.tarvex-<random>.tmp".
+  static std::string TargetOf(const fs::path& path) {
+    const std::string text = path.string();
+    const auto mark = text.rfind(".tarvex-");
+    return mark == std::string::npos ? text : text.substr(0, mark);
+  }
+
+  FileCalls& real_ = SystemFileCalls();
+  Fault fault_;
+  int at_;
+  std::map<Fault, int> counts_;
+  std::map<FileHandle, fs::path> files_;
+  std::string failed_path_;
+  bool disk_full_ = false;
+};
+
+}  // namespace tarvex
