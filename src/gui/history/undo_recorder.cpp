@@ -31,12 +31,12 @@ const QWidget* NamedControl(const QWidget* w) {
 
 }  // namespace
 
-void SelectListRow(QTableWidget* grid, int row) {
+void SelectListRow(QTableWidget* grid, int row, const std::function<void()>& show_again) {
   if (row < 1 || row > grid->rowCount()) return;
   if (grid->currentRow() != row - 1) {
     grid->setCurrentCell(row - 1, 1);
   } else {
-    emit grid->cellClicked(row - 1, 1);
+    show_again();
   }
   if (const QTableWidgetItem* cell = grid->item(row - 1, 1)) grid->scrollToItem(cell);
 }
@@ -140,7 +140,12 @@ void UndoRecorder::ShowRow(bool second_view, int row) {
   if (second_view != shown_second) (second_view ? c.Other : c.Items)->click();
   // Without a second view to switch to, the item list is all there is.
   if (second_view && !c.Annot->isHidden()) return;
-  SelectListRow(second_view ? c.AttachesAndOther : c.Annot, row);
+  if (second_view) {
+    // The second view shows its selected row again on a click on it.
+    SelectListRow(c.AttachesAndOther, row, [&c, row] { emit c.AttachesAndOther->cellClicked(row - 1, 1); });
+  } else {
+    SelectListRow(c.Annot, row, [this] { window_.ReshowSelectedItem(); });
+  }
 }
 
 // The lists' texts of the bytes put back, then the place of the step, shown afresh; the

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <string>
 
 #include "core/game/edit_history.h"
@@ -64,8 +65,8 @@ class UndoRecorder : public QObject {
   bool recording_ = true;
 };
 
-// Selects `row` (counted as the list counts it, header row 0) and shows it; a row already
-// selected is shown again, as a click on it does.
-void SelectListRow(QTableWidget* grid, int row);
+// Selects `row` (counted as the list counts it, header row 0), which shows it; a row already
+// selected is shown again by `show_again`.
+void SelectListRow(QTableWidget* grid, int row, const std::function<void()>& show_again);
 
 }  // namespace tarvex
