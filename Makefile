@@ -11,11 +11,14 @@ DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   qt6-svg-dev desktop-file-utils dpkg-dev file \
   nlohmann-json3-dev libcli11-dev libcsv-dev \
   clang-14 libclang-rt-14-dev llvm-14
+# The Windows cross build: MinGW-w64, Wine to run its tests, GoogleTest's sources.
+WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix mingw-w64 wine64 libgtest-dev
+WINDOWS_BUILD ?= build-windows
 
 # A compiler cache makes rebuilds in fresh clones fast where one is installed; nothing needs it.
 CCACHE := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps configure build test run package asan fuzz clean
+.PHONY: all deps configure build test run package asan fuzz windows windows-test clean
 
 all: build
 
@@ -64,5 +67,15 @@ fuzz: deps
 	cmake --build build-fuzz -j $(JOBS) --target fuzzers
 	FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run_fuzzers.sh build-fuzz
 
+# The core and its tests as Windows executables (MinGW-w64,
+# statically linked), and those tests run under Wine in a Wine prefix of the build folder.
+windows:
+	$(MAKE) deps DEBIAN_PACKAGES="$(WINDOWS_PACKAGES)"
+	@[ -f $(WINDOWS_BUILD)/CMakeCache.txt ] || cmake --preset windows -B $(WINDOWS_BUILD)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+windows-test: windows
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR) build-asan build-fuzz
+	rm -rf $(BUILD_DIR) build-asan build-fuzz $(WINDOWS_BUILD)

@@ -80,6 +80,9 @@ TEST_F(ConfigFile, MissingOrUnopenableFileGivesTheDefaults) {
 }
 
 TEST_F(ConfigFile, ReadOnlyFileGivesTheDefaultsAndIsNotReplaced) {
+#ifdef _WIN32
+  GTEST_SKIP() << "POSIX permission bits; a Windows test checks the read-only attribute instead";
+#else
   if (::geteuid() == 0) GTEST_SKIP() << "root opens read-only files for writing";
   ASSERT_TRUE(WriteFileAtomically(ini, B("SLF=keep\r\n")).ok());
   ::chmod(ini.c_str(), 0444);
@@ -89,6 +92,7 @@ TEST_F(ConfigFile, ReadOnlyFileGivesTheDefaultsAndIsNotReplaced) {
   EXPECT_EQ(st.code(), StatusCode::kIoError);
   EXPECT_EQ(st.path(), PathText(ini));
   EXPECT_EQ(*ReadWholeFile(ini), B("SLF=keep\r\n"));
+#endif
 }
 
 TEST_F(ConfigFile, WrittenWithCrLfAndOtherLinesKeptByteForByte) {

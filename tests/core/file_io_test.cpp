@@ -10,6 +10,9 @@ namespace tarvex {
 namespace {
 
 TEST(WriteFileAtomically, ReplacesContentAndKeepsPermissions) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows files have no POSIX permission bits (a Windows test checks the read-only attribute instead)";
+#else
   TempDir dir;
   const auto target = dir.path() / "file.bin";
   ASSERT_TRUE(WriteFileAtomically(target, Bytes{1, 2, 3}).ok());
@@ -21,9 +24,13 @@ TEST(WriteFileAtomically, ReplacesContentAndKeepsPermissions) {
   EXPECT_EQ(st.st_mode & 0777, 0640u);
   // Nothing left behind but the target.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+#endif
 }
 
 TEST(WriteFileAtomically, FailureInReadOnlyFolderKeepsOriginal) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a read-only attribute on a Windows folder does not stop files being created in it";
+#else
   if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
   TempDir dir;
   const auto target = dir.path() / "file.bin";
@@ -34,6 +41,7 @@ TEST(WriteFileAtomically, FailureInReadOnlyFolderKeepsOriginal) {
   EXPECT_EQ(st.code(), StatusCode::kIoError);
   EXPECT_EQ(st.path(), PathText(target));
   EXPECT_EQ(*ReadWholeFile(target), (Bytes{1, 2, 3}));
+#endif
 }
 
 TEST(WriteFileAtomically, MissingFolderIsReportedWithPath) {
@@ -45,6 +53,9 @@ TEST(WriteFileAtomically, MissingFolderIsReportedWithPath) {
 }
 
 TEST(WriteFileAtomically, LinkedFileIsReplacedAndTheLinkKept) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the MinGW standard library cannot create symbolic links on Windows (they also need a privilege there)";
+#else
   TempDir dir;
   const auto real = dir.path() / "real.bin";
   const auto link = dir.path() / "link.bin";
@@ -53,6 +64,7 @@ TEST(WriteFileAtomically, LinkedFileIsReplacedAndTheLinkKept) {
   ASSERT_TRUE(WriteFileAtomically(link, Bytes{4, 5}).ok());
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(*ReadWholeFile(real), (Bytes{4, 5}));
+#endif
 }
 
 TEST(ReadFiles, PrefixLimitsAndWholeFileBounds) {

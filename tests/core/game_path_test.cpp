@@ -40,6 +40,9 @@ TEST(ResolveGamePath, MatchesExistingComponentsWithoutRegardToCase) {
 }
 
 TEST(ResolveGamePath, PrefersExactSpellingThenFirstInByteOrder) {
+#ifdef _WIN32
+  GTEST_SKIP() << "one Windows folder cannot hold data, Data and DATA side by side";
+#else
   TempDir dir;
   const fs::path game = dir.path();
   Touch(game / "data" / "a.sti");
@@ -49,9 +52,13 @@ TEST(ResolveGamePath, PrefersExactSpellingThenFirstInByteOrder) {
   EXPECT_EQ(ResolveGamePath(game, "\\data\\a.sti"), game / "data" / "a.sti");
   // No exact spelling: "DATA" < "Data" < "data" in byte order.
   EXPECT_EQ(ResolveGamePath(game, "\\dAtA\\a.sti"), game / "DATA" / "a.sti");
+#endif
 }
 
 TEST(ResolveGamePath, FoldsOnlyAsciiLetters) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows file names are UTF-16: a name of Windows-1251 bytes cannot exist there (a Windows test covers Cyrillic names)";
+#else
   TempDir dir;
   const fs::path game = dir.path();
   // Windows-1251 bytes of a Cyrillic name in lower and upper case are different bytes.
@@ -63,6 +70,7 @@ TEST(ResolveGamePath, FoldsOnlyAsciiLetters) {
   Touch(game / "Mixed-1_b.STI");
   EXPECT_EQ(ResolveGamePath(game, "\\mixed-1_B.sti"), game / "Mixed-1_b.STI");
   EXPECT_EQ(ResolveGamePath(game, "\\mixed=1_B.sti"), game / "mixed=1_B.sti");
+#endif
 }
 
 }  // namespace

@@ -167,20 +167,20 @@ TEST_F(GameFolder, Di5ReadsItsOwnLooseFilesForTheFirstThreeGroups) {
   EXPECT_FALSE(FileExists(game() / "Data" / "Interface" / "DI5itm1.sti"));
 
   EXPECT_EQ(SmallPictureLabel(game(), Di5().name, 0),
-            PathText(game() / "Data" / "Interface") + "/ DI5gns.sti");
+            PathText(game() / "Data" / "Interface" / "") + " DI5gns.sti");
   EXPECT_EQ(SmallPictureLabel(game(), Di5().name, 4), "");
 }
 
 TEST_F(GameFolder, BigPictureLooseFirstThenArchive) {
   Put("data/BigItems/gun07.STI", Picture(1));
   Put("data/BigItems.slf", MakeSlf({{"gun08.STI", Picture(2)}, {"GUN07.sti", Picture(9)}}));
-  const std::string folder = PathText(game() / "data" / "BigItems");
+  const std::string folder = PathText(game() / "data" / "BigItems" / "");
   const std::string archive = PathText(game() / "data" / "BigItems.slf");
 
   auto loose = LoadBigPicture(game(), Standard().name, 0, 7);
   ASSERT_TRUE(loose.ok()) << loose.status().ToString();
   EXPECT_EQ(loose->file, Picture(1));
-  EXPECT_EQ(loose->label, folder + "/ gun07.STI");
+  EXPECT_EQ(loose->label, folder + " gun07.STI");
 
   auto packed = LoadBigPicture(game(), Standard().name, 0, 8);
   ASSERT_TRUE(packed.ok()) << packed.status().ToString();

@@ -177,6 +177,9 @@ TEST_F(SaveGame, ExecutableInAMissingFolderIsReported) {
 }
 
 TEST_F(SaveGame, ReadOnlyExecutableFolderKeepsTheOriginal) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a read-only attribute on a Windows folder does not stop files being created in it";
+#else
   if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
   MakeGame(16);
   const Bytes exe_before = Disk(doc.ExePath);
@@ -186,6 +189,7 @@ TEST_F(SaveGame, ReadOnlyExecutableFolderKeepsTheOriginal) {
   EXPECT_EQ(out.failed_step, Step::kExe);
   EXPECT_EQ(out.failure.path(), PathText(doc.ExePath));
   EXPECT_EQ(Disk(doc.ExePath), exe_before);
+#endif
 }
 
 TEST_F(SaveGame, IncompleteDocumentWritesNothing) {

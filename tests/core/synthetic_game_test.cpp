@@ -447,6 +447,9 @@ struct OptionCase {
 };
 
 TEST(SyntheticGameOptions, EachOptionShapesTheFolder) {
+#ifdef _WIN32
+  GTEST_SKIP() << "names that differ only in letter case (Data, data) are one folder on Windows";
+#else
   const std::vector<OptionCase> cases = {
       {"defaults", [](SyntheticGameOptions&) {},
        {"kdl.exe", "Data/BinaryData/itemdesc.edt", "Data/BinaryData/mirandodesc.edt", "Data/binarydata.slf",
@@ -480,6 +483,7 @@ TEST(SyntheticGameOptions, EachOptionShapesTheFolder) {
     for (const char* p : c.present) EXPECT_TRUE(fs::exists(dir.path() / p)) << p;
     for (const char* p : c.absent) EXPECT_FALSE(fs::exists(dir.path() / p)) << p;
   }
+#endif
 }
 
 TEST(SyntheticGameOptions, ArchiveWithoutDescriptionsStillHoldsOtherEntries) {

@@ -5,26 +5,28 @@
 #include <system_error>
 
 #include "core/base/file_set_writer.h"
+#include "core/base/system_path.h"
 
 namespace tarvex {
 
 std::string PathText(const fs::path& path) {
-  const auto u8 = path.u8string();
+  // Windows accepts "/" as well but shows "\": messages name the file as the user sees it there.
+  const auto u8 = fs::path(path).make_preferred().u8string();
   return std::string(u8.begin(), u8.end());
 }
 
 bool FileExists(const fs::path& path) {
   std::error_code ec;
-  return fs::is_regular_file(path, ec);
+  return fs::is_regular_file(SystemPath(path), ec);
 }
 
 bool DirectoryExists(const fs::path& path) {
   std::error_code ec;
-  return fs::is_directory(path, ec);
+  return fs::is_directory(SystemPath(path), ec);
 }
 
 Result<Bytes> ReadFilePrefix(const fs::path& path, std::uint64_t max_bytes) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(SystemPath(path), std::ios::binary);
   if (!in) return Status::IoError(PathText(path), "cannot open for reading");
   Bytes data;
   constexpr std::size_t kChunk = 1 << 16;
@@ -46,7 +48,7 @@ Result<Bytes> ReadFilePrefix(const fs::path& path, std::uint64_t max_bytes) {
 
 Result<Bytes> ReadWholeFile(const fs::path& path, std::uint64_t max_bytes) {
   std::error_code ec;
-  const auto size = fs::file_size(path, ec);
+  const auto size = fs::file_size(SystemPath(path), ec);
   if (!ec && size > max_bytes) return Status::TooLarge(PathText(path), "file too large");
   auto data = ReadFilePrefix(path, max_bytes + 1);
   if (!data.ok()) return data;

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 // on a size taken from the disk.
 inline constexpr std::uint64_t kMaxWholeFileBytes = 256ull * 1024 * 1024;
 
-// A path as text (UTF-8 on this system), for messages and Status paths.
+// A path as text (UTF-8; with the system's own separator), for messages and Status paths.
 std::string PathText(const fs::path& path);
 
 bool FileExists(const fs::path& path);       // an existing regular file

@@ -4,6 +4,8 @@
 #include <string>
 #include <system_error>
 
+#include "core/base/folder_listing.h"
+
 namespace tarvex {
 
 namespace {
@@ -18,24 +20,16 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string NameText(const fs::path& p) {
-  const auto u8 = p.filename().u8string();
-  return std::string(u8.begin(), u8.end());
-}
-
 fs::path PathFromText(std::string_view text) {
   return fs::path(std::u8string(text.begin(), text.end()));
 }
 
-// The entry of `folder` whose name equals `wanted` ignoring ASCII case, or none.
+// The entry of `folder` named exactly `wanted`, else the one whose name equals it ignoring
+// ASCII case (the first in byte order), or none.
 std::optional<fs::path> FindFolding(const fs::path& folder, std::string_view wanted) {
-  std::error_code ec;
-  fs::directory_iterator it(folder, ec);
-  if (ec) return std::nullopt;
   std::optional<std::string> best;
-  for (; it != fs::directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    std::string name = NameText(it->path());
+  for (std::string& name : FolderEntryNames(folder)) {
+    if (name == wanted) return folder / PathFromText(name);
     if (EqualIgnoringAsciiCase(name, wanted) && (!best || name < *best)) best = std::move(name);
   }
   if (!best) return std::nullopt;
@@ -58,7 +52,9 @@ fs::path ResolveGamePath(const fs::path& game_folder, std::string_view backslash
     const fs::path asked = result / PathFromText(component);
     if (on_disk) {
       std::error_code ec;
-      if (fs::exists(fs::symlink_status(asked, ec))) {
+      // Where the file system ignores case, finding "data" for "Data" says nothing of how it is
+      // spelled on disk: only the folder's listing does.
+      if (!kFileNamesIgnoreCase && fs::exists(fs::symlink_status(asked, ec))) {
         result = asked;
         continue;
       }

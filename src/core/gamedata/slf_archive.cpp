@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/base/file_io.h"
+#include "core/base/system_path.h"
 
 namespace tarvex {
 
@@ -96,9 +97,9 @@ SlfArchive::~SlfArchive() = default;
 Result<SlfArchive> SlfArchive::Open(const fs::path& path) {
   const std::string text = PathText(path);
   std::error_code ec;
-  if (!fs::exists(path, ec)) return Status::NotFound(text, "no such file");
-  if (fs::is_directory(path, ec)) return Status::IoError(text, "is a folder");
-  std::ifstream in(path, std::ios::binary);
+  if (!fs::exists(SystemPath(path), ec)) return Status::NotFound(text, "no such file");
+  if (fs::is_directory(SystemPath(path), ec)) return Status::IoError(text, "is a folder");
+  std::ifstream in(SystemPath(path), std::ios::binary);
   if (!in) return Status::IoError(text, "cannot open for reading");
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();

@@ -1,0 +1,33 @@
+# What a Windows build does differently. From this machine only the core and its tests are
+# built for Windows (cmake/mingw-w64.cmake); the window needs Qt for Windows and is built on
+# Windows itself.
+
+# GoogleTest: Debian packages it only for the host, so a cross build compiles it from the
+# sources that libgtest-dev installs, as a static library of this build.
+set(TARVEX_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources for builds that lack a GoogleTest package")
+find_package(GTest QUIET)
+if(NOT GTest_FOUND)
+  if(NOT EXISTS ${TARVEX_GTEST_SOURCE_DIR}/CMakeLists.txt)
+    message(FATAL_ERROR "No GoogleTest for this target: install it, or set TARVEX_GTEST_SOURCE_DIR "
+                        "to its sources (Debian: libgtest-dev installs them in /usr/src/googletest)")
+  endif()
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_SHARED_LIBS OFF)
+  add_subdirectory(${TARVEX_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endif()
+
+# Test programs that run on the build machine through an emulator (Wine) start a few processes
+# per program, not one per test: each start of a Windows program under Wine costs about a
+# second. The program's tests are split into shards (GoogleTest's own sharding) that CTest runs
+# side by side. Wine keeps its state in a prefix of this build folder; the first start creates it.
+set(TARVEX_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
+set(TARVEX_WINDOWS_TEST_SHARDS 4 CACHE STRING "Shards each Windows test program is split into")
+function(tarvex_add_windows_test name target)
+  math(EXPR last "${TARVEX_WINDOWS_TEST_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}.${shard} COMMAND ${target} ${ARGN})
+    set_tests_properties(${name}.${shard} PROPERTIES ENVIRONMENT
+      "WINEPREFIX=${TARVEX_WINE_PREFIX};GTEST_TOTAL_SHARDS=${TARVEX_WINDOWS_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
+endfunction()
