@@ -6,16 +6,25 @@
 #include <QAction>
 #include <QApplication>
 #include <QTableWidget>
+#include <QKeyEvent>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 #include <vector>
 
+#include "core/attach/attach_matrix.h"
 #include "core/base/file_io.h"
+#include "core/exe/records.h"
+#include "core/gamedata/shifted_text.h"
 #include "core/game/document.h"
 #include "gui/app/item_picture_view.h"
 #include "gui/app/path_text.h"
 #include "gui/app/platform.h"
 #include "gui/app/tform1.h"
+#include "gui/history/change_list_window.h"
+#include "gui/history/undo_recorder.h"
+#include "gui/widgets/number_box.h"
 #include "support/synthetic_game.h"
 #include "support/temp_dir.h"
 
@@ -52,6 +61,8 @@ struct Bench {
     if (!made.ok()) std::abort();
     game = *made;
     platform.folder = QStringFromPath(temp.path());
+    // The first save backs up the originals: into the benchmark's own folder.
+    ::setenv("XDG_DATA_HOME", (temp.path() / "data").c_str(), 1);
     form = std::make_unique<TForm1>(&platform);
     form->show();
     QApplication::processEvents();
@@ -112,6 +123,130 @@ void BM_ShowItemRow(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowItemRow)->Unit(benchmark::kMicrosecond);
 
+UndoRecorder& Recorder() { return *Shared().form->findChild<UndoRecorder*>(); }
+
+// Showing an item row and typing one digit into its weight, then the event-loop turn that
+// records the edit; argument 1 with the edit history recording, 0 without.
+void BM_ShowAndEditItem(benchmark::State& state) {
+  Bench& b = Shared();
+  QTableWidget* annot = b.form->Components().Annot;
+  auto* weight = b.form->findChild<NumberBox*>(QStringLiteral("Weight"));
+  Recorder().SetRecording(state.range(0) != 0);
+  int row = 0;
+  for (auto _ : state) {
+    annot->setCurrentCell(row, 1);
+    weight->setFocus();
+    weight->selectAll();
+    const QChar digit(u'1' + row % 9);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_1 + row % 9, Qt::NoModifier, QString(digit));
+    QApplication::sendEvent(weight, &press);
+    QApplication::processEvents();
+    row = (row + 1) % 351;
+  }
+  Recorder().SetRecording(true);
+}
+BENCHMARK(BM_ShowAndEditItem)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// What recording one keystroke costs: comparing every buffer with the history's copy.
+void BM_HistoryCommitOneByte(benchmark::State& state) {
+  GameDocument doc = *Shared().form->Document();
+  EditHistory history;
+  history.Reset(doc);
+  std::uint8_t v = 0;
+  for (auto _ : state) {
+    doc.ExeImage[doc.ExeImage.size() / 2] = ++v;
+    benchmark::DoNotOptimize(history.Commit(doc, "Weight", {}));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(doc.ExeImage.size() + 2 * kDescFileSize + 32768));
+}
+BENCHMARK(BM_HistoryCommitOneByte)->Unit(benchmark::kMicrosecond);
+
+// The floor of that: one memcmp over the same bytes.
+void BM_FloorCompareBuffers(benchmark::State& state) {
+  const GameDocument& doc = *Shared().form->Document();
+  const DocumentBytes copy = SnapshotOf(doc);
+  for (auto _ : state) {
+    int r = 0;
+    r |= std::memcmp(copy[DocBuffer::kExe].data(), doc.ExeImage.data(), doc.ExeImage.size());
+    r |= std::memcmp(copy[DocBuffer::kItemDesc].data(), doc.ItemDescBuffer.data(), kDescFileSize);
+    r |= std::memcmp(copy[DocBuffer::kShopDesc].data(), doc.ShopDescBuffer.data(), kDescFileSize);
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_FloorCompareBuffers)->Unit(benchmark::kMicrosecond);
+
+// A document where every byte of every field the list names has changed.
+GameDocument FullyEdited(const GameDocument& opened) {
+  GameDocument doc = opened;
+  const GameBuild& b = doc.Build();
+  for (int t = 0; t < kTableEntryCount; ++t) {
+    const auto table = static_cast<TableEntry>(t);
+    const std::size_t first = RecordOffset(b, table, FirstItem(table));
+    const std::size_t end = RecordOffset(b, table, kItemCount - 1) + RecordSize(table);
+    for (std::size_t i = first; i < end && i < doc.ExeImage.size(); ++i) doc.ExeImage[i] ^= 0x5A;
+  }
+  for (std::size_t i = b.attach_table_start; i < b.combine3_table_end; ++i) doc.ExeImage[i] ^= 0x5A;
+  for (std::size_t i = 0; i < 291 * 255; ++i) doc.ExeImage[b.sound_names + i] ^= 0x21;
+  // Every name and description rewritten as the window writes them.
+  for (int item = 0; item < kItemCount; ++item) {
+    const std::string text = "Edited " + std::to_string(item);
+    for (ShiftedField f : {ShiftedField::kShortName, ShiftedField::kLongName, ShiftedField::kDescription}) {
+      WriteShiftedText(doc.ItemDescBuffer, item, f, text);
+    }
+    for (ShiftedField f : {ShiftedField::kShopName, ShiftedField::kShopDescription}) {
+      WriteShiftedText(doc.ShopDescBuffer, item, f, text);
+    }
+  }
+  for (int w = 1; w < 70; ++w) {
+    for (int row = 0; row < kFitDeviceCount; ++row) {
+      if (doc.AttachMatrix.At(row, w) == 0) {
+        SetDeviceFit(doc.AttachMatrix, static_cast<std::uint16_t>(w), FitDevices[row].item);
+      } else {
+        ClearDeviceFit(doc.AttachMatrix, row, static_cast<std::uint16_t>(w));
+      }
+    }
+  }
+  return doc;
+}
+
+// The list of changes of a fully edited game, read from the buffers (the core's part).
+void BM_ListChangesFullyEdited(benchmark::State& state) {
+  const GameDocument& opened = *Shared().form->Document();
+  const DocumentBytes baseline = SnapshotOf(opened);
+  const GameDocument doc = FullyEdited(opened);
+  std::size_t rows = 0;
+  for (auto _ : state) rows = ListDocumentChanges(baseline, doc).size();
+  state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_ListChangesFullyEdited)->Unit(benchmark::kMillisecond);
+
+// The window's list of changes of a fully edited game: reading the differences and
+// formatting every row's four cells (more than a view shows at once).
+void BM_ChangeListWindowFullyEdited(benchmark::State& state) {
+  Bench& b = Shared();
+  GameDocument& doc = *b.form->Document();
+  const GameDocument kept = doc;
+  doc = FullyEdited(kept);
+  auto* window = b.form->findChild<ChangeListWindow*>();
+  if (window == nullptr) {
+    b.form->findChild<QAction*>(QStringLiteral("MI_E_Changes"))->trigger();
+    window = b.form->findChild<ChangeListWindow*>();
+  }
+  int rows = 0;
+  for (auto _ : state) {
+    window->Refresh();
+    const ChangeListModel& model = window->Model();
+    rows = model.rowCount();
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < 4; ++c) benchmark::DoNotOptimize(model.data(model.index(r, c), Qt::DisplayRole));
+    }
+  }
+  state.counters["rows"] = rows;
+  doc = kept;
+  window->hide();
+}
+BENCHMARK(BM_ChangeListWindowFullyEdited)->Unit(benchmark::kMillisecond);
 // The pictures' share of showing a row: both pictures of each item in turn, as the display's
 // last step shows them.
 void BM_ShowItemPictures(benchmark::State& state) {

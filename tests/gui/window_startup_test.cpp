@@ -182,8 +182,10 @@ TEST_F(StartUpTest, MenusCarryTheirCaptionsShortcutsAndStates) {
 
   QStringList menus;
   for (QAction* top : form_->menuBar()->actions()) menus.append(top->text());
-  EXPECT_EQ(menus, QStringList({QStringLiteral("&Файл"), QStringLiteral("Инструментарий"),
-                                QStringLiteral("&Опции"), QStringLiteral("Справка")}));
+  // "&Правка" (edit: undo, find, the list of changes, backups) stands beside the four.
+  EXPECT_EQ(menus, QStringList({QStringLiteral("&Файл"), QStringLiteral("&Правка"),
+                                QStringLiteral("Инструментарий"), QStringLiteral("&Опции"),
+                                QStringLiteral("Справка")}));
   // The tools menu: three tools, the patch entry between separators, the settings.
   QStringList tools;
   for (QAction* a : form_->findChild<QMenu*>(QStringLiteral("MI_Tools"))->actions()) {

@@ -18,6 +18,7 @@
 #include "gui/app/widget_groups.h"
 #include "gui/attach/attach_editor.h"
 #include "gui/editor/item_editor.h"
+#include "gui/history/edit_menu.h"
 #include "gui/widgets/cp1251_text.h"
 #include "gui/widgets/limited_line_edit.h"
 #include "gui/widgets/limited_memo.h"
@@ -120,6 +121,7 @@ void TForm1::ShowOpenedDocument(const QString& chosen_path) {
   // The edits of the file before were saved or given up when the user answered.
   unsaved_edits_ = 0;
   c_.SaveBn->setEnabled(false);
+  edit_menu_->DocumentOpened();
 }
 
 void TForm1::UpdatePatchState() { attach_editor_->UpdatePatchState(); }

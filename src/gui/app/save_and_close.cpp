@@ -13,6 +13,7 @@
 #include "gui/app/path_text.h"
 #include "gui/app/platform.h"
 #include "gui/app/tform1.h"
+#include "gui/history/edit_menu.h"
 
 namespace tarvex {
 namespace {
@@ -55,7 +56,9 @@ bool TForm1::SaveGameFilesReporting() {
                            MessageIcon::kNone);
     return false;
   }
+  if (!edit_menu_->BeforeSave()) return false;  // the backup failed: nothing is written
   const SaveOutcome outcome = SaveGameFiles(*doc_);
+  edit_menu_->AfterSave(outcome.failure.ok());
   if (outcome.fit_overflow) {
     platform_->ShowMessage(msg::OverflowCaption(), msg::OverflowWarning(), MessageButtons::kOk,
                            MessageIcon::kWarning);

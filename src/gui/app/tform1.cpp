@@ -24,6 +24,7 @@
 #include "gui/app/tool_settings.h"
 #include "gui/attach/attach_editor.h"
 #include "gui/editor/item_editor.h"
+#include "gui/history/edit_menu.h"
 #include "gui/widgets/limited_line_edit.h"
 #include "gui/widgets/limited_memo.h"
 
@@ -68,6 +69,7 @@ TForm1::TForm1(Platform* platform, QWidget* parent) : QMainWindow(parent), platf
                                                   attach_choices_, attach_choices_integrated_);
 
   ConnectHandlers();
+  edit_menu_ = new EditMenu(*this, *platform_);
   setAcceptDrops(true);
   resize(kDesignWindowSize);
   FormCreate();
@@ -181,6 +183,7 @@ void TForm1::OpenAfterActivation(const QString& path) {
 void TForm1::CountEdit() {
   c_.SaveBn->setEnabled(true);
   ++unsaved_edits_;
+  if (edit_menu_ != nullptr) edit_menu_->EditCounted();
 }
 
 void TForm1::ReportStandardError(const QString& text) { platform_->ShowStandardError(text); }

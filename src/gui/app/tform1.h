@@ -18,6 +18,7 @@ class QScrollArea;
 
 namespace tarvex {
 
+class EditMenu;
 class AttachEditor;
 class ItemEditor;
 class ItemPictureView;
@@ -120,6 +121,7 @@ class TForm1 : public QMainWindow, public AttachHost {
   QWidget* surface_ = nullptr;
   MainWindowComponents c_;
   std::unique_ptr<ItemEditor> item_editor_;
+  EditMenu* edit_menu_ = nullptr;  // the menu "&Правка"; a child of the window
   std::unique_ptr<AttachEditor> attach_editor_;  // after the item pages it fills
   std::unique_ptr<ItemPictureView> item_pictures_;
 

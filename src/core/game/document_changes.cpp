@@ -1,0 +1,277 @@
+#include "core/game/document_changes.h"
+
+#include <algorithm>
+
+#include "core/attach/attach_matrix.h"
+#include "core/attach/relation_tables.h"
+#include "core/exe/records.h"
+
+namespace tarvex {
+
+namespace {
+
+struct TextField {
+  DocBuffer buffer;
+  std::size_t offset, size;
+};
+constexpr TextField kItemTexts[kItemTextCount] = {
+    {DocBuffer::kItemDesc, 0, 160},   {DocBuffer::kItemDesc, 160, 160},
+    {DocBuffer::kItemDesc, 320, 480}, {DocBuffer::kShopDesc, 0, 160},
+    {DocBuffer::kShopDesc, 160, 640},
+};
+
+constexpr TableEntry kRecordTables[] = {kAllItemsTable,   kWeaponsTable, kAmmoClipsTable,
+                                        kExplosivesTable, kArmourTable,  kStockTable,
+                                        kShopFireRateTable};
+
+// The differing ranges of one buffer, sorted, with a lookup for a span.
+class Differences {
+ public:
+  Differences(ByteSpan before, ByteSpan now) { DiffBytes(before, now, ranges_); }
+  bool Any() const { return !ranges_.empty(); }
+  bool Touches(std::size_t offset, std::size_t size) const {
+    auto it = std::upper_bound(ranges_.begin(), ranges_.end(), offset,
+                               [](std::size_t at, const ByteRange& r) { return at < r.offset; });
+    if (it != ranges_.begin()) {
+      const ByteRange& r = *std::prev(it);
+      if (r.offset + r.size > offset) return true;
+    }
+    return it != ranges_.end() && it->offset < offset + size;
+  }
+  const std::vector<ByteRange>& Ranges() const { return ranges_; }
+
+ private:
+  std::vector<ByteRange> ranges_;
+};
+
+class Lister {
+ public:
+  Lister(const DocumentBytes& base, const GameDocument& doc)
+      : base_(base), doc_(doc), build_(doc.Build()) {
+    for (DocBuffer b : kDocBuffers) {
+      Bytes scratch;
+      const ByteSpan now = BufferBytes(doc, b, scratch);
+      if (b == DocBuffer::kFitMatrix) matrix_ = scratch;
+      diffs_.emplace_back(base[b], b == DocBuffer::kFitMatrix ? ByteSpan(matrix_) : now);
+    }
+  }
+
+  std::vector<DocumentChange> Run() {
+    if (std::none_of(diffs_.begin(), diffs_.end(), [](const Differences& d) { return d.Any(); }))
+      return {};
+    for (int item = 0; item < kItemCount; ++item) {
+      Texts(item);
+      Fields(item);
+      Fits(item);
+    }
+    Names(ChangePlace::kSoundName, build_.sound_names, kSoundCount, kSoundNameSize);
+    Names(ChangePlace::kBurstSoundName, build_.burst_sound_names, kBurstSoundCount,
+          kBurstSoundNameSize);
+    Relations();
+    AmmoTypes();
+    Unexplained();
+    return std::move(out_);
+  }
+
+ private:
+  const Differences& Diff(DocBuffer b) const { return diffs_[static_cast<std::size_t>(b)]; }
+  ByteSpan Now(DocBuffer b) const {
+    switch (b) {
+      case DocBuffer::kExe: return doc_.ExeImage;
+      case DocBuffer::kItemDesc: return doc_.ItemDescBuffer;
+      case DocBuffer::kShopDesc: return doc_.ShopDescBuffer;
+      case DocBuffer::kFitMatrix: return matrix_;
+    }
+    return {};
+  }
+
+  DocumentChange& Add(ChangePlace place, int index, int part, DocBuffer b, std::size_t offset,
+                      std::size_t size) {
+    out_.push_back({place, index, part, nullptr, 0, 0, b, offset, size});
+    if (b == DocBuffer::kExe) explained_.push_back({offset, size});
+    return out_.back();
+  }
+
+  void Texts(int item) {
+    for (int t = 0; t < kItemTextCount; ++t) {
+      const TextField& f = kItemTexts[t];
+      const std::size_t at = static_cast<std::size_t>(item) * kDescRecordSize + f.offset;
+      if (InRange(Now(f.buffer).size(), at, f.size) && Diff(f.buffer).Touches(at, f.size)) {
+        Add(ChangePlace::kItemText, item, t, f.buffer, at, f.size);
+      }
+    }
+  }
+
+  void Fields(int item) {
+    const Differences& exe = Diff(DocBuffer::kExe);
+    for (TableEntry t : kRecordTables) {
+      const std::size_t record = RecordOffset(build_, t, item);
+      if (record == kNoRecord || !exe.Touches(record, static_cast<std::size_t>(RecordSize(t))))
+        continue;
+      for (const ItemField& f : ItemFields()) {
+        if (f.table != t || !ItemHasRecord(t, item)) continue;
+        const std::size_t at = record + static_cast<std::size_t>(f.offset);
+        const auto width = static_cast<std::size_t>(FieldWidth(f.type));
+        if (!exe.Touches(at, width)) continue;
+        const auto before = ReadFieldAt(base_[DocBuffer::kExe], at, f.type);
+        const auto after = ReadFieldAt(doc_.ExeImage, at, f.type);
+        if (!before || !after) continue;
+        explained_.push_back({at, width});
+        if (f.rule == FieldRule::kFlag && ((*before ^ *after) >> f.bit & 1) == 0) continue;
+        DocumentChange& c = Add(ChangePlace::kItemField, item, 0, DocBuffer::kExe, at, width);
+        c.field = &f;
+        c.before = *before;
+        c.after = *after;
+      }
+    }
+  }
+
+  // A device is built in when its bit of the weapon's mask is set, else fits or not by the
+  // matrix: the three states of the weapon page's lists.
+  int FitChoice(ByteSpan exe, ByteSpan matrix, int weapon, int row) const {
+    const FitDevice& d = FitDevices[static_cast<std::size_t>(row)];
+    const std::size_t mask = RecordOffset(build_, kWeaponsTable, weapon);
+    if (d.integrated_bit != 0 && mask != kNoRecord &&
+        InRange(exe.size(), mask + kIntegratedMaskOffset, 1) &&
+        (exe[mask + kIntegratedMaskOffset] & d.integrated_bit) != 0) {
+      return 2;
+    }
+    const std::size_t e = (static_cast<std::size_t>(row) * kFitWeaponColumns +
+                           static_cast<std::size_t>(weapon)) * 4;
+    return InRange(matrix.size(), e, 4) && DecodeU32(&matrix[e]) != 0 ? 1 : 0;
+  }
+
+  void Fits(int weapon) {
+    const std::size_t record = RecordOffset(build_, kWeaponsTable, weapon);
+    const std::size_t mask = record == kNoRecord ? kNoRecord : record + kIntegratedMaskOffset;
+    const bool mask_changed = mask != kNoRecord && Diff(DocBuffer::kExe).Touches(mask, 1);
+    const Differences& matrix = Diff(DocBuffer::kFitMatrix);
+    for (int row = 0; row < kFitDeviceCount; ++row) {
+      const std::size_t e = (static_cast<std::size_t>(row) * kFitWeaponColumns +
+                             static_cast<std::size_t>(weapon)) * 4;
+      if (!mask_changed && !matrix.Touches(e, 4)) continue;
+      const int before = FitChoice(base_[DocBuffer::kExe], base_[DocBuffer::kFitMatrix], weapon, row);
+      const int after = FitChoice(doc_.ExeImage, matrix_, weapon, row);
+      if (before == after) continue;
+      DocumentChange& c = Add(ChangePlace::kDeviceFit, weapon, row, DocBuffer::kFitMatrix, e, 4);
+      c.before = before;
+      c.after = after;
+    }
+    // The five bits the weapon page sets are explained by the lists above; others are not.
+    if (mask_changed) {
+      const std::uint8_t differ = base_[DocBuffer::kExe][mask] ^ doc_.ExeImage[mask];
+      if ((differ & ~0x1Fu) == 0) explained_.push_back({mask, 1});
+    }
+  }
+
+  void Names(ChangePlace place, std::uint32_t start, int count, int size) {
+    for (int k = 0; k < count; ++k) {
+      const std::size_t at = start + static_cast<std::size_t>(k) * static_cast<std::size_t>(size);
+      if (InRange(doc_.ExeImage.size(), at, static_cast<std::size_t>(size)) &&
+          Diff(DocBuffer::kExe).Touches(at, static_cast<std::size_t>(size))) {
+        Add(place, k, 0, DocBuffer::kExe, at, static_cast<std::size_t>(size));
+      }
+    }
+  }
+
+  void Relations() {
+    constexpr std::pair<RelationTable, AttachRowKind> kTables[] = {
+        {RelationTable::kAttach, AttachRowKind::kAttach},
+        {RelationTable::kAmmoAttach, AttachRowKind::kAmmoAttach},
+        {RelationTable::kExclude, AttachRowKind::kExclude},
+        {RelationTable::kCombine2, AttachRowKind::kCombine2},
+        {RelationTable::kCombine3, AttachRowKind::kCombine3}};
+    const Differences& exe = Diff(DocBuffer::kExe);
+    const ByteSpan before = base_[DocBuffer::kExe];
+    for (const auto& [table, kind] : kTables) {
+      const TableSpan span = RelationTableSpan(build_, table);
+      for (int k = 0; k < span.count; ++k) {
+        const std::size_t entry = span.start + static_cast<std::size_t>(k) * span.entry_size;
+        if (!InRange(doc_.ExeImage.size(), entry, static_cast<std::size_t>(span.entry_size)) ||
+            !exe.Touches(entry, static_cast<std::size_t>(span.entry_size)))
+          continue;
+        for (int col = 0; col < span.entry_size / 2; ++col) {
+          const std::size_t at = entry + 2 * static_cast<std::size_t>(col);
+          if (!exe.Touches(at, 2)) continue;
+          DocumentChange& c = Add(ChangePlace::kRelationEntry, OtherRowOfEntry(build_, kind, k),
+                                  col + 1, DocBuffer::kExe, at, 2);
+          c.before = DecodeU16(&before[at]);
+          c.after = DecodeU16(&doc_.ExeImage[at]);
+        }
+      }
+    }
+  }
+
+  void AmmoTypes() {
+    const int count = AmmoTypeCount(build_);
+    const std::size_t entry = 2 * kAmmoTypeNameUnits;
+    for (int k = 0; k < count; ++k) {
+      const std::pair<int, std::uint32_t> names[] = {{1, build_.ammo_type_short_names},
+                                                      {2, build_.ammo_type_long_names}};
+      for (const auto& [part, start] : names) {
+        const std::size_t at = start + static_cast<std::size_t>(k) * entry;
+        if (InRange(doc_.ExeImage.size(), at, entry) && Diff(DocBuffer::kExe).Touches(at, entry)) {
+          Add(ChangePlace::kAmmoTypeName, k, part, DocBuffer::kExe, at, entry);
+        }
+      }
+    }
+  }
+
+  // Differing bytes of the image outside every field listed above.
+  void Unexplained() {
+    std::sort(explained_.begin(), explained_.end(),
+              [](const ByteRange& a, const ByteRange& b) { return a.offset < b.offset; });
+    std::size_t next = 0;
+    for (const ByteRange& r : Diff(DocBuffer::kExe).Ranges()) {
+      std::size_t at = r.offset;
+      const std::size_t end = r.offset + r.size;
+      while (at < end) {
+        while (next < explained_.size() && explained_[next].offset + explained_[next].size <= at)
+          ++next;
+        std::size_t stop = end;
+        if (next < explained_.size() && explained_[next].offset <= at) {
+          at = std::min(end, explained_[next].offset + explained_[next].size);
+          continue;
+        }
+        if (next < explained_.size()) stop = std::min(end, explained_[next].offset);
+        // Trim bytes equal at both ends: ranges join across a few equal bytes.
+        std::size_t from = at, to = stop;
+        while (from < to && base_[DocBuffer::kExe][from] == doc_.ExeImage[from]) ++from;
+        while (to > from && base_[DocBuffer::kExe][to - 1] == doc_.ExeImage[to - 1]) --to;
+        if (from < to) {
+          out_.push_back({ChangePlace::kOtherBytes, ItemOfOffset(from), 0, nullptr, 0, 0,
+                          DocBuffer::kExe, from, to - from});
+        }
+        at = stop;
+      }
+    }
+  }
+
+  int ItemOfOffset(std::size_t at) const {
+    for (TableEntry t : kRecordTables) {
+      const std::size_t first = RecordOffset(build_, t, FirstItem(t));
+      const std::size_t size = static_cast<std::size_t>(RecordSize(t));
+      if (first == kNoRecord || at < first) continue;
+      const std::size_t item = FirstItem(t) + (at - first) / size;
+      if (item < kItemCount) return static_cast<int>(item);
+    }
+    return -1;
+  }
+
+  const DocumentBytes& base_;
+  const GameDocument& doc_;
+  const GameBuild& build_;
+  Bytes matrix_;
+  std::vector<Differences> diffs_;
+  std::vector<ByteRange> explained_;
+  std::vector<DocumentChange> out_;
+};
+
+}  // namespace
+
+std::vector<DocumentChange> ListDocumentChanges(const DocumentBytes& baseline,
+                                                const GameDocument& doc) {
+  return Lister(baseline, doc).Run();
+}
+
+}  // namespace tarvex

@@ -1,0 +1,46 @@
+// What a save would write: every field whose bytes in memory differ from a copy of the
+// document taken when it was opened or last saved. Read from the buffers themselves, not from
+// a log of edits, so it answers for every edit path. Bytes that no known field explains are
+// listed as they are.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/exe/item_fields.h"
+#include "core/game/document_bytes.h"
+#include "core/gamedata/item_texts.h"  // kItemTextCount: the five texts in ItemText order
+
+namespace tarvex {
+
+enum class ChangePlace {
+  kItemText,        // index: item; part: 0 short name, 1 long name, 2 description,
+                    // 3 shop name, 4 shop description
+  kItemField,       // index: item; field; before/after: the stored values (the flag word)
+  kDeviceFit,       // index: weapon; part: FitDevices row; before/after: 0 no, 1 yes, 2 built in
+  kSoundName,       // index: sound
+  kBurstSoundName,  // index: burst sound
+  kRelationEntry,   // index: second-list row; part: column 1..4; before/after: the numbers
+  kAmmoTypeName,    // index: ammunition type; part: 1 short name, 2 long name
+  kOtherBytes,      // buffer, offset, size; index: item whose record holds them, else -1
+};
+
+struct DocumentChange {
+  ChangePlace place;
+  int index = -1;
+  int part = 0;
+  const ItemField* field = nullptr;
+  std::int64_t before = 0, after = 0;
+  DocBuffer buffer = DocBuffer::kExe;
+  std::size_t offset = 0, size = 0;  // the bytes of the field or text
+};
+
+inline constexpr int kIntegratedMaskOffset = 15;  // WeaponRecord byte holding built-in devices
+
+// Items in number order (texts, fields, device fits), then sounds, burst sounds, the second
+// list's rows in row order, and the bytes no field explains.
+std::vector<DocumentChange> ListDocumentChanges(const DocumentBytes& baseline,
+                                                const GameDocument& doc);
+
+}  // namespace tarvex

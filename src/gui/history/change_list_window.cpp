@@ -1,0 +1,112 @@
+#include "gui/history/change_list_window.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "core/game/document.h"
+#include "gui/app/tform1.h"
+#include "gui/history/change_texts.h"
+#include "gui/history/edit_menu.h"
+#include "gui/history/undo_recorder.h"
+
+namespace tarvex {
+
+ChangeListModel::ChangeListModel(QObject* parent) : QAbstractTableModel(parent) {}
+ChangeListModel::~ChangeListModel() = default;
+
+void ChangeListModel::Reset(std::vector<DocumentChange> changes, std::unique_ptr<ChangeTexts> texts) {
+  beginResetModel();
+  changes_ = std::move(changes);
+  texts_ = std::move(texts);
+  endResetModel();
+}
+
+int ChangeListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(changes_.size());
+}
+
+int ChangeListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 4; }
+
+QVariant ChangeListModel::data(const QModelIndex& index, int role) const {
+  if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || texts_ == nullptr || !index.isValid())
+    return {};
+  const DocumentChange& ch = changes_[static_cast<std::size_t>(index.row())];
+  switch (index.column()) {
+    case 0: return texts_->Where(ch);
+    case 1: return texts_->Field(ch);
+    case 2: return texts_->Before(ch);
+    case 3: return texts_->After(ch);
+    default: return {};
+  }
+}
+
+QVariant ChangeListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+  static const QString kHeaders[] = {QStringLiteral("Предмет"), QStringLiteral("Поле"),
+                                     QStringLiteral("Было"), QStringLiteral("Стало")};
+  return section >= 0 && section < 4 ? kHeaders[section] : QVariant();
+}
+
+ChangeListWindow::ChangeListWindow(TForm1& window, EditMenu& menu)
+    : QDialog(&window, Qt::Window), window_(window), menu_(menu) {
+  setObjectName(QStringLiteral("ChangesWindow"));
+  setWindowTitle(QStringLiteral("Изменения"));
+  summary_ = new QLabel(this);
+  summary_->setObjectName(QStringLiteral("ChangesSummary"));
+  model_ = new ChangeListModel(this);
+  view_ = new QTableView(this);
+  view_->setObjectName(QStringLiteral("ChangeList"));
+  view_->setModel(model_);
+  view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view_->setSelectionMode(QAbstractItemView::SingleSelection);
+  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view_->setWordWrap(false);
+  view_->setTextElideMode(Qt::ElideMiddle);  // paths keep their file name in sight
+  view_->verticalHeader()->hide();
+  view_->verticalHeader()->setDefaultSectionSize(20);
+  view_->horizontalHeader()->setStretchLastSection(true);
+  const int widths[] = {210, 170, 170};
+  for (int i = 0; i < 3; ++i) view_->setColumnWidth(i, widths[i]);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(summary_);
+  layout->addWidget(view_);
+  resize(780, 440);
+  connect(view_, &QTableView::doubleClicked, this,
+          [this](const QModelIndex& index) { ShowChange(index.row()); });
+}
+
+void ChangeListWindow::Refresh() {
+  const GameDocument* doc = window_.Document();
+  if (doc == nullptr) {
+    model_->Reset({}, nullptr);
+    summary_->setText(QStringLiteral("Файл не открыт"));
+    return;
+  }
+  model_->Reset(ListDocumentChanges(menu_.Baseline(), *doc),
+                std::make_unique<ChangeTexts>(menu_.Baseline(), *doc, window_.Components()));
+  const int n = model_->rowCount();
+  summary_->setText(n == 0 ? QStringLiteral("Изменений нет: файлы игры совпадают с тем, что в памяти")
+                           : QStringLiteral("Изменённых полей: %1 (их запишет сохранение)").arg(n));
+}
+
+void ChangeListWindow::ShowChange(int index) {
+  const GameDocument* doc = window_.Document();
+  if (doc == nullptr || index < 0 || index >= model_->rowCount()) return;
+  const ChangePlaceOnView place =
+      ChangeTexts::PlaceOf(*doc, model_->Changes()[static_cast<std::size_t>(index)]);
+  if (place.row <= 0) return;
+  menu_.Recorder().ShowRow(place.second_view, place.row);
+  QTabWidget* pages = window_.Components().PageControl1;
+  const QWidget* control = place.control.isEmpty() ? nullptr : window_.findChild<QWidget*>(place.control);
+  if (control != nullptr) {
+    for (int i = 0; i < pages->count(); ++i) {
+      if (pages->widget(i)->isAncestorOf(control)) pages->setCurrentIndex(i);
+    }
+  }
+  window_.activateWindow();
+}
+
+}  // namespace tarvex

@@ -1,0 +1,202 @@
+#include "gui/history/edit_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <ctime>
+#include <system_error>
+
+#include "core/base/file_io.h"
+#include "core/game/document.h"
+#include "gui/app/messages.h"
+#include "gui/app/path_text.h"
+#include "gui/app/platform.h"
+#include "gui/app/tform1.h"
+#include "gui/history/change_list_window.h"
+#include "gui/history/find_box.h"
+#include "gui/history/undo_recorder.h"
+
+namespace tarvex {
+namespace {
+
+QString BackupFailed(const Status& failure) {
+  const QString where = failure.path().empty() ? QStringLiteral("нет папки для данных пользователя")
+                                               : QString::fromUtf8(failure.path().c_str());
+  return QStringLiteral("Не могу сделать резервную копию: ") + where +
+         QStringLiteral("\nСохранение отменено, файлы игры не тронуты.");
+}
+
+bool IsUndoKey(const QKeyEvent* key) {
+  return key->matches(QKeySequence::Undo);
+}
+
+bool IsRedoKey(const QKeyEvent* key) {
+  const QKeyCombination k = key->keyCombination();
+  return key->matches(QKeySequence::Redo) || k == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+         k == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+}
+
+}  // namespace
+
+EditMenu::EditMenu(TForm1& window, Platform& platform)
+    : QObject(&window), window_(window), platform_(platform) {
+  recorder_ = new UndoRecorder(window_);
+  BuildMenu();
+  connect(recorder_, &UndoRecorder::Changed, this, &EditMenu::UpdateActions);
+  // Commands of the other menus may write into the document without counting an edit.
+  for (QMenu* menu : window_.Components().MainMenu1->findChildren<QMenu*>()) {
+    if (menu == menu_) continue;
+    connect(menu, &QMenu::triggered, this,
+            [this](QAction* action) { recorder_->CommandTriggered(action->objectName()); });
+  }
+  qApp->installEventFilter(this);
+  UpdateActions();
+}
+
+EditMenu::~EditMenu() {
+  if (qApp != nullptr) qApp->removeEventFilter(this);
+}
+
+void EditMenu::BuildMenu() {
+  QMenuBar* bar = window_.Components().MainMenu1;
+  menu_ = new QMenu(QStringLiteral("&Правка"), bar);
+  menu_->setObjectName(QStringLiteral("MI_Edit"));
+  const QList<QAction*> menus = bar->actions();
+  bar->insertMenu(menus.size() > 1 ? menus[1] : nullptr, menu_);
+
+  auto add = [this](const char* name, const QString& text, QList<QKeySequence> keys,
+                    void (EditMenu::*handler)()) {
+    QAction* action = menu_->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+  undo_ = add("MI_E_Undo", QStringLiteral("Отменить"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+              &EditMenu::MI_E_UndoClick);
+  redo_ = add("MI_E_Redo", QStringLiteral("Повторить"),
+              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+              &EditMenu::MI_E_RedoClick);
+  menu_->addSeparator();
+  add("MI_E_Find", QStringLiteral("Найти…"), {QKeySequence(Qt::CTRL | Qt::Key_F)},
+      &EditMenu::MI_E_FindClick);
+  add("MI_E_FindNext", QStringLiteral("Найти далее"), {QKeySequence(Qt::Key_F3)},
+      &EditMenu::MI_E_FindNextClick);
+  menu_->addSeparator();
+  add("MI_E_Changes", QStringLiteral("Изменения…"), {}, &EditMenu::MI_E_ChangesClick);
+  add("MI_E_Backups", QStringLiteral("Резервные копии…"), {}, &EditMenu::MI_E_BackupsClick);
+}
+
+void EditMenu::UpdateActions() {
+  undo_->setEnabled(recorder_->CanUndo());
+  redo_->setEnabled(recorder_->CanRedo());
+  if (changes_ != nullptr && changes_->isVisible()) changes_->Refresh();
+}
+
+void EditMenu::EditCounted() { recorder_->EditCounted(); }
+
+void EditMenu::DocumentOpened() {
+  recorder_->DocumentOpened();
+  if (const GameDocument* doc = window_.Document()) baseline_ = SnapshotOf(*doc);
+  backups_ = {};
+  UpdateActions();
+}
+
+bool EditMenu::BeforeSave() {
+  recorder_->CommitNow();
+  const GameDocument* doc = window_.Document();
+  if (doc == nullptr) return true;  // the save reports that nothing is loaded
+  const std::vector<fs::path> files = FilesSavingReplaces(*doc);
+  const Status backed_up = BackUpOriginals(backups_, BackupRootFromEnvironment(), doc->GameFolder,
+                                           files, std::time(nullptr));
+  if (backed_up.ok()) return true;
+  platform_.ShowMessage(msg::SmallError(), BackupFailed(backed_up), MessageButtons::kOk,
+                        MessageIcon::kError);
+  return false;
+}
+
+void EditMenu::AfterSave(bool written) {
+  const GameDocument* doc = window_.Document();
+  if (doc == nullptr) return;
+  recorder_->Saved();
+  if (written) baseline_ = SnapshotOf(*doc);
+  UpdateActions();
+}
+
+void EditMenu::MI_E_UndoClick() { recorder_->Undo(); }
+void EditMenu::MI_E_RedoClick() { recorder_->Redo(); }
+
+void EditMenu::MI_E_FindClick() {
+  if (find_box_ == nullptr) find_box_ = new FindBox(window_, *recorder_);
+  find_box_->Open();
+}
+
+void EditMenu::MI_E_FindNextClick() {
+  if (find_box_ == nullptr || find_box_->Query().trimmed().isEmpty()) {
+    MI_E_FindClick();
+    return;
+  }
+  find_box_->FindNext();
+}
+
+void EditMenu::MI_E_ChangesClick() {
+  recorder_->CommitNow();
+  if (changes_ == nullptr) changes_ = new ChangeListWindow(window_, *this);
+  changes_->Refresh();
+  changes_->show();
+  changes_->raise();
+  changes_->activateWindow();
+}
+
+// The folder of this game's backups when there are any, else the folder of all of them.
+void EditMenu::MI_E_BackupsClick() {
+  const fs::path root = BackupRootFromEnvironment();
+  fs::path folder = root;
+  if (const GameDocument* doc = window_.Document()) {
+    const fs::path game = GameBackupFolder(root, doc->GameFolder);
+    if (DirectoryExists(game)) folder = game;
+  }
+  std::error_code ec;
+  if (!folder.empty()) fs::create_directories(folder, ec);
+  if (folder.empty() || !DirectoryExists(folder)) {
+    platform_.ShowMessage(msg::SmallError(), msg::CannotOpen(QStringFromPath(folder)),
+                          MessageButtons::kOk, MessageIcon::kError);
+    return;
+  }
+  // As the run actions do: a failure shows the system's text.
+  const QString failure = platform_.ShellOpen(QStringFromPath(folder));
+  if (!failure.isEmpty()) platform_.ShowStandardError(failure);
+}
+
+// A text box with the focus undoes and redoes its own typing while it has any; past that,
+// its Ctrl+Z goes to the document's history.
+bool EditMenu::TextBoxTakesKey(QObject* watched, QEvent* event) {
+  auto* key = static_cast<QKeyEvent*>(event);
+  const bool undo = IsUndoKey(key);
+  if (!undo && !IsRedoKey(key)) return true;
+  if (auto* line = qobject_cast<QLineEdit*>(watched)) {
+    return line->isReadOnly() || (undo ? line->isUndoAvailable() : line->isRedoAvailable());
+  }
+  auto* memo = qobject_cast<QPlainTextEdit*>(watched);
+  return memo == nullptr || memo->isReadOnly() ||
+         (undo ? memo->document()->isUndoAvailable() : memo->document()->isRedoAvailable());
+}
+
+bool EditMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != &window_) return false;
+  if (qobject_cast<QLineEdit*>(watched) == nullptr && qobject_cast<QPlainTextEdit*>(watched) == nullptr)
+    return false;
+  if (TextBoxTakesKey(watched, event)) return false;
+  QAction* action = IsUndoKey(static_cast<QKeyEvent*>(event)) ? undo_ : redo_;
+  if (action->isEnabled()) action->trigger();
+  return true;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,71 @@
+// The menu "&Правка" (edit) after "&Файл": undo and redo of every edit, finding a row, the list
+// of changes a save would write, and the backups of the game's originals. The window calls it
+// at an edit, after an open and around a save; everything else it does on its own.
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "core/game/document_bytes.h"
+#include "core/game/original_backup.h"
+
+class QAction;
+class QMenu;
+
+namespace tarvex {
+
+class ChangeListWindow;
+class FindBox;
+class Platform;
+class TForm1;
+class UndoRecorder;
+
+class EditMenu : public QObject {
+  Q_OBJECT
+
+ public:
+  // Builds the menu into the window's menu bar, after the file menu.
+  EditMenu(TForm1& window, Platform& platform);
+  ~EditMenu() override;
+
+  void EditCounted();
+  void DocumentOpened();
+  // Before a save writes anything: records pending edits and backs up the originals not yet
+  // backed up. False (the message shown) when a backup failed: the save must not run.
+  bool BeforeSave();
+  // After the save; `written` when every file was written.
+  void AfterSave(bool written);
+
+  UndoRecorder& Recorder() { return *recorder_; }
+  // The document's bytes as last opened or saved.
+  const DocumentBytes& Baseline() const { return baseline_; }
+
+  void MI_E_UndoClick();
+  void MI_E_RedoClick();
+  void MI_E_FindClick();
+  void MI_E_FindNextClick();
+  void MI_E_ChangesClick();
+  void MI_E_BackupsClick();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenu();
+  void UpdateActions();
+  bool TextBoxTakesKey(QObject* watched, QEvent* event);
+
+  TForm1& window_;
+  Platform& platform_;
+  UndoRecorder* recorder_ = nullptr;  // child of the window
+  FindBox* find_box_ = nullptr;
+  ChangeListWindow* changes_ = nullptr;
+  DocumentBytes baseline_;
+  OriginalBackups backups_;
+
+  QMenu* menu_ = nullptr;
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
+};
+
+}  // namespace tarvex

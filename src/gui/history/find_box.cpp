@@ -1,0 +1,88 @@
+#include "gui/history/find_box.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+
+#include <algorithm>
+
+#include "core/game/document.h"
+#include "gui/app/description_texts.h"
+#include "gui/app/list_filling.h"
+#include "gui/app/tform1.h"
+#include "gui/history/row_search.h"
+#include "gui/history/undo_recorder.h"
+
+namespace tarvex {
+
+FindBox::FindBox(TForm1& window, UndoRecorder& recorder)
+    : QDialog(&window, Qt::Tool), window_(window), recorder_(recorder) {
+  setObjectName(QStringLiteral("FindBox"));
+  setWindowTitle(QStringLiteral("Найти"));
+  auto* prompt = new QLabel(QStringLiteral("Номер или часть имени:"), this);
+  prompt->setObjectName(QStringLiteral("FindLabel"));
+  text_ = new QLineEdit(this);
+  text_->setObjectName(QStringLiteral("FindText"));
+  text_->setMinimumWidth(220);
+  prompt->setBuddy(text_);
+  auto* next = new QPushButton(QStringLiteral("Найти далее"), this);
+  next->setObjectName(QStringLiteral("FindNextBn"));
+  next->setDefault(true);
+  state_ = new QLabel(this);
+  state_->setObjectName(QStringLiteral("FindState"));
+
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(prompt, 0, 0, 1, 2);
+  grid->addWidget(text_, 1, 0);
+  grid->addWidget(next, 1, 1);
+  grid->addWidget(state_, 2, 0, 1, 2);
+
+  connect(next, &QPushButton::clicked, this, &FindBox::FindNext);
+  auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
+  connect(f3, &QShortcut::activated, this, &FindBox::FindNext);
+}
+
+void FindBox::Open() {
+  show();
+  raise();
+  activateWindow();
+  text_->setFocus();
+  text_->selectAll();
+}
+
+QString FindBox::Query() const { return text_->text(); }
+
+void FindBox::FindNext() {
+  const MainWindowComponents& c = window_.Components();
+  const bool second_view = c.Annot->isHidden();
+  QTableWidget* grid = second_view ? c.AttachesAndOther : c.Annot;
+  if (!grid->isEnabled() || grid->rowCount() == 0 || Query().trimmed().isEmpty()) {
+    state_->setText(QString());
+    return;
+  }
+  bool wrapped = false;
+  // Item rows are found by their long names too, which the list does not show.
+  const GameDocument* doc = window_.Document();
+  HiddenNames long_names;
+  if (!second_view && doc != nullptr) {
+    long_names = [doc](int row) {
+      return row >= 1 && row < kFirstSoundRow
+                 ? ReadDescText(ByteSpan(doc->ItemDescBuffer).first(std::min<std::size_t>(
+                                    doc->ItemDescBuffer.size(), row * kDescRecordSize)),
+                                row - 1, DescText::kLongName)
+                 : QString();
+    };
+  }
+  const int row = FindNextRow(grid, Query(), grid->currentRow() + 1, &wrapped, long_names);
+  if (row < 0) {
+    state_->setText(QStringLiteral("Не найдено: ") + Query().trimmed());
+    return;
+  }
+  state_->setText(wrapped ? QStringLiteral("Поиск продолжен с начала списка") : QString());
+  recorder_.ShowRow(second_view, row);
+}
+
+}  // namespace tarvex

@@ -1,0 +1,165 @@
+#include "gui/history/undo_recorder.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include "core/game/document.h"
+#include "gui/app/tform1.h"
+#include "gui/history/shown_texts_refresh.h"
+
+namespace tarvex {
+namespace {
+
+// While a modal box is up, the command that opened it is still running: look again later.
+constexpr int kModalRetryMs = 50;
+
+int PageOf(QTabWidget* pages, const QWidget* w) {
+  for (int i = 0; w != nullptr && i < pages->count(); ++i) {
+    if (pages->widget(i)->isAncestorOf(w)) return i;
+  }
+  return -1;
+}
+
+// The control a focused widget belongs to: a drop-down list's popup has no name of its own.
+const QWidget* NamedControl(const QWidget* w) {
+  while (w != nullptr && w->objectName().isEmpty()) w = w->parentWidget();
+  return w;
+}
+
+}  // namespace
+
+void SelectListRow(QTableWidget* grid, int row, const std::function<void()>& show_again) {
+  if (row < 1 || row > grid->rowCount()) return;
+  if (grid->currentRow() != row - 1) {
+    grid->setCurrentCell(row - 1, 1);
+  } else {
+    show_again();
+  }
+  if (const QTableWidgetItem* cell = grid->item(row - 1, 1)) grid->scrollToItem(cell);
+}
+
+UndoRecorder::UndoRecorder(TForm1& window) : QObject(&window), window_(window) {}
+
+void UndoRecorder::DocumentOpened() {
+  scheduled_ = false;
+  has_pending_ = false;
+  if (const GameDocument* doc = window_.Document()) history_.Reset(*doc);
+  emit Changed();
+}
+
+EditPlace UndoRecorder::PlaceNow() const {
+  const MainWindowComponents& c = window_.Components();
+  EditPlace place;
+  place.second_view = c.Annot->isHidden();
+  place.row = window_.SelectedRow();
+  place.other_row = window_.SelectedOtherRow();
+  place.page = c.PageControl1->currentIndex();
+  return place;
+}
+
+void UndoRecorder::EditCounted() {
+  if (undoing_ || !recording_) return;
+  if (!has_pending_) {
+    const QWidget* focus = NamedControl(QApplication::focusWidget());
+    pending_place_ = PlaceNow();
+    pending_place_.control = focus != nullptr ? focus->objectName().toStdString() : std::string();
+    const int page = PageOf(window_.Components().PageControl1, focus);
+    if (page >= 0) pending_place_.page = page;
+    pending_key_ = pending_place_.control + "|" + std::to_string(pending_place_.second_view) + "|" +
+                   std::to_string(pending_place_.second_view ? pending_place_.other_row
+                                                             : pending_place_.row);
+    has_pending_ = true;
+  }
+  Schedule();
+}
+
+void UndoRecorder::CommandTriggered(const QString& command) {
+  if (!recording_) return;
+  if (!has_pending_) {
+    pending_place_ = PlaceNow();
+    pending_key_ = command.toStdString();
+    has_pending_ = true;
+  }
+  Schedule();
+}
+
+void UndoRecorder::Schedule() {
+  if (scheduled_) return;
+  scheduled_ = true;
+  QTimer::singleShot(0, this, &UndoRecorder::CommitWhenIdle);
+}
+
+void UndoRecorder::CommitWhenIdle() {
+  if (!scheduled_) return;  // committed meanwhile
+  if (QApplication::activeModalWidget() != nullptr) {
+    QTimer::singleShot(kModalRetryMs, this, &UndoRecorder::CommitWhenIdle);
+    return;
+  }
+  CommitNow();
+}
+
+void UndoRecorder::CommitNow() {
+  scheduled_ = false;
+  const GameDocument* doc = window_.Document();
+  if (doc == nullptr) {
+    has_pending_ = false;
+    return;
+  }
+  const EditPlace place = has_pending_ ? pending_place_ : PlaceNow();
+  const std::string key = has_pending_ ? pending_key_ : std::string();
+  has_pending_ = false;
+  if (history_.Commit(*doc, key, place)) emit Changed();
+}
+
+void UndoRecorder::Saved() {
+  if (const GameDocument* doc = window_.Document()) history_.Rebase(*doc);
+}
+
+void UndoRecorder::Undo() {
+  CommitNow();
+  GameDocument* doc = window_.Document();
+  if (doc == nullptr) return;
+  if (const EditStep* step = history_.Undo(*doc)) Reveal(*step);
+  emit Changed();
+}
+
+void UndoRecorder::Redo() {
+  CommitNow();
+  GameDocument* doc = window_.Document();
+  if (doc == nullptr) return;
+  if (const EditStep* step = history_.Redo(*doc)) Reveal(*step);
+  emit Changed();
+}
+
+void UndoRecorder::ShowRow(bool second_view, int row) {
+  const MainWindowComponents& c = window_.Components();
+  const bool shown_second = c.Annot->isHidden();
+  if (second_view != shown_second) (second_view ? c.Other : c.Items)->click();
+  // Without a second view to switch to, the item list is all there is.
+  if (second_view && !c.Annot->isHidden()) return;
+  if (second_view) {
+    // The second view shows its selected row again on a click on it.
+    SelectListRow(c.AttachesAndOther, row, [&c, row] { emit c.AttachesAndOther->cellClicked(row - 1, 1); });
+  } else {
+    SelectListRow(c.Annot, row, [this] { window_.ReshowSelectedItem(); });
+  }
+}
+
+// The lists' texts of the bytes put back, then the place of the step, shown afresh; the
+// focus goes to the list so that the next Ctrl+Z undoes further.
+void UndoRecorder::Reveal(const EditStep& step) {
+  const MainWindowComponents& c = window_.Components();
+  undoing_ = true;
+  RefreshShownTexts(c, &window_, *window_.Document(), step);
+  ShowRow(step.place.second_view, step.place.second_view ? step.place.other_row : step.place.row);
+  if (step.place.page >= 0) c.PageControl1->setCurrentIndex(step.place.page);
+  QTableWidget* list = c.Annot->isHidden() ? c.AttachesAndOther : c.Annot;
+  list->setFocus();
+  window_.CountEdit();
+  undoing_ = false;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,72 @@
+// Records the open game's edits for undo and redo, whatever handler made them: once per
+// event-loop turn after an edit (or after a menu command, which may write without counting),
+// the document's bytes are compared with the history's copy (EditHistory). Undoing a step
+// puts its bytes back, shows the row it was made on, and counts as an edit.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <string>
+
+#include "core/game/edit_history.h"
+
+class QTableWidget;
+
+namespace tarvex {
+
+class TForm1;
+
+class UndoRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit UndoRecorder(TForm1& window);
+
+  // A new document is loaded: its bytes are the start, nothing to undo.
+  void DocumentOpened();
+  // An edit was counted: record it once the event that made it has been handled.
+  void EditCounted();
+  // A menu command ran: it may have written without counting.
+  void CommandTriggered(const QString& command);
+  // Records what is pending now (before an undo, a save, a list of changes).
+  void CommitNow();
+  // The document's bytes after a save (its own rewrite of the fit table) are not an edit.
+  void Saved();
+
+  void Undo();
+  void Redo();
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
+  const EditHistory& History() const { return history_; }
+
+  // Off, edits are no longer recorded (to measure what recording costs); on by default.
+  void SetRecording(bool on) { recording_ = on; }
+
+  // Shows `row` of the item list (second_view false) or the second list, as a click does.
+  void ShowRow(bool second_view, int row);
+
+ signals:
+  // Undo or redo may have become possible or impossible; the document's bytes changed.
+  void Changed();
+
+ private:
+  void Schedule();
+  void CommitWhenIdle();
+  void Reveal(const EditStep& step);
+  EditPlace PlaceNow() const;
+
+  TForm1& window_;
+  EditHistory history_;
+  bool scheduled_ = false;
+  std::string pending_key_;  // the control (or command) of the first edit not yet recorded
+  EditPlace pending_place_;
+  bool has_pending_ = false;
+  bool undoing_ = false;
+  bool recording_ = true;
+};
+
+// Selects `row` (counted as the list counts it, header row 0), which shows it; a row already
+// selected is shown again by `show_again`.
+void SelectListRow(QTableWidget* grid, int row, const std::function<void()>& show_again);
+
+}  // namespace tarvex
