@@ -59,6 +59,9 @@ TEST_F(OriginalBackupTest, AFolderThatCannotBeMadeFailsWithItsPathAndLeavesTheGa
 }
 
 TEST(BackupRoot, DataHomeThenHomeThenNone) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the XDG data folder is a Linux rule; Windows keeps backups in LOCALAPPDATA";
+#endif
   EXPECT_EQ(BackupRoot("/x/share", "/home/u"), fs::path("/x/share/tarvex/backups"));
   EXPECT_EQ(BackupRoot("relative", "/home/u"), fs::path("/home/u/.local/share/tarvex/backups"));
   EXPECT_EQ(BackupRoot(nullptr, "/home/u"), fs::path("/home/u/.local/share/tarvex/backups"));
