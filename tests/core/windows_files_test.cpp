@@ -3,13 +3,7 @@
 // drive letter and backslashes, and paths beyond the classic 260-character limit.
 #ifdef _WIN32
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "core/base/windows_api.h"
 
 #include <gtest/gtest.h>
 

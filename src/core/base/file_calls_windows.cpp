@@ -4,13 +4,7 @@
 // counterpart of the POSIX permission bits); a read-only file is not replaced.
 #ifdef _WIN32
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "core/base/windows_api.h"
 
 #include <algorithm>
 #include <string>
