@@ -5,6 +5,7 @@ DEMO_DIR ?= demo-game
 DEMO_BUILD ?= 2
 ASAN_GUI ?= OFF
 FUZZ_SECONDS ?= 60
+FUZZ_RUNS ?=
 DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev xvfb xauth \
   fontconfig fonts-liberation fonts-dejavu-core \
@@ -60,12 +61,13 @@ asan: deps
 	cd build-asan && $(if $(filter ON,$(ASAN_GUI)),ASAN_OPTIONS=detect_leaks=0) ctest --output-on-failure -j $(JOBS)
 
 # The libFuzzer targets (clang 14, AddressSanitizer and UndefinedBehaviorSanitizer), each run for
-# FUZZ_SECONDS from seeds of the synthetic game generator; fails when one finds anything.
+# FUZZ_SECONDS (or FUZZ_RUNS executions) from seeds of the synthetic game generator; fails when
+# one finds anything.
 fuzz: deps
 	cmake -S . -B build-fuzz $(CCACHE) -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DTARVEX_FUZZ=ON -DTARVEX_GUI=OFF -DTARVEX_BENCH=OFF
 	cmake --build build-fuzz -j $(JOBS) --target fuzzers
-	FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run_fuzzers.sh build-fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_RUNS=$(FUZZ_RUNS) fuzz/run_fuzzers.sh build-fuzz
 
 # The core and its tests as Windows executables (MinGW-w64,
 # statically linked), and those tests run under Wine in a Wine prefix of the build folder.
