@@ -12,6 +12,7 @@
 #include "cli/export_command.h"
 #include "cli/import_command.h"
 #include "cli/info_command.h"
+#include "core/base/file_io.h"
 
 namespace tarvex::cli {
 
@@ -52,10 +53,11 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   }
 
   try {
-    if (*info) return RunInfo(game, out);
-    if (*exp) return RunExport({game, format, only, output}, out);
-    if (*imp) return RunImport(game, file, dry_run, out, err);
-    if (*dif) return RunDiff(game, game_b, out, err);
+    // Arguments are UTF-8 (main converts them on Windows); paths are made from them as such.
+    if (*info) return RunInfo(PathFromText(game), out);
+    if (*exp) return RunExport({PathFromText(game), format, only, PathFromText(output)}, out);
+    if (*imp) return RunImport(PathFromText(game), PathFromText(file), dry_run, out, err);
+    if (*dif) return RunDiff(PathFromText(game), PathFromText(game_b), out, err);
   } catch (const CliError& e) {
     err << "tarvex-cli: " << e.what() << "\n";
     return 2;

@@ -1,34 +1,15 @@
 #include "cli/csv_format.h"
 
-#include <csv.h>
-
 #include <algorithm>
-#include <memory>
 
 #include "cli/cli_error.h"
+#include "cli/csv_text.h"
 
 namespace tarvex::cli {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool NeedsQuotes(std::string_view s) {
-  if (s.find_first_of(",\"\r\n") != std::string_view::npos) return true;
-  return !s.empty() && (s.front() == ' ' || s.front() == '\t' || s.back() == ' ' ||
-                        s.back() == '\t');
-}
-
-void AppendCell(std::string& out, std::string_view s) {
-  if (!NeedsQuotes(s)) {
-    out.append(s);
-    return;
-  }
-  // csv_write quotes the field and doubles its quotes; at most two bytes per byte plus two.
-  std::string quoted(2 * s.size() + 2, '\0');
-  quoted.resize(csv_write(quoted.data(), quoted.size(), s.data(), s.size()));
-  out.append(quoted);
-}
 
 std::string CellText(const Json& v) {
   if (v.is_null()) return {};
@@ -40,62 +21,9 @@ std::string CellText(const Json& v) {
 void AppendRow(std::string& out, const std::vector<std::string>& cells) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) out.push_back(',');
-    AppendCell(out, cells[i]);
+    AppendCsvCell(out, cells[i]);
   }
   out.append("\r\n");
-}
-
-struct Record {
-  std::size_t line;
-  std::vector<std::string> cells;
-};
-
-struct ParseState {
-  std::size_t line = 1;   // line of the bytes being fed
-  std::size_t row_line = 0;
-  std::vector<std::string> cells;
-  std::vector<Record> records;
-};
-
-void OnField(void* data, std::size_t len, void* state_ptr) {
-  auto& st = *static_cast<ParseState*>(state_ptr);
-  if (st.cells.empty()) st.row_line = st.line;
-  st.cells.emplace_back(static_cast<const char*>(data), len);
-}
-
-void OnRowEnd(int /*terminator*/, void* state_ptr) {
-  auto& st = *static_cast<ParseState*>(state_ptr);
-  if (st.cells.empty()) st.row_line = st.line;
-  st.records.push_back({st.row_line, std::move(st.cells)});
-  st.cells.clear();
-}
-
-int NoSpace(unsigned char) { return 0; }  // blanks around a cell belong to it
-
-std::vector<Record> ReadRecords(const std::string& file, std::string_view content) {
-  csv_parser parser;
-  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) throw CliError("out of memory");
-  std::unique_ptr<csv_parser, void (*)(csv_parser*)> guard(&parser, csv_free);
-  csv_set_space_func(&parser, NoSpace);
-  ParseState st;
-  // Fed line by line, so that an error and every row know their line.
-  std::size_t pos = 0;
-  while (pos < content.size()) {
-    std::size_t end = content.find('\n', pos);
-    end = end == std::string_view::npos ? content.size() : end + 1;
-    const std::size_t len = end - pos;
-    if (csv_parse(&parser, content.data() + pos, len, OnField, OnRowEnd, &st) != len) {
-      throw CliError(file + " line " + std::to_string(st.line) + ": not valid CSV: " +
-                     csv_strerror(csv_error(&parser)));
-    }
-    pos = end;
-    ++st.line;
-  }
-  if (csv_fini(&parser, OnField, OnRowEnd, &st) != 0) {
-    throw CliError(file + " line " + std::to_string(st.line - 1) + ": not valid CSV: " +
-                   csv_strerror(csv_error(&parser)) + " (a quoted cell is not closed)");
-  }
-  return std::move(st.records);
 }
 
 }  // namespace
@@ -124,10 +52,10 @@ std::string ExportCsv(const GameView& view, TableId t) {
 InputTable ParseCsvImport(const GameView& view, const std::string& file, std::string_view content) {
   if (content.substr(0, kByteOrderMark.size()) == kByteOrderMark)
     content.remove_prefix(kByteOrderMark.size());
-  std::vector<Record> records = ReadRecords(file, content);
+  std::vector<CsvRecord> records = ReadCsvRecords(file, content);
   if (records.empty() || records.front().cells.empty()) throw CliError(file + ": no header row");
 
-  const Record& header = records.front();
+  const CsvRecord& header = records.front();
   const std::string where_header = file + " line " + std::to_string(header.line);
   // The table whose key column the header starts with; the two pair tables differ in their
   // second column.
@@ -159,7 +87,7 @@ InputTable ParseCsvImport(const GameView& view, const std::string& file, std::st
 
   InputTable table{def->id, {}, file};
   for (std::size_t i = 1; i < records.size(); ++i) {
-    const Record& rec = records[i];
+    const CsvRecord& rec = records[i];
     const std::string where = file + " line " + std::to_string(rec.line);
     if (rec.cells.size() != by_position.size()) {
       throw CliError(where + ": " + std::to_string(rec.cells.size()) + " cells, the header has " +

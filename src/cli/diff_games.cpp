@@ -60,17 +60,18 @@ std::vector<Change> DiffGames(const GameView& a, const GameView& b) {
   return changes;
 }
 
-int RunDiff(const std::string& game_a, const std::string& game_b, std::ostream& out, std::ostream& err) {
+int RunDiff(const fs::path& game_a, const fs::path& game_b, std::ostream& out, std::ostream& err) {
+  const std::string name_a = PathText(game_a), name_b = PathText(game_b);
   const std::unique_ptr<GameDocument> doc_a = OpenForCli(game_a, true);
   const std::unique_ptr<GameDocument> doc_b = OpenForCli(game_b, true);
   if (doc_a->BuildIndex != doc_b->BuildIndex) {
-    throw CliError(game_a + " is build " + std::to_string(doc_a->BuildIndex) + " \"" +
-                   doc_a->Build().name + "\", " + game_b + " build " +
+    throw CliError(name_a + " is build " + std::to_string(doc_a->BuildIndex) + " \"" +
+                   doc_a->Build().name + "\", " + name_b + " build " +
                    std::to_string(doc_b->BuildIndex) + " \"" + doc_b->Build().name +
                    "\": only games of one build can be compared");
   }
   const GameView a(*doc_a), b(*doc_b);
-  for (const auto& [view, name] : {std::pair{&a, &game_a}, std::pair{&b, &game_b}}) {
+  for (const auto& [view, name] : {std::pair{&a, &name_a}, std::pair{&b, &name_b}}) {
     if (!view->HasItemTexts())
       err << "tarvex-cli: " << *name << ": no description files; names and descriptions not compared\n";
   }

@@ -2,6 +2,7 @@
 // export names it; names and descriptions only when both games have their description files.
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ namespace tarvex::cli {
 std::vector<Change> DiffGames(const GameView& a, const GameView& b);
 
 // 0 equal, 1 different; throws CliError (exit 2) for games that cannot be opened or compared.
-int RunDiff(const std::string& game_a, const std::string& game_b, std::ostream& out, std::ostream& err);
+int RunDiff(const std::filesystem::path& game_a, const std::filesystem::path& game_b,
+            std::ostream& out, std::ostream& err);
 
 }  // namespace tarvex::cli

@@ -7,6 +7,7 @@
 #include "cli/json_format.h"
 #include "cli/open_for_cli.h"
 #include "core/base/file_io.h"
+#include "core/base/system_path.h"
 
 namespace tarvex::cli {
 
@@ -36,8 +37,8 @@ void WriteOut(const fs::path& target, const std::string& text) {
   if (!st.ok()) throw CliError(st.ToString());
 }
 
-bool EndsWithCsv(const std::string& path) {
-  std::string ext = fs::path(path).extension().string();
+bool EndsWithCsv(const fs::path& path) {
+  std::string ext = PathText(path.extension());
   for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   return ext == ".csv";
 }
@@ -60,9 +61,8 @@ int RunExport(const ExportRequest& request, std::ostream& out) {
     return 0;
   }
 
-  std::error_code ec;
-  const fs::path target(request.output);
-  const bool folder = !request.output.empty() && (tables.size() > 1 || fs::is_directory(target, ec));
+  const fs::path& target = request.output;
+  const bool folder = !target.empty() && (tables.size() > 1 || DirectoryExists(target));
   if (!folder) {
     if (tables.size() > 1) {
       throw CliError("CSV holds one table per file: give -o FOLDER for several tables, or --only TABLE");
@@ -75,10 +75,11 @@ int RunExport(const ExportRequest& request, std::ostream& out) {
     }
     return 0;
   }
-  fs::create_directories(target, ec);
-  if (!fs::is_directory(target, ec)) throw CliError(PathText(target) + ": cannot create the folder");
+  std::error_code ec;
+  fs::create_directories(SystemPath(target), ec);
+  if (!DirectoryExists(target)) throw CliError(PathText(target) + ": cannot create the folder");
   for (const TableId t : tables) {
-    const fs::path file = target / (std::string(TableOf(t).name) + ".csv");
+    const fs::path file = target / PathFromText(std::string(TableOf(t).name) + ".csv");
     WriteOut(file, ExportCsv(view, t));
     out << PathText(file) << "\n";
   }

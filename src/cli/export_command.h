@@ -1,6 +1,7 @@
 // `export GAME [--format json|csv] [--only TABLE,...] [-o FILE]`.
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,10 +9,10 @@
 namespace tarvex::cli {
 
 struct ExportRequest {
-  std::string game;
+  std::filesystem::path game;
   std::string format;  // "json", "csv", or empty: csv when the output ends in .csv
   std::vector<std::string> only;  // table names; empty for all
-  std::string output;  // empty: standard output
+  std::filesystem::path output;  // empty: standard output
 };
 
 int RunExport(const ExportRequest& request, std::ostream& out);

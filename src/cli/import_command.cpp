@@ -18,7 +18,7 @@ namespace {
 
 // By the file's extension; otherwise JSON when it starts with an object.
 bool IsJson(const fs::path& file, std::string_view content) {
-  std::string ext = file.extension().string();
+  std::string ext = PathText(file.extension());
   for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   if (ext == ".json") return true;
   if (ext == ".csv") return false;
@@ -28,12 +28,11 @@ bool IsJson(const fs::path& file, std::string_view content) {
 
 }  // namespace
 
-int RunImport(const std::string& game, const std::string& file, bool dry_run, std::ostream& out,
+int RunImport(const fs::path& game, const fs::path& path, bool dry_run, std::ostream& out,
               std::ostream& /*err*/) {
   const std::unique_ptr<GameDocument> doc = OpenForCli(game);
   GameView view(*doc);
 
-  const fs::path path(file);
   auto bytes = ReadWholeFile(path);
   if (!bytes.ok()) throw CliError(bytes.status().ToString());
   const std::string content(bytes->begin(), bytes->end());

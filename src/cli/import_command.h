@@ -2,12 +2,12 @@
 // it changes and, unless --dry-run, writes the game's files when something changed.
 #pragma once
 
+#include <filesystem>
 #include <ostream>
-#include <string>
 
 namespace tarvex::cli {
 
-int RunImport(const std::string& game, const std::string& file, bool dry_run, std::ostream& out,
-              std::ostream& err);
+int RunImport(const std::filesystem::path& game, const std::filesystem::path& file, bool dry_run,
+              std::ostream& out, std::ostream& err);
 
 }  // namespace tarvex::cli

@@ -8,6 +8,7 @@
 #include "core/attach/integration_patch.h"
 #include "core/attach/relation_tables.h"
 #include "core/base/file_io.h"
+#include "core/base/system_path.h"
 #include "core/gamedata/game_path.h"
 #include "core/game/open_game.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 std::string SizeText(const fs::path& p) {
   std::error_code ec;
-  const auto size = fs::file_size(p, ec);
+  const auto size = fs::file_size(SystemPath(p), ec);
   return ec ? std::string("size unknown") : std::to_string(size) + " bytes";
 }
 
@@ -27,8 +28,7 @@ void Line(std::ostream& out, const std::string& label, const std::string& value)
 
 }  // namespace
 
-int RunInfo(const std::string& game, std::ostream& out) {
-  const fs::path exe(game);
+int RunInfo(const fs::path& exe, std::ostream& out) {
   // Whether the description files lie loose, before opening takes missing ones out of the archive.
   bool item_loose = false, shop_loose = false;
   if (const std::optional<int> build = BuildOfFile(exe)) {

@@ -2,11 +2,11 @@
 // the relation tables' entry counts and whether the integration patch is installed.
 #pragma once
 
+#include <filesystem>
 #include <ostream>
-#include <string>
 
 namespace tarvex::cli {
 
-int RunInfo(const std::string& game, std::ostream& out);
+int RunInfo(const std::filesystem::path& exe, std::ostream& out);
 
 }  // namespace tarvex::cli

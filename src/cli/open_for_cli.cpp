@@ -4,6 +4,7 @@
 
 #include "cli/cli_error.h"
 #include "core/base/file_io.h"
+#include "core/base/system_path.h"
 #include "core/game/open_game.h"
 
 namespace tarvex::cli {
@@ -36,7 +37,7 @@ bool AboutTexts(OpenFailure f) {
 
 std::optional<int> BuildOfFile(const fs::path& exe) {
   std::error_code ec;
-  const auto size = fs::file_size(exe, ec);
+  const auto size = fs::file_size(SystemPath(exe), ec);
   if (ec) return std::nullopt;
   auto head = ReadFilePrefix(exe, kSignatureOffset + kSignatureSize);
   if (!head.ok()) return std::nullopt;

@@ -40,6 +40,30 @@ TEST_P(RoundTrip, EveryCsvTableImportedOntoTheSameGameWritesNothing) {
   EXPECT_TRUE(Differing(before, Files(game.folder)).empty());
 }
 
+// Paths as a Windows user gives them: a Cyrillic folder (on Windows also with the drive letter
+// and backslashes that PathText gives), the import file named in Cyrillic too.
+TEST(RoundTripPaths, GameInACyrillicFolderIsEditedAndWrittenThere) {
+  TempDir dir;
+  SyntheticGameOptions options;
+  options.build = 2;
+  auto game = MakeSyntheticGame(dir.path() / PathFromText("Мои игры") / PathFromText("Кордейл"), options);
+  ASSERT_TRUE(game.ok()) << game.status().ToString();
+  const std::string exe = Str(game->exe_path);
+  const fs::path edit = dir.path() / PathFromText("правка.csv");
+  Put(edit, "item,Weight\r\n5,7\r\n6,9\r\n");
+
+  const RunResult info = RunTool({"info", exe});
+  EXPECT_EQ(info.status, 0) << info.err;
+  EXPECT_NE(info.out.find(exe), std::string::npos) << info.out;
+  const RunResult first = RunTool({"import", exe, Str(edit)});
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_NE(first.out.find("written: " + exe), std::string::npos) << first.out;
+  const RunResult again = RunTool({"import", exe, Str(edit)});
+  EXPECT_EQ(again.out, "no change; nothing written\n") << "the first import reached the files";
+  const RunResult exported = RunTool({"export", exe, "--only", "items", "--format", "csv"});
+  EXPECT_NE(exported.out.find("\r\n5,"), std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Builds, RoundTrip, ::testing::ValuesIn(kTestBuilds),
                          [](const auto& p) { return "Build" + std::to_string(p.param); });
 

@@ -15,6 +15,10 @@ std::string PathText(const fs::path& path) {
   return std::string(u8.begin(), u8.end());
 }
 
+fs::path PathFromText(std::string_view text) {
+  return fs::path(std::u8string(text.begin(), text.end()));
+}
+
 bool FileExists(const fs::path& path) {
   std::error_code ec;
   return fs::is_regular_file(SystemPath(path), ec);

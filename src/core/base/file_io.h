@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "core/base/bytes.h"
 #include "core/base/status.h"
@@ -17,6 +19,9 @@ inline constexpr std::uint64_t kMaxWholeFileBytes = 256ull * 1024 * 1024;
 
 // A path as text (UTF-8; with the system's own separator), for messages and Status paths.
 std::string PathText(const fs::path& path);
+// The path a UTF-8 text names. A plain std::string would be taken in the system's 8-bit code
+// page on Windows, which cannot name a Cyrillic folder on a system set to another language.
+fs::path PathFromText(std::string_view text);
 
 bool FileExists(const fs::path& path);       // an existing regular file
 bool DirectoryExists(const fs::path& path);  // an existing folder

@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/base/file_io.h"
 #include "core/base/folder_listing.h"
 
 namespace tarvex {
@@ -18,10 +19,6 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
     if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
   }
   return true;
-}
-
-fs::path PathFromText(std::string_view text) {
-  return fs::path(std::u8string(text.begin(), text.end()));
 }
 
 // The entry of `folder` named exactly `wanted`, else the one whose name equals it ignoring

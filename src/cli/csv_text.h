@@ -1,0 +1,26 @@
+// CSV text as RFC 4180 gives it: cells separated by commas, records by line ends (CR LF, LF
+// or CR), a cell with a comma, quote or line end quoted with its quotes doubled. Reading is
+// strict: a quote may only open a cell or, doubled, stand inside a quoted one. Blanks around
+// a cell belong to it; empty lines are skipped.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvex::cli {
+
+struct CsvRecord {
+  std::size_t line;  // where the record starts, from 1
+  std::vector<std::string> cells;
+};
+
+// Throws CliError "<file> line N: not valid CSV: <what>".
+std::vector<CsvRecord> ReadCsvRecords(const std::string& file, std::string_view text);
+
+// Appends the cell, quoted when it needs to be (a comma, quote or line end, or a blank at
+// either end, which some readers would trim).
+void AppendCsvCell(std::string& out, std::string_view cell);
+
+}  // namespace tarvex::cli
