@@ -42,6 +42,14 @@ if(TARVEX_CLI_TESTS)
   endif()
 endif()
 
+# The Windows program itself under Wine, as a user runs it (tests/cli/windows_round_trip.sh).
+if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
+  add_test(NAME cli.RoundTripUnderWine
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/cli/windows_round_trip.sh ${CMAKE_CROSSCOMPILING_EMULATOR}
+            $<TARGET_FILE:make-game> $<TARGET_FILE:tarvex-cli> ${CMAKE_BINARY_DIR}/cli-round-trip)
+  set_tests_properties(cli.RoundTripUnderWine PROPERTIES ENVIRONMENT "WINEPREFIX=${TARVEX_WINE_PREFIX}")
+endif()
+
 if(TARGET bench_cli)
   target_link_libraries(bench_cli PRIVATE tarvex_cli_lib)
 endif()

@@ -57,12 +57,13 @@ void FuzzItemPictures(ByteSpan data);
 void FuzzShiftedText(ByteSpan data);
 void FuzzConfigLines(ByteSpan data);
 void FuzzRelationTables(ByteSpan data);
+void FuzzCsvText(ByteSpan data);
 
 inline constexpr Target kTargets[] = {
     {"build_detect", FuzzBuildDetect},   {"slf_archive", FuzzSlfArchive},
     {"sti_image", FuzzStiImage},         {"item_pictures", FuzzItemPictures},
     {"shifted_text", FuzzShiftedText},   {"config_lines", FuzzConfigLines},
-    {"relation_tables", FuzzRelationTables},
+    {"relation_tables", FuzzRelationTables}, {"csv_text", FuzzCsvText},
 };
 
 }  // namespace tarvex::fuzz

@@ -124,6 +124,20 @@ void ConfigSeeds(const fs::path& out) {
   config.Write({0, 0}, ByteSpan());
 }
 
+// Tables as the command-line program exports them, and the quoting it reads.
+void CsvSeeds(const fs::path& out) {
+  SeedWriter csv(out, "csv_text");
+  const std::string files[] = {
+      "\xEF\xBB\xBFitem,ShortName,LongName,Weight,Price\r\n"
+      "1,\xD0\x90\xD0\x9A-47,\"Kalashnikov, \"\"AK\"\"\",32,1200\r\n2,,\" lead\",,\r\n",
+      "weapon,device\r\n5,Bipod\r\n6,\"Laser \r\nsight\"\n\n7,Scope",
+      "\"\"\r\n\"\"\"\"\r",
+  };
+  for (const std::string& f : files) {
+    csv.Write({}, ByteSpan(reinterpret_cast<const std::uint8_t*>(f.data()), f.size()));
+  }
+}
+
 }  // namespace
 }  // namespace tarvex
 
@@ -138,5 +152,6 @@ int main(int argc, char** argv) {
   tarvex::PictureSeeds(out);
   tarvex::TextSeeds(out);
   tarvex::ConfigSeeds(out);
+  tarvex::CsvSeeds(out);
   return 0;
 }

@@ -93,11 +93,7 @@ void CheckFitMatrix(MutableByteSpan exe, const GameBuild& b) {
   if (!rebuilt.overflow) {
     DeviceFitMatrix again;
     LoadAttachMatrix(again, copy, b);
-    for (int row = 0; row < kFitDeviceCount; ++row) {
-      for (int w = 0; w < kFitWeaponColumns; ++w) {
-        TARVEX_FUZZ_CHECK(kName, again.At(row, w) == m.At(row, w));
-      }
-    }
+    TARVEX_FUZZ_CHECK(kName, again == m);
   }
 }
 

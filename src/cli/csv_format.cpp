@@ -18,14 +18,6 @@ std::string CellText(const Json& v) {
   return v.dump();
 }
 
-void AppendRow(std::string& out, const std::vector<std::string>& cells) {
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) out.push_back(',');
-    AppendCsvCell(out, cells[i]);
-  }
-  out.append("\r\n");
-}
-
 }  // namespace
 
 std::string ExportCsv(const GameView& view, TableId t) {
@@ -33,10 +25,10 @@ std::string ExportCsv(const GameView& view, TableId t) {
   const std::vector<Column> cols = view.Columns(t);
   std::vector<std::string> cells;
   for (const Column& c : cols) cells.push_back(c.name);
-  AppendRow(out, cells);
+  AppendCsvRecord(out, cells);
   if (TableOf(t).pairs) {
     for (const DevicePair& p : view.ReadPairs(t)) {
-      AppendRow(out, {std::to_string(p.weapon), CellText(GameView::DeviceName(p.device))});
+      AppendCsvRecord(out, {std::to_string(p.weapon), CellText(GameView::DeviceName(p.device))});
     }
     return out;
   }
@@ -44,7 +36,7 @@ std::string ExportCsv(const GameView& view, TableId t) {
   for (int r = 0; r < count; ++r) {
     cells.clear();
     for (const Column& c : cols) cells.push_back(CellText(view.Read(t, r, c)));
-    AppendRow(out, cells);
+    AppendCsvRecord(out, cells);
   }
   return out;
 }

@@ -110,4 +110,16 @@ void AppendCsvCell(std::string& out, std::string_view cell) {
   out.push_back('"');
 }
 
+void AppendCsvRecord(std::string& out, const std::vector<std::string>& cells) {
+  if (cells.size() == 1 && cells[0].empty()) {
+    out.append("\"\"");
+  } else {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (i > 0) out.push_back(',');
+      AppendCsvCell(out, cells[i]);
+    }
+  }
+  out.append("\r\n");
+}
+
 }  // namespace tarvex::cli

@@ -23,4 +23,8 @@ std::vector<CsvRecord> ReadCsvRecords(const std::string& file, std::string_view 
 // either end, which some readers would trim).
 void AppendCsvCell(std::string& out, std::string_view cell);
 
+// Appends the record and a CR LF. A record of one empty cell is written as "" so that it does
+// not read back as an empty line, which readers skip.
+void AppendCsvRecord(std::string& out, const std::vector<std::string>& cells);
+
 }  // namespace tarvex::cli

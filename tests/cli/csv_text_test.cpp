@@ -65,14 +65,14 @@ TEST(CsvWrite, EveryCellReadsBackAsWritten) {
   const Cells cells = {"", "plain", "a,b", "\"q\"", "two\r\nlines", " lead", "trail\t", "\r", "x\"",
                        "\xD0\x9A"};
   std::string text;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) text.push_back(',');
-    AppendCsvCell(text, cells[i]);
-  }
-  text += "\r\n";
+  AppendCsvRecord(text, cells);
+  AppendCsvRecord(text, {""});
+  AppendCsvRecord(text, {"last"});
   const auto back = ReadCsvRecords("t.csv", text);
-  ASSERT_EQ(back.size(), 1u);
+  ASSERT_EQ(back.size(), 3u);
   EXPECT_EQ(back[0].cells, cells);
+  EXPECT_EQ(back[1].cells, Cells{""}) << "a lone empty cell is not an empty line";
+  EXPECT_EQ(back[2].cells, Cells{"last"});
   std::string plain;
   AppendCsvCell(plain, "12");
   EXPECT_EQ(plain, "12") << "cells that need no quotes stay bare";

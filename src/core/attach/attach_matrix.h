@@ -37,6 +37,7 @@ class DeviceFitMatrix {
   std::uint32_t At(int row, int weapon) const;     // 0 when out of range
   void Set(int row, int weapon, std::uint32_t v);  // ignored when out of range
   int CountNonZero() const;
+  bool operator==(const DeviceFitMatrix&) const = default;
 
  private:
   static bool Valid(int row, int weapon) {
