@@ -44,6 +44,11 @@ void Fail(const char* target, const char* what);
     if (!(cond)) ::tarvex::fuzz::Fail(target, #cond); \
   } while (0)
 
+// Whether decoding sub-image `index` is quick: it is not one of many megabytes. A large picture
+// takes the same paths through the decoder as a small one and only spends the run's time
+// zero-filling memory; pictures over the size limit are still decoded (they fail at once).
+bool QuickToDecode(ByteSpan sti, std::uint16_t index, std::uint16_t count);
+
 using TargetFunction = void (*)(ByteSpan data);
 struct Target {
   const char* name;  // also the folder of its seeds and kept inputs

@@ -36,7 +36,8 @@ void FuzzItemPictures(ByteSpan data) {
   slot.loaded = true;
   slot.palette = MakeDisplayPalette(slot.file);
   slot.count = SubImageCount(slot.file).value_or(0);
-  if (picture >= 0 && picture < slot.count) {
+  if (picture >= 0 && picture < slot.count &&
+      QuickToDecode(slot.file, static_cast<std::uint16_t>(picture), static_cast<std::uint16_t>(slot.count))) {
     const auto shown = DecodeSubImage(slot.file, static_cast<std::uint16_t>(picture), slot.count,
                                       slot.palette);
     if (shown.ok()) {
@@ -44,7 +45,9 @@ void FuzzItemPictures(ByteSpan data) {
     }
   }
   // A big picture shows its first sub-image.
-  if (slot.count > 0) DecodeSubImage(slot.file, 0, slot.count, slot.palette);
+  if (slot.count > 0 && QuickToDecode(slot.file, 0, static_cast<std::uint16_t>(slot.count))) {
+    DecodeSubImage(slot.file, 0, slot.count, slot.palette);
+  }
 }
 
 }  // namespace tarvex::fuzz

@@ -14,7 +14,10 @@ targets=("$@")
 here="$(cd "$(dirname "$0")" && pwd)"
 kept="$here/../tests/fuzz_inputs"
 
-rm -rf "$build/seeds" && "$build/fuzz/make-fuzz-seeds" "$build/seeds" || exit 1
+# Seeds in a folder of this run's own, so that runs of different targets may go side by side.
+seeds=$(mktemp -d "$build/seeds.XXXXXX") || exit 1
+trap 'rm -rf "$seeds"' EXIT
+"$build/fuzz/make-fuzz-seeds" "$seeds" || exit 1
 failed=0
 printf '%-16s %12s %8s %8s %8s %8s  %s\n' target executions cov ft corpus seconds findings
 for t in "${targets[@]}"; do
@@ -23,7 +26,7 @@ for t in "${targets[@]}"; do
   log="$build/findings/$t.log"
   start=$(date +%s)
   "$build/fuzz/fuzz_$t" "${limit[@]}" -max_len=4096 -timeout=120 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus" "$build/seeds/$t" "$kept/$t" \
+    -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus" "$seeds/$t" "$kept/$t" \
     >"$log" 2>&1
   rc=$?
   took=$(( $(date +%s) - start ))

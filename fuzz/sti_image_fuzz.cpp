@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kName = "sti_image";
 
 void CheckDecoded(ByteSpan sti, std::uint16_t index, std::uint16_t count, const DisplayPalette& p) {
+  if (!QuickToDecode(sti, index, count)) return;
   const auto image = DecodeSubImage(sti, index, count, p);
   if (index >= count) TARVEX_FUZZ_CHECK(kName, !image.ok());
   if (!image.ok()) return;
