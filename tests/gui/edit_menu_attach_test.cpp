@@ -46,5 +46,37 @@ TEST_F(EditMenuAttachTest, DeviceFitsAndSecondViewEditsUndoAndRedo) {
   EXPECT_EQ(GridText(60, 3), QStringLiteral("12"));
 }
 
+// The patch and an "Интегрирован" choice undone and redone: the integrable lists offer the third
+// entry exactly while the image holds the patch, and show the weapon as its bytes stand.
+TEST_F(EditMenuAttachTest, UndoingThePatchTakesTheIntegratedChoiceAway) {
+  StartWithGame({.build = kBukaBuild});
+  ClickAnnotRow(12);
+  platform_.QueueAnswer(MessageAnswer::kYes);
+  PatchMenuItem()->trigger();
+  QApplication::processEvents();  // the patch is a step of its own
+  ClickAnnotRow(13);
+  ClickAnnotRow(12);
+  ChooseDevice("Bipod", 2);
+  QApplication::processEvents();
+  const int weapon = form_->SelectedRow() - 1;
+  ASSERT_NE(WeaponMask(weapon), 0);
+  auto* undo = Find<QAction>("MI_E_Undo");
+  auto* redo = Find<QAction>("MI_E_Redo");
+
+  undo->trigger();  // the choice
+  EXPECT_EQ(DeviceList("Bipod")->count(), 3);
+  EXPECT_LT(DeviceList("Bipod")->currentIndex(), 2);
+  undo->trigger();  // the patch
+  EXPECT_FALSE(form_->PatchInstalled());
+  EXPECT_EQ(DeviceList("Bipod")->count(), 2);
+  EXPECT_GE(DeviceList("Bipod")->currentIndex(), 0) << "the weapon is shown again";
+
+  redo->trigger();
+  EXPECT_TRUE(form_->PatchInstalled());
+  EXPECT_EQ(DeviceList("Bipod")->count(), 3);
+  redo->trigger();
+  EXPECT_EQ(DeviceList("Bipod")->currentIndex(), 2);
+}
+
 }  // namespace
 }  // namespace tarvex

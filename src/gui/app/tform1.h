@@ -54,6 +54,9 @@ class TForm1 : public QMainWindow, public AttachHost {
   const std::filesystem::path& ManualPath() const { return manual_path_; }
   bool Activated() const { return activated_; }
   bool PatchInstalled() const;
+  // The patch command and the integrable device lists as the image now stands: after opening,
+  // the patch command, an undo or a redo.
+  void UpdatePatchState();
   const ConfigLines& ConfigurationLines() const { return config_lines_; }
 
   // Opens `path` as File → Open does once its dialog has returned it (command line, drops).
@@ -78,7 +81,6 @@ class TForm1 : public QMainWindow, public AttachHost {
   void OpenBnClick() { MI_F_OpenClick(); }
   bool ConfirmDiscardOrSave();
   void ShowOpenedDocument(const QString& chosen_path);
-  void UpdatePatchState();
 
   // Showing a row of Annot (annot_click.cpp)
   void AnnotClick();

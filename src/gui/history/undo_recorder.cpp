@@ -122,7 +122,8 @@ void UndoRecorder::Undo() {
   CommitNow();
   GameDocument* doc = window_.Document();
   if (doc == nullptr) return;
-  if (const EditStep* step = history_.Undo(*doc)) Reveal(*step);
+  const bool patched = window_.PatchInstalled();
+  if (const EditStep* step = history_.Undo(*doc)) Reveal(*step, patched);
   emit Changed();
 }
 
@@ -130,7 +131,8 @@ void UndoRecorder::Redo() {
   CommitNow();
   GameDocument* doc = window_.Document();
   if (doc == nullptr) return;
-  if (const EditStep* step = history_.Redo(*doc)) Reveal(*step);
+  const bool patched = window_.PatchInstalled();
+  if (const EditStep* step = history_.Redo(*doc)) Reveal(*step, patched);
   emit Changed();
 }
 
@@ -150,10 +152,12 @@ void UndoRecorder::ShowRow(bool second_view, int row) {
 
 // The lists' texts of the bytes put back, then the place of the step, shown afresh; the
 // focus goes to the list so that the next Ctrl+Z undoes further.
-void UndoRecorder::Reveal(const EditStep& step) {
+void UndoRecorder::Reveal(const EditStep& step, bool patched_before) {
   const MainWindowComponents& c = window_.Components();
   undoing_ = true;
   RefreshShownTexts(c, &window_, *window_.Document(), step);
+  // A step that put the integration patch in or took it out changes what the lists offer.
+  if (window_.PatchInstalled() != patched_before) window_.UpdatePatchState();
   ShowRow(step.place.second_view, step.place.second_view ? step.place.other_row : step.place.row);
   if (step.place.page >= 0) c.PageControl1->setCurrentIndex(step.place.page);
   QTableWidget* list = c.Annot->isHidden() ? c.AttachesAndOther : c.Annot;

@@ -52,7 +52,7 @@ class UndoRecorder : public QObject {
  private:
   void Schedule();
   void CommitWhenIdle();
-  void Reveal(const EditStep& step);
+  void Reveal(const EditStep& step, bool patched_before);
   EditPlace PlaceNow() const;
 
   TForm1& window_;
