@@ -118,21 +118,15 @@ void UndoRecorder::Saved() {
   if (const GameDocument* doc = window_.Document()) history_.Rebase(*doc);
 }
 
-void UndoRecorder::Undo() {
-  CommitNow();
-  GameDocument* doc = window_.Document();
-  if (doc == nullptr) return;
-  const bool patched = window_.PatchInstalled();
-  if (const EditStep* step = history_.Undo(*doc)) Reveal(*step, patched);
-  emit Changed();
-}
+void UndoRecorder::Undo() { Move(&EditHistory::Undo); }
+void UndoRecorder::Redo() { Move(&EditHistory::Redo); }
 
-void UndoRecorder::Redo() {
+void UndoRecorder::Move(const EditStep* (EditHistory::*move)(GameDocument&)) {
   CommitNow();
   GameDocument* doc = window_.Document();
   if (doc == nullptr) return;
   const bool patched = window_.PatchInstalled();
-  if (const EditStep* step = history_.Redo(*doc)) Reveal(*step, patched);
+  if (const EditStep* step = (history_.*move)(*doc)) Reveal(*step, patched);
   emit Changed();
 }
 

@@ -52,6 +52,8 @@ class UndoRecorder : public QObject {
  private:
   void Schedule();
   void CommitWhenIdle();
+  // Undo or redo: the pending edit committed first, then the step taken and shown.
+  void Move(const EditStep* (EditHistory::*move)(GameDocument&));
   void Reveal(const EditStep& step, bool patched_before);
   EditPlace PlaceNow() const;
 
