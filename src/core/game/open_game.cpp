@@ -61,17 +61,19 @@ class LooseCopies {
  public:
   // Stages `bytes` for `path`; false when there are none or the copy cannot be written, which
   // opening reports as the loose file it then cannot open.
+  explicit LooseCopies(bool write) : write_(write) {}
   bool Stage(const std::optional<Bytes>& bytes, const fs::path& path) {
-    if (!bytes || !writer_.Stage(path, *bytes).ok()) {
+    if (!bytes || (write_ && !writer_.Stage(path, *bytes).ok())) {
       writer_.Abandon();
       failed_ = true;
     }
     return !failed_;
   }
   // The index of the copy whose rename failed, or -1.
-  int Commit() { return failed_ ? -1 : writer_.Commit().failed_index; }
+  int Commit() { return failed_ || !write_ ? -1 : writer_.Commit().failed_index; }
 
  private:
+  bool write_;
   FileSetWriter writer_;
   bool failed_ = false;
 };
@@ -102,7 +104,8 @@ constexpr std::string_view kShopDescEntries[] = {"mirandodesc.edt"};
 
 }  // namespace
 
-OpenOutcome OpenGameDocument(const fs::path& exe_path) {
+OpenOutcome OpenGameDocument(const fs::path& exe_path, ArchiveCopies archive_copies) {
+  const bool write_copies = archive_copies == ArchiveCopies::kWriteLoose;
   auto doc = std::make_unique<GameDocument>();
   std::error_code ec;
   doc->ExePath = fs::absolute(exe_path, ec);
@@ -129,12 +132,13 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path) {
 
   // Description files missing as loose files come out of the archive; their loose copies are
   // written together once both are known.
-  LooseCopies copies;
+  LooseCopies copies(write_copies);
   std::optional<Bytes> item_copy, shop_copy;
   doc->ItemDescPath = ResolveGamePath(doc->GameFolder, row.item_desc_file);
   if (!FileExists(doc->ItemDescPath)) {
     const fs::path data_folder = ResolveGamePath(doc->GameFolder, "\\Data\\BinaryData");
-    if (!DirectoryExists(data_folder)) fs::create_directory(data_folder, ec);  // not reported
+    if (write_copies && !DirectoryExists(data_folder))
+      fs::create_directory(data_folder, ec);  // not reported
     // The folder may have been created just now under another spelling.
     doc->ItemDescPath = ResolveGamePath(doc->GameFolder, row.item_desc_file);
     auto extracted = ExtractFromArchive(archive_path, kItemDescEntries);
