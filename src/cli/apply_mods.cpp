@@ -102,19 +102,29 @@ class Applier {
     if (!e.table && mod.build && mod.build->row != planner_.View().doc().BuildIndex) {
       throw CliError("bytes of another build's executable cannot be applied");
     }
-    const CellPlan from = PlanValue(e, e.from, e.from_stored);
+    // A field equals a value when it shows it (the stored value, when the entry gives one),
+    // or when writing the value would change nothing.
+    const Json now = GameValue(e);
+    const auto equals = [&](const Json& value, const std::optional<std::int64_t>& stored, const CellPlan& plan) {
+      if (stored) return planner_.View().Stored(ColumnOf(e), e.row) == stored;
+      return now == value || !plan.changes;
+    };
     const CellPlan to = PlanValue(e, e.to, e.to_stored);
     const auto value_of = [&](const ModEntry& x) {
       return x.to_stored ? Shown(x.to) + " (" + std::to_string(*x.to_stored) + ")" : Shown(x.to);
     };
-    if (from.changes && to.changes) {
-      conflicts_.push_back(e.Describe() + ": the game has " + Shown(GameValue(e)) + "; " + mod.file +
+    CellPlan claim = to;
+    if (equals(e.to, e.to_stored, to)) {
+      // Already as the mod has it: left as it is.
+      claim.value = ReadBufferRange(planner_.View().doc(), to.bytes.buffer, to.bytes.offset, to.bytes.size);
+    } else if (!equals(e.from, e.from_stored, PlanValue(e, e.from, e.from_stored))) {
+      conflicts_.push_back(e.Describe() + ": the game has " + Shown(now) + "; " + mod.file +
                            " changes " + Shown(e.from) + " \u2192 " + value_of(e));
       return;
     }
     owners_.push_back({&mod, &e});
-    const auto clash = claims_.Claim(static_cast<int>(owners_.size() - 1), to.bytes.buffer,
-                                     to.bytes.offset, to.value, to.bytes.mask);
+    const auto clash = claims_.Claim(static_cast<int>(owners_.size() - 1), claim.bytes.buffer,
+                                     claim.bytes.offset, claim.value, claim.bytes.mask);
     if (!clash) return;
     const Owner& first = owners_[static_cast<std::size_t>(clash->earlier_owner)];
     owners_.pop_back();

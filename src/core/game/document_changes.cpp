@@ -16,23 +16,31 @@ constexpr TableEntry kRecordTables[] = {kAllItemsTable,   kWeaponsTable, kAmmoCl
                                         kExplosivesTable, kArmourTable,  kStockTable,
                                         kShopFireRateTable};
 
-// The differing ranges of one buffer, sorted, with a lookup for a span.
+// The differing ranges of one buffer, sorted, with a lookup for a span. The ranges join
+// across a few equal bytes; a span is touched only when one of its own bytes differs.
 class Differences {
  public:
-  Differences(ByteSpan before, ByteSpan now) { DiffBytes(before, now, ranges_); }
+  Differences(ByteSpan before, ByteSpan now) : before_(before), now_(now) {
+    DiffBytes(before, now, ranges_);
+  }
   bool Any() const { return !ranges_.empty(); }
   bool Touches(std::size_t offset, std::size_t size) const {
     auto it = std::upper_bound(ranges_.begin(), ranges_.end(), offset,
                                [](std::size_t at, const ByteRange& r) { return at < r.offset; });
-    if (it != ranges_.begin()) {
-      const ByteRange& r = *std::prev(it);
-      if (r.offset + r.size > offset) return true;
+    if (it != ranges_.begin() && std::prev(it)->offset + std::prev(it)->size > offset) --it;
+    for (; it != ranges_.end() && it->offset < offset + size; ++it) {
+      const std::size_t from = std::max(offset, it->offset);
+      const std::size_t to = std::min(offset + size, it->offset + it->size);
+      for (std::size_t i = from; i < to; ++i) {
+        if (i >= before_.size() || i >= now_.size() || before_[i] != now_[i]) return true;
+      }
     }
-    return it != ranges_.end() && it->offset < offset + size;
+    return false;
   }
   const std::vector<ByteRange>& Ranges() const { return ranges_; }
 
  private:
+  ByteSpan before_, now_;
   std::vector<ByteRange> ranges_;
 };
 
