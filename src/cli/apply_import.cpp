@@ -157,7 +157,14 @@ bool PairPresence(const Json& value) {
 void ApplyImport(GameDocument& doc, const std::vector<InputTable>& tables) {
   CellPlanner planner(doc);
   Cells cells;
-  for (const InputTable& table : tables) {
+  // Ammunition types first: the calibre lists may name them as the file renames them.
+  std::vector<const InputTable*> order;
+  for (const InputTable& table : tables)
+    if (table.table == TableId::kAmmoTypes) order.push_back(&table);
+  for (const InputTable& table : tables)
+    if (table.table != TableId::kAmmoTypes) order.push_back(&table);
+  for (const InputTable* t : order) {
+    const InputTable& table = *t;
     if (TableOf(table.table).pairs) {
       PlanPairs(planner, table, cells);
     } else {

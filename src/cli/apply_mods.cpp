@@ -79,8 +79,12 @@ class Applier {
     return view.Read(*e.table, e.row, ColumnOf(e));
   }
 
-  CellPlan PlanValue(const ModEntry& e, const Json& value, const std::optional<std::int64_t>& stored) {
-    if (!e.table) return planner_.PlanBytes(static_cast<std::size_t>(e.row), HexBytes(value));
+  // The entry's "from" or "to" as a write.
+  CellPlan PlanValue(const ModEntry& e, bool to_side) {
+    const Json& value = to_side ? e.to : e.from;
+    const std::optional<std::int64_t>& stored = to_side ? e.to_stored : e.from_stored;
+    const std::optional<std::string>& bytes = to_side ? e.to_bytes : e.from_bytes;
+    if (!e.table) return planner_.PlanBytes(DocBuffer::kExe, static_cast<std::size_t>(e.row), HexBytes(value));
     const TableId t = *e.table;
     if (TableOf(t).pairs) {
       const std::optional<int> device = GameView::DeviceRow(e.field);
@@ -95,6 +99,12 @@ class Applier {
     }
     const Column& c = ColumnOf(e);
     if (stored && t == TableId::kItems && c.field != nullptr) return planner_.PlanStored(e.row, c, *stored);
+    if (bytes && t == TableId::kItems && c.kind == ColumnKind::kText) {
+      const BufferRange r = ItemTextBytes(e.row, static_cast<int>(c.text));
+      const Bytes given = HexBytes(*bytes);
+      if (given.size() != r.size) throw CliError("the text's bytes are " + std::to_string(r.size) + " bytes");
+      return planner_.PlanBytes(r.buffer, r.offset, given);
+    }
     return planner_.Plan(t, e.row, c, value);
   }
 
@@ -105,19 +115,21 @@ class Applier {
     // A field equals a value when it shows it (the stored value, when the entry gives one),
     // or when writing the value would change nothing.
     const Json now = GameValue(e);
-    const auto equals = [&](const Json& value, const std::optional<std::int64_t>& stored, const CellPlan& plan) {
+    const auto equals = [&](bool to_side, const CellPlan& plan) {
+      const std::optional<std::int64_t>& stored = to_side ? e.to_stored : e.from_stored;
       if (stored) return planner_.View().Stored(ColumnOf(e), e.row) == stored;
-      return now == value || !plan.changes;
+      if (e.from_bytes) return !plan.changes;
+      return now == (to_side ? e.to : e.from) || !plan.changes;
     };
-    const CellPlan to = PlanValue(e, e.to, e.to_stored);
+    const CellPlan to = PlanValue(e, true);
     const auto value_of = [&](const ModEntry& x) {
       return x.to_stored ? Shown(x.to) + " (" + std::to_string(*x.to_stored) + ")" : Shown(x.to);
     };
     CellPlan claim = to;
-    if (equals(e.to, e.to_stored, to)) {
+    if (equals(true, to)) {
       // Already as the mod has it: left as it is.
       claim.value = ReadBufferRange(planner_.View().doc(), to.bytes.buffer, to.bytes.offset, to.bytes.size);
-    } else if (!equals(e.from, e.from_stored, PlanValue(e, e.from, e.from_stored))) {
+    } else if (!equals(false, PlanValue(e, false))) {
       conflicts_.push_back(e.Describe() + ": the game has " + Shown(now) + "; " + mod.file +
                            " changes " + Shown(e.from) + " \u2192 " + value_of(e));
       return;
@@ -151,8 +163,12 @@ class Applier {
 
 ModConflicts ApplyMods(GameDocument& doc, const std::vector<ModFile>& mods) {
   Applier applier(doc);
-  for (const ModFile& mod : mods) {
-    for (const ModEntry& e : mod.entries) applier.Entry(mod, e);
+  // Ammunition types first: the calibre lists may name them as a mod renames them.
+  for (const bool ammo_types : {true, false}) {
+    for (const ModFile& mod : mods) {
+      for (const ModEntry& e : mod.entries)
+        if ((e.table == TableId::kAmmoTypes) == ammo_types) applier.Entry(mod, e);
+    }
   }
   if (applier.Conflicts().empty()) applier.ApplyTo(doc);
   return std::move(applier.Conflicts());

@@ -4,6 +4,7 @@
 
 #include "cli/cli_error.h"
 #include "core/attach/attach_matrix.h"
+#include "core/base/cp1251.h"
 
 namespace tarvex::cli {
 
@@ -51,8 +52,18 @@ CellPlan CellPlanner::Run(const CellBytes& where, Write write, bool lists_follow
 CellPlan CellPlanner::Plan(TableId t, int row, const Column& c, const Json& value) {
   const std::optional<CellBytes> where = view_.BytesOf(t, row, c);
   if (!where) throw CliError("has no such field (" + c.name + " belongs to another kind of item)");
-  // An ammunition type's long name is an entry of the calibre lists.
-  return Run(*where, [&] { view_.Write(t, row, c, value); }, t == TableId::kAmmoTypes && c.slot == 1);
+  // An ammunition type's long name is an entry of the calibre lists: later cells may name it.
+  const bool ammo_name = t == TableId::kAmmoTypes && c.slot == 1;
+  std::string renamed;
+  CellPlan plan = Run(*where, [&] {
+    view_.Write(t, row, c, value);
+    if (ammo_name) {
+      renamed = Cp1251ToUtf8(ReadAmmoTypeName(scratch_.ExeImage, scratch_.Build(),
+                                              RelationTable::kAmmoTypeLongNames, row));
+    }
+  }, ammo_name);
+  if (ammo_name && plan.changes) view_.NoteRenamedAmmoType(row, std::move(renamed));
+  return plan;
 }
 
 CellPlan CellPlanner::PlanStored(int item, const Column& c, std::int64_t stored) {
@@ -71,12 +82,13 @@ CellPlan CellPlanner::PlanPair(TableId t, DevicePair p, bool present) {
   return Run(view_.PairBytes(t, p), [&] { view_.WritePair(t, p, present); });
 }
 
-CellPlan CellPlanner::PlanBytes(std::size_t offset, const Bytes& value) {
-  if (!InRange(start_.ExeImage.size(), offset, value.size())) {
-    throw CliError("bytes past the end of the executable");
+CellPlan CellPlanner::PlanBytes(DocBuffer buffer, std::size_t offset, const Bytes& value) {
+  Bytes scratch;
+  if (!InRange(BufferBytes(start_, buffer, scratch).size(), offset, value.size())) {
+    throw CliError("bytes past the end of the " + DescribeBytes(buffer, offset, value.size()));
   }
-  return Run(CellBytes{DocBuffer::kExe, offset, value.size(), {}},
-             [&] { WriteBufferBytes(scratch_, DocBuffer::kExe, offset, value); });
+  return Run(CellBytes{buffer, offset, value.size(), {}},
+             [&] { WriteBufferBytes(scratch_, buffer, offset, value); });
 }
 
 }  // namespace tarvex::cli

@@ -20,13 +20,14 @@ class CellPlanner {
 
   // The game as it was opened.
   const GameView& View() const { return view_; }
+  GameView& View() { return view_; }
 
   // Throws CliError as GameView::Write does, and for a row without the field.
   CellPlan Plan(TableId t, int row, const Column& c, const Json& value);
   CellPlan PlanStored(int item, const Column& c, std::int64_t stored);
   CellPlan PlanPair(TableId t, DevicePair p, bool present);
-  // Bytes of the executable as they are; throws CliError past its end.
-  CellPlan PlanBytes(std::size_t offset, const Bytes& value);
+  // Bytes as they are; throws CliError past the buffer's end.
+  CellPlan PlanBytes(DocBuffer buffer, std::size_t offset, const Bytes& value);
 
  private:
   template <typename Write>

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/game/document_changes.h"
+#include "core/gamedata/item_texts.h"
 
 namespace tarvex::cli {
 
@@ -133,13 +134,45 @@ class Teller {
     if (it == named.end()) return;  // texts one of the games has no description files for
     const Column& c = columns_[static_cast<std::size_t>(t)][it->second];
     Json va = a_.Read(t, row, c), vb = b_.Read(t, row, c);
-    Change change{t, row, c.name, std::move(va), std::move(vb), {}, {}};
-    if (change.before == change.after) {
-      // The same shown for different stored values (a calibre named twice, two rates of fire).
-      change.stored_before = a_.Stored(c, row);
-      change.stored_after = b_.Stored(c, row);
+    Change change{t, row, c.name, std::move(va), std::move(vb), {}, {}, {}, {}};
+    const auto sa = a_.Stored(c, row), sb = b_.Stored(c, row);
+    if (sa && sb && (change.before == change.after || !StoredByShown(*c.field, *sa, *sb))) {
+      // The same shown for different stored values (a calibre named twice, two rates of
+      // fire), or a stored value the shown one does not give back.
+      change.stored_before = sa;
+      change.stored_after = sb;
+    }
+    if (t == TableId::kItems && c.kind == ColumnKind::kText && !TextByWriting(c, row)) {
+      const BufferRange r = ItemTextBytes(row, static_cast<int>(c.text));
+      change.bytes_before = Hex(BufferOf(a_.doc(), r.buffer), r.offset, r.size);
+      change.bytes_after = Hex(BufferOf(b_.doc(), r.buffer), r.offset, r.size);
     }
     Add({t, row, static_cast<int>(it->second)}, std::move(change));
+  }
+
+  static ByteSpan BufferOf(const GameDocument& d, DocBuffer b) {
+    return b == DocBuffer::kItemDesc ? ByteSpan(d.ItemDescBuffer) : ByteSpan(d.ShopDescBuffer);
+  }
+
+  // Whether writing B's stored value as it is shown, over A's, stores B's value.
+  static bool StoredByShown(const ItemField& f, std::int64_t a, std::int64_t b) {
+    const std::optional<std::int64_t> shown = ShownFromStored(f, b);
+    if (!shown) return false;
+    const std::int64_t mask = (std::int64_t{1} << (8 * FieldWidth(f.type))) - 1;
+    return ((StoredFromShown(f, *shown, a) ^ b) & mask) == 0;
+  }
+
+  // Whether writing B's text over A's gives B's bytes (a longer text once written leaves
+  // bytes past the end of a shorter one).
+  bool TextByWriting(const Column& c, int row) const {
+    const BufferRange r = ItemTextBytes(row, static_cast<int>(c.text));
+    const ByteSpan a = BufferOf(a_.doc(), r.buffer), b = BufferOf(b_.doc(), r.buffer);
+    const std::size_t record = static_cast<std::size_t>(row) * kDescRecordSize;
+    if (!InRange(a.size(), record, kDescRecordSize) || !InRange(b.size(), record, kDescRecordSize)) return true;
+    Bytes one(a.begin() + static_cast<std::ptrdiff_t>(record),
+              a.begin() + static_cast<std::ptrdiff_t>(record + kDescRecordSize));
+    WriteItemText(one, 0, c.text, ReadItemText(b, row, c.text));
+    return std::equal(one.begin(), one.end(), b.begin() + static_cast<std::ptrdiff_t>(record));
   }
 
   GameView a_, b_;

@@ -156,8 +156,10 @@ std::string FormatChange(const Change& c) {
     return c.Where() + " " + c.field + ": " + c.before.get<std::string>();  // a note, not a value
   }
   std::string before = show(c.before), after = show(c.after);
-  if (c.stored_before) before += " (" + std::to_string(*c.stored_before) + ")";
-  if (c.stored_after) after += " (" + std::to_string(*c.stored_after) + ")";
+  if (c.stored_before && c.stored_after && before == after) {
+    before += " (" + std::to_string(*c.stored_before) + ")";
+    after += " (" + std::to_string(*c.stored_after) + ")";
+  }
   return c.Where() + " " + c.field + ": " + before + " \u2192 " + after;
 }
 
@@ -395,6 +397,11 @@ void GameView::Write(TableId t, int row, const Column& c, const Json& value) {
             throw CliError("several entries of " + c.name + " read " + Quoted(ShortPrefix(name)) +
                            ": give the stored value instead");
           }
+        }
+        // A calibre named as the same file renames its ammunition type.
+        if (!entry && ListEntriesOf(f.name).ammo_types) {
+          for (const auto& [k, renamed] : renamed_ammo_)
+            if (renamed == name) entry = k + 1;
         }
         if (!entry) {
           if (!ParseInt32(name)) {

@@ -66,14 +66,17 @@ struct Column {
 // A field that changed (import, apply) or differs (diff), as the core's comparison of the
 // two states' bytes finds it: the table and row ("item 12", "fits weapon 5"), the column
 // (the device for pair tables), and the values before and after as the export shows them.
-// When both show the same for different stored values, the stored values are given too.
-// Bytes no field explains are the table kNone with the offset as the row.
+// Where the shown values do not give the stored ones (both show the same, or the stored value
+// is not the one the shown value stores), the stored values are given too; where a text's
+// bytes are not what writing the text gives (bytes left past its end by a longer text), its
+// bytes. Bytes no field explains have no table and their offset as the row.
 struct Change {
   std::optional<TableId> table;  // none: bytes of the executable no field explains
   int row = 0;                   // the row, weapon, or the bytes' offset
   std::string field;
   Json before, after;
   std::optional<std::int64_t> stored_before, stored_after;
+  std::optional<std::string> bytes_before, bytes_after;  // hexadecimal
   std::string Where() const;
 };
 std::string FormatChange(const Change& c);
@@ -133,6 +136,10 @@ class GameView {
   static std::optional<int> DeviceRow(const Json& value);
   static Json DeviceName(int row);
 
+  // The long name an ammunition type takes in the file being applied: a calibre list cell
+  // may name the type so (an export made from a game whose types are named so).
+  void NoteRenamedAmmoType(int k, std::string name) { renamed_ammo_.emplace_back(k, std::move(name)); }
+
   static std::string Where(TableId t, int row);
   // Re-reads the ammunition-type names the calibre lists show.
   void RefreshAmmoLists();
@@ -146,7 +153,8 @@ class GameView {
   Json ListCell(const ItemField& f, std::int64_t stored) const;
 
   GameDocument& doc_;
-  std::vector<ListView> lists_;  // indexed like ItemFields()
+  std::vector<ListView> lists_;
+  std::vector<std::pair<int, std::string>> renamed_ammo_;  // indexed like ItemFields()
 };
 
 }  // namespace tarvex::cli

@@ -43,6 +43,10 @@ std::string ModFileJson(const GameDocument& a, const std::vector<Change>& change
       e["from_stored"] = *c.stored_before;
       e["to_stored"] = *c.stored_after;
     }
+    if (c.bytes_before && c.bytes_after) {
+      e["from_bytes"] = *c.bytes_before;
+      e["to_bytes"] = *c.bytes_after;
+    }
     list.push_back(std::move(e));
   }
   out[kChanges] = std::move(list);
@@ -85,6 +89,11 @@ ModFile ParseModFile(const std::string& file, std::string_view content) {
         (key == "from_stored" ? entry.from_stored : entry.to_stored) = value.get<std::int64_t>();
         continue;
       }
+      if (key == "from_bytes" || key == "to_bytes") {
+        if (!value.is_string()) throw CliError(where + ": " + key + ": hexadecimal bytes are expected");
+        (key == "from_bytes" ? entry.from_bytes : entry.to_bytes) = value.get<std::string>();
+        continue;
+      }
       if (key == kBytesKey) {
         ++keys;
         row = number(key, value);
@@ -108,8 +117,9 @@ ModFile ParseModFile(const std::string& file, std::string_view content) {
       entry.field = e["field"].get<std::string>();
     }
     if (!e.contains("from") || !e.contains("to")) throw CliError(where + ": \"from\" and \"to\" are needed");
-    if (entry.from_stored.has_value() != entry.to_stored.has_value())
-      throw CliError(where + ": \"from_stored\" and \"to_stored\" go together");
+    if (entry.from_stored.has_value() != entry.to_stored.has_value() ||
+        entry.from_bytes.has_value() != entry.to_bytes.has_value())
+      throw CliError(where + ": \"from_stored\" and \"to_stored\" (\"from_bytes\" and \"to_bytes\") go together");
     entry.from = e["from"];
     entry.to = e["to"];
     mod.entries.push_back(std::move(entry));

@@ -9,7 +9,8 @@
 // their name ("fits", "integrated": the weapon; the field is the device), bytes no field
 // explains by "executable" (their offset; from/to as hexadecimal bytes). Values are written
 // as the export writes them; when A and B show the same value for different stored values,
-// "from_stored" and "to_stored" carry the stored ones.
+// "from_stored" and "to_stored" carry the stored ones (also where the shown value would store
+// another); a text whose bytes the text alone does not give has "from_bytes" and "to_bytes".
 //
 // Reading, writing and applying (apply_mods.h) take plain structures, so that the window
 // can save its edits as a mod file and apply one with the same rules.
@@ -33,6 +34,7 @@ struct ModEntry {
   std::string field;             // the column, or the device of a pair table
   Json from, to;
   std::optional<std::int64_t> from_stored, to_stored;
+  std::optional<std::string> from_bytes, to_bytes;  // a text's bytes, hexadecimal
   std::string Describe() const;  // "item 3 Weight"
 };
 
