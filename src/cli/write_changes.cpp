@@ -20,18 +20,24 @@ namespace {
 // if the save fails.
 class LooseCopies {
  public:
-  explicit LooseCopies(const GameDocument& doc) {
-    for (const fs::path* p : {&doc.ItemDescPath, &doc.ShopDescPath}) {
-      if (!p->empty() && !FileExists(*p)) made_.push_back(*p);
+  explicit LooseCopies(GameDocument& doc) {
+    std::vector<fs::path*> missing;
+    for (fs::path* p : {&doc.ItemDescPath, &doc.ShopDescPath}) {
+      if (!p->empty() && !FileExists(*p)) missing.push_back(p);
     }
-    if (made_.empty()) return;
+    if (missing.empty()) return;
     folder_ = doc.ItemDescPath.parent_path();
     folder_made_ = !DirectoryExists(folder_);
-    if (!OpenGameDocument(doc.ExePath, ArchiveCopies::kWriteLoose).doc) {
-      Undo();
-      throw CliError(PathText(made_.front()) + ": cannot write the loose copy of the description "
-                     "file from the archive; nothing written");
+    // Opening writes them as the window does, and may spell the folder it makes otherwise.
+    OpenOutcome reopened = OpenGameDocument(doc.ExePath, ArchiveCopies::kWriteLoose);
+    if (!reopened.doc) {
+      throw CliError(PathText(*missing.front()) + ": cannot write the loose copy of the "
+                     "description file from the archive; nothing written");
     }
+    doc.ItemDescPath = reopened.doc->ItemDescPath;
+    doc.ShopDescPath = reopened.doc->ShopDescPath;
+    folder_ = doc.ItemDescPath.parent_path();
+    for (const fs::path* p : missing) made_.push_back(*p);  // the paths as now spelled
   }
   void Undo() {
     std::error_code ec;
