@@ -172,7 +172,11 @@ class Teller {
     Bytes one(a.begin() + static_cast<std::ptrdiff_t>(record),
               a.begin() + static_cast<std::ptrdiff_t>(record + kDescRecordSize));
     WriteItemText(one, 0, c.text, ReadItemText(b, row, c.text));
-    return std::equal(one.begin(), one.end(), b.begin() + static_cast<std::ptrdiff_t>(record));
+    // Only the text's own bytes: the record's other texts may differ too.
+    const std::size_t within = r.offset - record;
+    return std::equal(one.begin() + static_cast<std::ptrdiff_t>(within),
+                      one.begin() + static_cast<std::ptrdiff_t>(within + r.size),
+                      b.begin() + static_cast<std::ptrdiff_t>(r.offset));
   }
 
   GameView a_, b_;

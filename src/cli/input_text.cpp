@@ -1,7 +1,6 @@
 #include "cli/input_text.h"
 
 #include <cstdio>
-#include <set>
 #include <vector>
 
 #include "cli/cli_error.h"
@@ -18,19 +17,107 @@ bool LooksUtf16(std::string_view s) {
                            (s[0] == 0 && s[1] != 0 && s[2] == 0 && s[3] != 0));
 }
 
-// The place of the value being parsed: "items[3]", "changes[12].to".
-struct Frame {
-  bool object;
-  std::string path;
-  std::set<std::string, std::less<>> keys;
-  std::string key;
-  std::size_t index = 0;
-};
+// Builds the document from the parser's events, refusing nesting and repeated keys as they
+// come. (The library's parse with a callback searches the enclosing array at the end of every
+// object, which makes a mod file of many changes take quadratic time.)
+class StrictBuilder {
+ public:
+  using string_t = Json::string_t;
 
-std::string ChildPath(const Frame& parent) {
-  return parent.object ? (parent.path.empty() ? "" : parent.path + ".") + ShortPrefix(parent.key, 40)
-                       : parent.path + "[" + std::to_string(parent.index) + "]";
-}
+  bool null() { return Put(nullptr); }
+  bool boolean(bool v) { return Put(v); }
+  bool number_integer(Json::number_integer_t v) { return Put(v); }
+  bool number_unsigned(Json::number_unsigned_t v) { return Put(v); }
+  bool number_float(Json::number_float_t v, const string_t&) { return Put(v); }
+  bool string(string_t& v) { return Put(std::move(v)); }
+  bool binary(Json::binary_t& v) { return Put(Json::binary(std::move(v))); }
+  bool start_object(std::size_t) { return Open(Json::object()); }
+  bool start_array(std::size_t) { return Open(Json::array()); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+
+  bool key(string_t& k) {
+    Frame& f = frames_.back();
+    Json& object = *f.value;
+    const std::size_t before = object.size();
+    slot_ = &object[k];
+    f.key = k;
+    // The object holds its keys in order; one that does not grow it was given before.
+    if (object.size() == before) {
+      return Refuse(Place(frames_.size() - 1) + ": key \"" + ShortPrefix(k, 40) + "\" given twice");
+    }
+    return true;
+  }
+
+  bool parse_error(std::size_t, const std::string&, const Json::exception& e) {
+    std::string what = e.what();
+    if (const auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
+    return Refuse("not valid JSON: " + ShortPrefix(what, 200));
+  }
+
+  Json& Root() { return root_; }
+  const std::string& Refused() const { return refused_; }
+
+ private:
+  struct Frame {
+    Json* value;
+    std::string key;        // of an object: the member being read
+    std::size_t index = 0;  // of an array: the element being read
+  };
+
+  // The value about to be read: a member of the innermost object, the next element of the
+  // innermost array, or the document.
+  Json* Slot() {
+    if (frames_.empty()) return &root_;
+    Frame& f = frames_.back();
+    if (f.value->is_object()) return slot_;
+    f.value->push_back(nullptr);
+    return &f.value->back();
+  }
+  bool Put(Json v) {
+    *Slot() = std::move(v);
+    Next();
+    return true;
+  }
+  void Next() {
+    if (!frames_.empty() && frames_.back().value->is_array()) ++frames_.back().index;
+  }
+  bool Open(Json empty) {
+    // The top object is depth 0.
+    if (frames_.size() > static_cast<std::size_t>(kMaxJsonDepth)) {
+      return Refuse(Place(frames_.size()) + ": nested deeper than the format allows");
+    }
+    Json* v = Slot();
+    *v = std::move(empty);
+    frames_.push_back({v, {}, 0});
+    return true;
+  }
+  bool Close() {
+    frames_.pop_back();
+    Next();
+    return true;
+  }
+
+  // "items[3].ShortName": where the value inside the first `depth` frames is.
+  std::string Place(std::size_t depth) const {
+    std::string path;
+    for (std::size_t i = 0; i < depth; ++i) {
+      const Frame& f = frames_[i];
+      if (f.value->is_object()) path += (path.empty() ? "" : ".") + ShortPrefix(f.key, 40);
+      else path += "[" + std::to_string(f.index) + "]";
+    }
+    return path.empty() ? "the top level" : path;
+  }
+  bool Refuse(std::string why) {
+    refused_ = std::move(why);
+    return false;
+  }
+
+  Json root_;
+  std::vector<Frame> frames_;
+  Json* slot_ = nullptr;
+  std::string refused_;
+};
 
 }  // namespace
 
@@ -85,51 +172,11 @@ Json ParseJsonStrict(const std::string& file, std::string_view content) {
     throw CliError(file + " " + LineAndColumn(content, *bad) + ": byte " + byte +
                    " is not UTF-8; the file must be UTF-8");
   }
-  std::vector<Frame> stack;
-  std::string refused;
-  const auto callback = [&](int depth, Json::parse_event_t event, Json& parsed) -> bool {
-    using E = Json::parse_event_t;
-    switch (event) {
-      case E::object_start:
-      case E::array_start: {
-        const std::string path = stack.empty() ? "" : ChildPath(stack.back());
-        if (depth > kMaxJsonDepth) {
-          refused = (path.empty() ? "the top level" : path) + ": nested deeper than the format allows";
-          throw CliError(refused);
-        }
-        stack.push_back({event == E::object_start, path, {}, {}, 0});
-        break;
-      }
-      case E::key: {
-        Frame& f = stack.back();
-        f.key = parsed.get<std::string>();
-        if (!f.keys.insert(f.key).second) {
-          refused = (f.path.empty() ? std::string("the top level") : f.path) + ": key \"" +
-                    ShortPrefix(f.key, 40) + "\" given twice";
-          throw CliError(refused);
-        }
-        break;
-      }
-      case E::object_end:
-      case E::array_end:
-        stack.pop_back();
-        if (!stack.empty() && !stack.back().object) ++stack.back().index;
-        break;
-      case E::value:
-        if (!stack.empty() && !stack.back().object) ++stack.back().index;
-        break;
-    }
-    return true;
-  };
-  try {
-    return Json::parse(content.begin(), content.end(), callback);
-  } catch (const Json::parse_error& e) {
-    std::string what = e.what();
-    if (const auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
-    throw CliError(file + ": not valid JSON: " + ShortPrefix(what, 200));
-  } catch (const CliError&) {
-    throw CliError(file + ": " + refused);
+  StrictBuilder builder;
+  if (!Json::sax_parse(content.begin(), content.end(), &builder)) {
+    throw CliError(file + ": " + builder.Refused());
   }
+  return std::move(builder.Root());
 }
 
 }  // namespace tarvex::cli

@@ -8,6 +8,7 @@
 #include "core/attach/relation_tables.h"
 #include "core/base/file_io.h"
 #include "core/base/system_path.h"
+#include "core/game/document_changes.h"
 #include "core/game/open_game.h"
 #include "core/game/save_game.h"
 
@@ -61,14 +62,13 @@ int WriteChanges(const GameDocument& start, GameDocument& doc, bool dry_run, std
                    " device-weapon pairs, but this build's fit table holds " + std::to_string(capacity) +
                    "; nothing written");
   }
-  std::vector<Change> changes = ChangesBetween(start, doc);
-  if (changes.empty()) {
+  if (ListDocumentChanges(SnapshotOf(start), doc).empty()) {
     out << "no change; nothing written\n";
     return 0;
   }
   // The save writes the fit table as the matrix gives it: compared as it will be written.
   RebuildDeviceFitTable(doc.AttachMatrix, doc.ExeImage, doc.Build());
-  changes = ChangesBetween(start, doc);
+  const std::vector<Change> changes = ChangesBetween(start, doc);
   const std::string count =
       std::to_string(changes.size()) + (changes.size() == 1 ? " change" : " changes");
   if (dry_run) {

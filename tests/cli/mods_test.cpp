@@ -159,6 +159,13 @@ TEST_F(Mods, MergeByFieldAndNameEveryConflict) {
   EXPECT_TRUE(Differing(applied, Files(clean.folder)).empty());
 }
 
+TEST_F(Mods, TextsOfOneItemRenamedTogetherAreGivenByTheirTextsAlone) {
+  const SyntheticGame clean = MakeGame(dir.path(), "clean", 2, 1);
+  const fs::path mod = ModOf(clean, "names", "item,ShortName,LongName\n3,Варск,Пистолет Варск\n");
+  // Writing each text gives its bytes: none are carried (each would add hundreds of bytes).
+  EXPECT_EQ(Text(mod).find("_bytes"), std::string::npos) << Text(mod);
+}
+
 TEST_F(Mods, CellsThatWriteOneByteDifferentlyAreRefusedAndAgreeingOnesApply) {
   const SyntheticGame game = MakeGame(dir.path(), "game", 2);
   const fs::path clash = dir.path() / "clash.csv";

@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <array>
+#include <memory>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 #include "core/game/document_bytes.h"
 
@@ -26,16 +28,22 @@ class ByteClaims {
   // is not recorded.
   std::optional<ClaimClash> Claim(int owner, DocBuffer buffer, std::size_t offset, ByteSpan value,
                                   ByteSpan mask = {});
-  bool Empty() const;
   // Stores every claimed bit into the document's buffers; bytes outside a buffer are skipped.
   void ApplyTo(GameDocument& doc) const;
 
  private:
   struct Bits {
-    std::uint8_t value, mask;
+    std::uint8_t value, mask;  // mask 0: not claimed
     int owner;
   };
-  std::unordered_map<std::size_t, Bits> bytes_[kDocBufferCount];
+  // Claims are held in pages of the buffer made as they are first claimed: a mod of every
+  // field claims hundreds of thousands of bytes, looked up one by one.
+  static constexpr std::size_t kPageBytes = 4096;
+  using Page = std::array<Bits, kPageBytes>;
+  Bits* Find(DocBuffer buffer, std::size_t at) const;
+  Bits& Hold(DocBuffer buffer, std::size_t at);
+
+  std::vector<std::unique_ptr<Page>> pages_[kDocBufferCount];
 };
 
 }  // namespace tarvex
