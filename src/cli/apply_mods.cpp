@@ -1,7 +1,6 @@
 #include "cli/apply_mods.h"
 
-#include <algorithm>
-#include <map>
+#include <unordered_map>
 
 #include "cli/cell_plans.h"
 #include "cli/cli_error.h"
@@ -35,7 +34,11 @@ Bytes HexBytes(const Json& v) {
 class Applier {
  public:
   explicit Applier(const GameDocument& doc) : planner_(doc) {
-    for (const TableDef& t : Tables()) columns_.push_back(planner_.View().Columns(t.id));
+    for (const TableDef& t : Tables()) {
+      columns_.push_back(planner_.View().Columns(t.id));
+      auto& named = by_name_.emplace_back();
+      for (std::size_t i = 1; i < columns_.back().size(); ++i) named.emplace(columns_.back()[i].name, i);
+    }
   }
 
   void Entry(const ModFile& mod, const ModEntry& e) {
@@ -56,10 +59,10 @@ class Applier {
   };
 
   const Column& ColumnOf(const ModEntry& e) const {
-    const auto& cols = columns_[static_cast<std::size_t>(*e.table)];
-    const auto it = std::find_if(cols.begin() + 1, cols.end(), [&](const Column& c) { return c.name == e.field; });
-    if (it == cols.end()) throw CliError("no such field in this game");
-    return *it;
+    const std::size_t t = static_cast<std::size_t>(*e.table);
+    const auto it = by_name_[t].find(e.field);
+    if (it == by_name_[t].end()) throw CliError("no such field in this game");
+    return columns_[t][it->second];
   }
 
   // The game's value of the entry's field, as the export shows it.
@@ -115,21 +118,22 @@ class Applier {
     // A field equals a value when it shows it (the stored value, when the entry gives one),
     // or when writing the value would change nothing.
     const Json now = GameValue(e);
-    const auto equals = [&](bool to_side, const CellPlan& plan) {
+    // The plan of the value is made only when showing it does not tell.
+    const auto equals = [&](bool to_side, const auto& plan) {
       const std::optional<std::int64_t>& stored = to_side ? e.to_stored : e.from_stored;
       if (stored) return planner_.View().Stored(ColumnOf(e), e.row) == stored;
-      if (e.from_bytes) return !plan.changes;
-      return now == (to_side ? e.to : e.from) || !plan.changes;
+      if (e.from_bytes) return !plan().changes;
+      return now == (to_side ? e.to : e.from) || !plan().changes;
     };
     const CellPlan to = PlanValue(e, true);
     const auto value_of = [&](const ModEntry& x) {
       return x.to_stored ? Shown(x.to) + " (" + std::to_string(*x.to_stored) + ")" : Shown(x.to);
     };
     CellPlan claim = to;
-    if (equals(true, to)) {
+    if (equals(true, [&] { return to; })) {
       // Already as the mod has it: left as it is.
       claim.value = ReadBufferRange(planner_.View().doc(), to.bytes.buffer, to.bytes.offset, to.bytes.size);
-    } else if (!equals(false, PlanValue(e, false))) {
+    } else if (!equals(false, [&] { return PlanValue(e, false); })) {
       conflicts_.push_back(e.Describe() + ": the game has " + Shown(now) + "; " + mod.file +
                            " changes " + Shown(e.from) + " \u2192 " + value_of(e));
       return;
@@ -154,6 +158,7 @@ class Applier {
 
   CellPlanner planner_;
   std::vector<std::vector<Column>> columns_;
+  std::vector<std::unordered_map<std::string, std::size_t>> by_name_;  // column by name
   std::vector<Owner> owners_;
   ByteClaims claims_;
   ModConflicts conflicts_;

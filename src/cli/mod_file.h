@@ -1,9 +1,13 @@
 // Mod files: what `diff A B --format json` writes, the changes that turn game A into game B,
 // field by field, each with its value in A ("from") and in B ("to"):
 //
-//   {"build": {"row": 2, "name": "V1.12 Rus"},
-//    "changes": [{"item": 3, "field": "Weight", "from": 12, "to": 14},
-//                {"fits": 5, "field": "Bipod", "from": false, "to": true}, ...]}
+//   {
+//     "build": {"row": 2, "name": "V1.12 Rus"},
+//     "changes": [
+//       {"item": 3, "field": "Weight", "from": 12, "to": 14},
+//       {"fits": 5, "field": "Bipod", "from": false, "to": true}
+//     ]
+//   }
 //
 // The row is named by the table's key ("item", "sound", "attach", ...), the pair tables by
 // their name ("fits", "integrated": the weapon; the field is the device), bytes no field
