@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "cli/cli_error.h"
+#include "cli/input_text.h"
 #include "core/attach/attach_matrix.h"
 #include "core/attach/integration_patch.h"
 #include "core/attach/relation_tables.h"
@@ -150,6 +151,17 @@ std::string FormatChange(const Change& c) {
   const auto show = [](const Json& v) -> std::string {
     if (v.is_boolean()) return v.get<bool>() ? "yes" : "no";
     if (v.is_null()) return "-";
+    if (v.is_number_integer()) return v.is_number_unsigned() ? std::to_string(v.get<std::uint64_t>())
+                                                              : std::to_string(v.get<std::int64_t>());
+    // A text with nothing to escape as it is (a list of every change prints thousands).
+    if (v.is_string()) {
+      const std::string& text = v.get_ref<const std::string&>();
+      if (std::none_of(text.begin(), text.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) < 0x20 || ch == '"' || ch == '\\';
+          }) && !FirstInvalidUtf8(text)) {
+        return '"' + text + '"';
+      }
+    }
     return v.dump(-1, ' ', false, Json::error_handler_t::replace);
   };
   if (c.after.is_null() && c.before.is_string()) {
