@@ -1,6 +1,7 @@
 # Checks that the core's folders depend on each other one way only: every
 # #include "core/<folder>/..." in src/core/<folder>/ must name the folder itself or one the
-# table below allows, and no core file includes a Qt header. Run as a test:
+# table below allows, and no core file includes a Qt header; above it, src/mods/ stands on the
+# core only and src/cli/ on mods and the core. Run as a test:
 #   cmake -DSOURCE_DIR=<repo> -P cmake/check_layers.cmake
 # Allowed arrows (the table has no circle): game stands on everything below it; attach and
 # gamedata may read the executable's layout; base stands on nothing.
@@ -25,7 +26,7 @@ foreach(file ${files})
   foreach(line ${includes})
     if(line MATCHES "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]*|qt[a-z]*/)")
       list(APPEND errors "src/core/${rel}: includes Qt: ${line}")
-    elseif(line MATCHES "#[ \t]*include[ \t]*\"(gui|cli)/")
+    elseif(line MATCHES "#[ \t]*include[ \t]*\"(gui|cli|mods)/")
       list(APPEND errors "src/core/${rel}: includes a layer above the core: ${line}")
     elseif(line MATCHES "#[ \t]*include[ \t]*\"core/([^/]+)/")
       set(target "${CMAKE_MATCH_1}")
@@ -36,9 +37,29 @@ foreach(file ${files})
   endforeach()
 endforeach()
 
+# Above the core, one way too: mods stands on the core; the command-line program on mods and
+# the core; neither on the window or Qt.
+set(ABOVE_mods "core;mods")
+set(ABOVE_cli "core;mods;cli")
+foreach(layer mods cli)
+  file(GLOB_RECURSE layer_files "${SOURCE_DIR}/src/${layer}/*.h" "${SOURCE_DIR}/src/${layer}/*.cpp")
+  list(APPEND files ${layer_files})
+  foreach(file ${layer_files})
+    file(RELATIVE_PATH rel "${SOURCE_DIR}/src" "${file}")
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(line ${includes})
+      if(line MATCHES "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]*|qt[a-z]*/)")
+        list(APPEND errors "src/${rel}: includes Qt: ${line}")
+      elseif(line MATCHES "#[ \t]*include[ \t]*\"([a-z]+)/" AND NOT CMAKE_MATCH_1 IN_LIST ABOVE_${layer})
+        list(APPEND errors "src/${rel}: ${layer} -> ${CMAKE_MATCH_1} runs against the layers: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
 if(errors)
   list(JOIN errors "\n" text)
   message(FATAL_ERROR "Include arrows that run the wrong way:\n${text}")
 endif()
 list(LENGTH files count)
-message(STATUS "${count} core files, every include runs one way")
+message(STATUS "${count} files of the core, mods and the command line, every include runs one way")

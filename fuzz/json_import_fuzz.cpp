@@ -5,7 +5,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/json_format.h"
-#include "cli/mod_file.h"
+#include "mods/mod_file.h"
 #include "fuzz_support.h"
 
 namespace tarvex::fuzz {

@@ -4,7 +4,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/csv_text.h"
-#include "cli/input_text.h"
+#include "mods/input_text.h"
 
 namespace tarvex::cli {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/game_tables.h"
+#include "cli/uses_mods.h"
 #include "cli/table_rows.h"
 
 namespace tarvex::cli {

@@ -1,12 +1,12 @@
-#include "cli/mod_file.h"
+#include "mods/mod_file.h"
 
 #include <algorithm>
 
-#include "cli/cli_error.h"
-#include "cli/input_text.h"
+#include "mods/data_error.h"
+#include "mods/input_text.h"
 #include "core/base/file_io.h"
 
-namespace tarvex::cli {
+namespace tarvex::mods {
 
 namespace {
 
@@ -73,10 +73,10 @@ std::string ModFileJson(const GameDocument& a, const std::vector<Change>& change
 ModFile ParseModFile(const std::string& file, std::string_view content) {
   Json doc = ParseJsonStrict(file, content);
   if (!doc.is_object() || !doc.contains(kChanges) || !doc[kChanges].is_array()) {
-    throw CliError(file + ": not a mod file: an object with a \"changes\" array is expected");
+    throw DataError(file + ": not a mod file: an object with a \"changes\" array is expected");
   }
   for (const auto& [key, value] : doc.get_ref<const Json::object_t&>()) {
-    if (key != "build" && key != kChanges) throw CliError(file + ": unknown member \"" + ShortPrefix(key) + "\"");
+    if (key != "build" && key != kChanges) throw DataError(file + ": unknown member \"" + ShortPrefix(key) + "\"");
   }
   ModFile mod{file, BuildOfJson(file, doc), {}};
   Json::array_t& list = doc[kChanges].get_ref<Json::array_t&>();
@@ -84,7 +84,7 @@ ModFile ParseModFile(const std::string& file, std::string_view content) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     const auto where = [&] { return file + " changes[" + std::to_string(i) + "]"; };
     Json& e = list[i];
-    if (!e.is_object()) throw CliError(where() + ": a change is an object");
+    if (!e.is_object()) throw DataError(where() + ": a change is an object");
     ModEntry entry;
     int keys = 0;
     std::optional<std::int64_t> row;
@@ -94,24 +94,24 @@ ModFile ParseModFile(const std::string& file, std::string_view content) {
                         : v.is_number_integer()  ? v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= (1 << 30)
                                                  : false;
       if (!fits) {
-        throw CliError(where() + ": " + key + ": a row number is expected, not " +
+        throw DataError(where() + ": " + key + ": a row number is expected, not " +
                        ShortPrefix(v.dump(-1, ' ', false, Json::error_handler_t::replace)));
       }
       return v.get<std::int64_t>();
     };
     for (auto& [key, value] : e.get_ref<Json::object_t&>()) {
       if (key == "field") {
-        if (!value.is_string()) throw CliError(where() + ": no \"field\"");
+        if (!value.is_string()) throw DataError(where() + ": no \"field\"");
         entry.field = std::move(value.get_ref<std::string&>());
       } else if (key == "from" || key == "to") {
         (key == "from" ? has_from : has_to) = true;
         (key == "from" ? entry.from : entry.to) = std::move(value);
       } else if (key == "from_stored" || key == "to_stored") {
         if (!value.is_number_integer() || (value.is_number_unsigned() && value.get<std::uint64_t>() > 0xFFFFFFFFu))
-          throw CliError(where() + ": " + key + ": a stored number is expected");
+          throw DataError(where() + ": " + key + ": a stored number is expected");
         (key == "from_stored" ? entry.from_stored : entry.to_stored) = value.get<std::int64_t>();
       } else if (key == "from_bytes" || key == "to_bytes") {
-        if (!value.is_string()) throw CliError(where() + ": " + key + ": hexadecimal bytes are expected");
+        if (!value.is_string()) throw DataError(where() + ": " + key + ": hexadecimal bytes are expected");
         (key == "from_bytes" ? entry.from_bytes : entry.to_bytes) = std::move(value.get_ref<std::string&>());
       } else if (key == kBytesKey) {
         ++keys;
@@ -119,19 +119,19 @@ ModFile ParseModFile(const std::string& file, std::string_view content) {
       } else {
         const auto t = std::find_if(Tables().begin(), Tables().end(),
                                     [&](const TableDef& d) { return key == RowKey(d.id); });
-        if (t == Tables().end()) throw CliError(where() + ": unknown member \"" + ShortPrefix(key) + "\"");
+        if (t == Tables().end()) throw DataError(where() + ": unknown member \"" + ShortPrefix(key) + "\"");
         ++keys;
         entry.table = t->id;
         row = number(key, value);
       }
     }
-    if (keys != 1) throw CliError(where() + ": a change names one row (\"item\", \"sound\", ..., \"fits\")");
+    if (keys != 1) throw DataError(where() + ": a change names one row (\"item\", \"sound\", ..., \"fits\")");
     entry.row = static_cast<int>(*row);
-    if (entry.table && entry.field.empty()) throw CliError(where() + ": no \"field\"");
-    if (!has_from || !has_to) throw CliError(where() + ": \"from\" and \"to\" are needed");
+    if (entry.table && entry.field.empty()) throw DataError(where() + ": no \"field\"");
+    if (!has_from || !has_to) throw DataError(where() + ": \"from\" and \"to\" are needed");
     if (entry.from_stored.has_value() != entry.to_stored.has_value() ||
         entry.from_bytes.has_value() != entry.to_bytes.has_value())
-      throw CliError(where() + ": \"from_stored\" and \"to_stored\" (\"from_bytes\" and \"to_bytes\") go together");
+      throw DataError(where() + ": \"from_stored\" and \"to_stored\" (\"from_bytes\" and \"to_bytes\") go together");
     entry.where = where();
     mod.entries.push_back(std::move(entry));
   }
@@ -142,4 +142,4 @@ ModFile ReadModFile(const std::filesystem::path& path) {
   return ParseModFile(PathText(path), ReadInputFile(path));
 }
 
-}  // namespace tarvex::cli
+}  // namespace tarvex::mods

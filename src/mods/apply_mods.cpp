@@ -1,13 +1,13 @@
-#include "cli/apply_mods.h"
+#include "mods/apply_mods.h"
 
 #include <unordered_map>
 
-#include "cli/cell_plans.h"
-#include "cli/cli_error.h"
+#include "mods/cell_plans.h"
+#include "mods/data_error.h"
 #include "core/attach/attach_matrix.h"
 #include "core/game/byte_claims.h"
 
-namespace tarvex::cli {
+namespace tarvex::mods {
 
 namespace {
 
@@ -17,14 +17,14 @@ std::string Shown(const Json& v) {
 }
 
 Bytes HexBytes(const Json& v) {
-  if (!v.is_string()) throw CliError("bytes are given as hexadecimal text (\"0A FF\")");
+  if (!v.is_string()) throw DataError("bytes are given as hexadecimal text (\"0A FF\")");
   Bytes out;
   const std::string& s = v.get_ref<const std::string&>();
   for (std::size_t i = 0; i < s.size();) {
     if (s[i] == ' ') { ++i; continue; }
     if (i + 1 >= s.size() || !std::isxdigit(static_cast<unsigned char>(s[i])) ||
         !std::isxdigit(static_cast<unsigned char>(s[i + 1])))
-      throw CliError("bytes are given as hexadecimal text (\"0A FF\"), not " + Shown(v));
+      throw DataError("bytes are given as hexadecimal text (\"0A FF\"), not " + Shown(v));
     out.push_back(static_cast<std::uint8_t>(std::stoi(s.substr(i, 2), nullptr, 16)));
     i += 2;
   }
@@ -44,8 +44,8 @@ class Applier {
   void Entry(const ModFile& mod, const ModEntry& e) {
     try {
       Plan(mod, e);
-    } catch (const CliError& error) {
-      throw CliError(e.where + ": " + e.Describe() + ": " + error.what());
+    } catch (const DataError& error) {
+      throw DataError(e.where + ": " + e.Describe() + ": " + error.what());
     }
   }
 
@@ -61,7 +61,7 @@ class Applier {
   const Column& ColumnOf(const ModEntry& e) const {
     const std::size_t t = static_cast<std::size_t>(*e.table);
     const auto it = by_name_[t].find(e.field);
-    if (it == by_name_[t].end()) throw CliError("no such field in this game");
+    if (it == by_name_[t].end()) throw DataError("no such field in this game");
     return columns_[t][it->second];
   }
 
@@ -91,13 +91,13 @@ class Applier {
     const TableId t = *e.table;
     if (TableOf(t).pairs) {
       const std::optional<int> device = GameView::DeviceRow(e.field);
-      if (!device) throw CliError("no such device");
-      if (!value.is_boolean()) throw CliError("a pair's value is true or false, not " + Shown(value));
+      if (!device) throw DataError("no such device");
+      if (!value.is_boolean()) throw DataError("a pair's value is true or false, not " + Shown(value));
       return planner_.PlanPair(t, {e.row, *device}, value.get<bool>());
     }
     const int rows = planner_.View().RowCount(t);
     if (e.row < 0 || e.row >= rows) {
-      throw CliError("no such row in this game (" + std::string(TableOf(t).key) + "s run 0.." +
+      throw DataError("no such row in this game (" + std::string(TableOf(t).key) + "s run 0.." +
                      std::to_string(rows - 1) + ")");
     }
     const Column& c = ColumnOf(e);
@@ -105,7 +105,7 @@ class Applier {
     if (bytes && t == TableId::kItems && c.kind == ColumnKind::kText) {
       const BufferRange r = ItemTextBytes(e.row, static_cast<int>(c.text));
       const Bytes given = HexBytes(*bytes);
-      if (given.size() != r.size) throw CliError("the text's bytes are " + std::to_string(r.size) + " bytes");
+      if (given.size() != r.size) throw DataError("the text's bytes are " + std::to_string(r.size) + " bytes");
       return planner_.PlanBytes(r.buffer, r.offset, given);
     }
     return planner_.Plan(t, e.row, c, value);
@@ -113,7 +113,7 @@ class Applier {
 
   void Plan(const ModFile& mod, const ModEntry& e) {
     if (!e.table && mod.build && mod.build->row != planner_.View().doc().BuildIndex) {
-      throw CliError("bytes of another build's executable cannot be applied");
+      throw DataError("bytes of another build's executable cannot be applied");
     }
     // A field equals a value when it shows it (the stored value, when the entry gives one),
     // or when writing the value would change nothing.
@@ -179,4 +179,4 @@ ModConflicts ApplyMods(GameDocument& doc, const std::vector<ModFile>& mods) {
   return std::move(applier.Conflicts());
 }
 
-}  // namespace tarvex::cli
+}  // namespace tarvex::mods

@@ -1,4 +1,4 @@
-#include "cli/input_text.h"
+#include "mods/input_text.h"
 
 #include <cstdio>
 #include <vector>
@@ -10,10 +10,10 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
-#include "cli/cli_error.h"
+#include "mods/data_error.h"
 #include "core/base/file_io.h"
 
-namespace tarvex::cli {
+namespace tarvex::mods {
 
 namespace {
 
@@ -128,14 +128,14 @@ class StrictBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Str
 
 std::string ReadInputFile(const std::filesystem::path& path) {
   auto bytes = ReadFilePrefix(path, kMaxInputBytes + 1);
-  if (!bytes.ok()) throw CliError(bytes.status().ToString());
+  if (!bytes.ok()) throw DataError(bytes.status().ToString());
   const std::string name = PathText(path);
   if (bytes->size() > kMaxInputBytes) {
-    throw CliError(name + ": larger than " + std::to_string(kMaxInputBytes >> 20) +
+    throw DataError(name + ": larger than " + std::to_string(kMaxInputBytes >> 20) +
                    " MiB, which no export or mod file is");
   }
   std::string content(bytes->begin(), bytes->end());
-  if (LooksUtf16(content)) throw CliError(name + ": the file is UTF-16; it must be UTF-8");
+  if (LooksUtf16(content)) throw DataError(name + ": the file is UTF-16; it must be UTF-8");
   return content;
 }
 
@@ -174,12 +174,12 @@ Json ParseJsonStrict(const std::string& file, std::string_view content) {
   if (const auto bad = FirstInvalidUtf8(content)) {
     char byte[8];
     std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(content[*bad]));
-    throw CliError(file + " " + LineAndColumn(content, *bad) + ": byte " + byte +
+    throw DataError(file + " " + LineAndColumn(content, *bad) + ": byte " + byte +
                    " is not UTF-8; the file must be UTF-8");
   }
   // A NUL byte is no JSON text, and would end RapidJSON's reading of it early.
   if (const auto nul = content.find('\0'); nul != std::string_view::npos) {
-    throw CliError(file + " " + LineAndColumn(content, nul) + ": a NUL byte; not valid JSON");
+    throw DataError(file + " " + LineAndColumn(content, nul) + ": a NUL byte; not valid JSON");
   }
   StrictBuilder builder;
   // Read in place: the strings are decoded where they stand instead of being copied.
@@ -189,9 +189,9 @@ Json ParseJsonStrict(const std::string& file, std::string_view content) {
   const rapidjson::ParseResult result =
       reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseInsituFlag>(stream, builder);
   if (!result.IsError()) return std::move(builder.Root());
-  if (!builder.Refused().empty()) throw CliError(file + ": " + builder.Refused());
-  throw CliError(file + ": not valid JSON: " + LineAndColumn(content, result.Offset()) + ": " +
+  if (!builder.Refused().empty()) throw DataError(file + ": " + builder.Refused());
+  throw DataError(file + ": not valid JSON: " + LineAndColumn(content, result.Offset()) + ": " +
                  rapidjson::GetParseError_En(result.Code()));
 }
 
-}  // namespace tarvex::cli
+}  // namespace tarvex::mods

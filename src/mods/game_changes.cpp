@@ -1,4 +1,4 @@
-#include "cli/game_changes.h"
+#include "mods/game_changes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include "core/game/document_changes.h"
 #include "core/gamedata/item_texts.h"
 
-namespace tarvex::cli {
+namespace tarvex::mods {
 
 namespace {
 
@@ -194,4 +194,4 @@ std::vector<Change> ChangesBetween(const GameDocument& a, const GameDocument& b)
   return teller.Sorted();
 }
 
-}  // namespace tarvex::cli
+}  // namespace tarvex::mods

@@ -26,10 +26,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/game_tables.h"
-#include "cli/json_format.h"
+#include "mods/game_tables.h"
+#include "mods/file_build.h"
 
-namespace tarvex::cli {
+namespace tarvex::mods {
 
 struct ModEntry {
   std::string where;             // "mod.json changes[3]"
@@ -51,8 +51,8 @@ struct ModFile {
 // The mod file of `changes` (as ChangesBetween(a, b) lists them); `a` gives the build.
 std::string ModFileJson(const GameDocument& a, const std::vector<Change>& changes);
 
-// Throws CliError naming the file and the entry.
+// Throws DataError naming the file and the entry.
 ModFile ParseModFile(const std::string& file, std::string_view content);
 ModFile ReadModFile(const std::filesystem::path& path);
 
-}  // namespace tarvex::cli
+}  // namespace tarvex::mods
