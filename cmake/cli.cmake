@@ -15,6 +15,9 @@ list(REMOVE_ITEM TARVEX_CLI_SOURCES ${CMAKE_SOURCE_DIR}/src/cli/main.cpp)
 add_library(tarvex_cli_lib STATIC ${TARVEX_CLI_SOURCES})
 target_include_directories(tarvex_cli_lib PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(tarvex_cli_lib PUBLIC tarvex_mods CLI11::CLI11)
+# install.cmake checks that the window's product_info.h gives the same version.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/cli/commands.cpp PROPERTIES
+  COMPILE_DEFINITIONS TARVEX_VERSION="${PROJECT_VERSION}")
 
 add_executable(tarvex-cli ${CMAKE_SOURCE_DIR}/src/cli/main.cpp)
 target_link_libraries(tarvex-cli PRIVATE tarvex_cli_lib)
