@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "core/game/document.h"
-#include "gui/editor/edit_host.h"
 #include "gui/editor/item_editor.h"
+#include "gui/frame/edit_host.h"
 #include "gui/widgets/number_box.h"
 #include "gui/widgets/up_down.h"
 #include "item_editor_actions.h"

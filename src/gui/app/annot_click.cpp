@@ -4,12 +4,12 @@
 #include <QTableWidget>
 
 #include "core/game/document.h"
-#include "gui/app/description_texts.h"
-#include "gui/app/list_filling.h"
 #include "gui/app/tform1.h"
-#include "gui/app/widget_groups.h"
 #include "gui/attach/attach_editor.h"
 #include "gui/editor/item_editor.h"
+#include "gui/frame/description_texts.h"
+#include "gui/frame/list_filling.h"
+#include "gui/frame/widget_groups.h"
 #include "gui/widgets/limited_line_edit.h"
 #include "gui/widgets/limited_memo.h"
 

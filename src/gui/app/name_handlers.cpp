@@ -4,10 +4,10 @@
 
 #include "core/attach/relation_tables.h"
 #include "core/game/document.h"
-#include "gui/app/description_texts.h"
-#include "gui/app/list_filling.h"
 #include "gui/app/tform1.h"
 #include "gui/editor/item_editor.h"
+#include "gui/frame/description_texts.h"
+#include "gui/frame/list_filling.h"
 #include "gui/widgets/cp1251_text.h"
 #include "gui/widgets/limited_line_edit.h"
 #include "gui/widgets/limited_memo.h"

@@ -9,10 +9,10 @@
 #include "core/base/file_io.h"
 #include "core/game/document.h"
 #include "core/game/save_game.h"
-#include "gui/app/messages.h"
-#include "gui/app/path_text.h"
-#include "gui/app/platform.h"
 #include "gui/app/tform1.h"
+#include "gui/frame/messages.h"
+#include "gui/frame/path_text.h"
+#include "gui/frame/platform.h"
 #include "gui/history/edit_menu.h"
 
 namespace tarvex {

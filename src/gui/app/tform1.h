@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "core/config/config_lines.h"
-#include "gui/app/main_window_layout.h"
-#include "gui/attach/attach_host.h"
+#include "gui/frame/attach_host.h"
+#include "gui/frame/history_host.h"
+#include "gui/frame/main_window_layout.h"
 
 class QScrollArea;
 
@@ -26,7 +27,7 @@ class Platform;
 class ToolSettings;
 struct GameDocument;
 
-class TForm1 : public QMainWindow, public AttachHost {
+class TForm1 : public QMainWindow, public AttachHost, public HistoryHost {
   Q_OBJECT
 
  public:
@@ -45,18 +46,20 @@ class TForm1 : public QMainWindow, public AttachHost {
   void SetEditGuard(bool on) override { edit_guard_ = on; }
   int SelectedOtherRow() const override { return selected_other_row_; }
   void SetSelectedOtherRow(int row) override { selected_other_row_ = row; }
+  // HistoryHost
+  QWidget& HostWindow() override { return *this; }
+  const MainWindowComponents& Components() const override { return c_; }
+  bool PatchInstalled() const override;
+  // The patch command and the integrable device lists as the image now stands: after opening,
+  // the patch command, an undo or a redo.
+  void UpdatePatchState() override;
 
   int UnsavedEdits() const { return unsaved_edits_; }
   const QStringList& AttachChoices() const { return attach_choices_; }
   const QStringList& AttachChoicesIntegrated() const { return attach_choices_integrated_; }
-  const MainWindowComponents& Components() const { return c_; }
   const std::filesystem::path& ConfigurationPath() const { return config_path_; }
   const std::filesystem::path& ManualPath() const { return manual_path_; }
   bool Activated() const { return activated_; }
-  bool PatchInstalled() const;
-  // The patch command and the integrable device lists as the image now stands: after opening,
-  // the patch command, an undo or a redo.
-  void UpdatePatchState();
   const ConfigLines& ConfigurationLines() const { return config_lines_; }
 
   // Opens `path` as File → Open does once its dialog has returned it (command line, drops).

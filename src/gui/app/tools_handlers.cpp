@@ -4,12 +4,12 @@
 #include <QListWidget>
 
 #include "core/gamedata/game_path.h"
-#include "gui/app/path_text.h"
-#include "gui/app/platform.h"
 #include "gui/app/taboutbox.h"
 #include "gui/app/tform1.h"
 #include "gui/app/tool_settings.h"
 #include "gui/app/ttuntoolsdlg.h"
+#include "gui/frame/path_text.h"
+#include "gui/frame/platform.h"
 
 namespace tarvex {
 

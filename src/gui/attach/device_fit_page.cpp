@@ -7,7 +7,7 @@
 
 #include "core/attach/integration_patch.h"
 #include "core/game/document.h"
-#include "gui/attach/attach_host.h"
+#include "gui/frame/attach_host.h"
 
 namespace tarvex {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/base/parse_int.h"
 #include "core/game/document.h"
-#include "gui/editor/edit_host.h"
+#include "gui/frame/edit_host.h"
 
 namespace tarvex {
 

@@ -17,7 +17,7 @@ namespace tarvex {
 class ChangeListWindow;
 class FindBox;
 class Platform;
-class TForm1;
+class HistoryHost;
 class UndoRecorder;
 
 class EditMenu : public QObject {
@@ -25,7 +25,7 @@ class EditMenu : public QObject {
 
  public:
   // Builds the menu into the window's menu bar, after the file menu.
-  EditMenu(TForm1& window, Platform& platform);
+  EditMenu(HistoryHost& host, Platform& platform);
   ~EditMenu() override;
 
   void EditCounted();
@@ -55,7 +55,7 @@ class EditMenu : public QObject {
   void UpdateActions();
   bool TextBoxTakesKey(QObject* watched, QEvent* event);
 
-  TForm1& window_;
+  HistoryHost& host_;
   Platform& platform_;
   UndoRecorder* recorder_ = nullptr;  // child of the window
   FindBox* find_box_ = nullptr;

@@ -3,7 +3,7 @@
 // window keeps across both views.
 #pragma once
 
-#include "gui/editor/edit_host.h"
+#include "gui/frame/edit_host.h"
 
 namespace tarvex {
 
