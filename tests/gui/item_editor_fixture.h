@@ -43,6 +43,7 @@ class RecordingEditHost : public EditHost {
   bool EditGuard() const override { return guard; }
   void CountEdit() override { ++edits; }
   int SelectedRow() const override { return selected_row; }
+  int SelectedOtherRow() const override { return 0; }
   void ReportStandardError(const QString& text) override { errors << text; }
   void ReshowSelectedItem() override {
     ++reshows;

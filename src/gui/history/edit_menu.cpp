@@ -8,11 +8,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextDocument>
-#include <ctime>
 #include <system_error>
 
 #include "core/base/file_io.h"
 #include "core/game/document.h"
+#include "core/game/original_backup.h"
 #include "gui/frame/history_host.h"
 #include "gui/frame/messages.h"
 #include "gui/frame/path_text.h"
@@ -23,13 +23,6 @@
 
 namespace tarvex {
 namespace {
-
-QString BackupFailed(const Status& failure) {
-  const QString where = failure.path().empty() ? QStringLiteral("нет папки для данных пользователя")
-                                               : QString::fromUtf8(failure.path().c_str());
-  return QStringLiteral("Не могу сделать резервную копию: ") + where +
-         QStringLiteral("\nСохранение отменено, файлы игры не тронуты.");
-}
 
 bool IsUndoKey(const QKeyEvent* key) {
   return key->matches(QKeySequence::Undo);
@@ -103,22 +96,10 @@ void EditMenu::EditCounted() { recorder_->EditCounted(); }
 void EditMenu::DocumentOpened() {
   recorder_->DocumentOpened();
   if (const GameDocument* doc = host_.Document()) baseline_ = SnapshotOf(*doc);
-  backups_ = {};
   UpdateActions();
 }
 
-bool EditMenu::BeforeSave() {
-  recorder_->CommitNow();
-  const GameDocument* doc = host_.Document();
-  if (doc == nullptr) return true;  // the save reports that nothing is loaded
-  const std::vector<fs::path> files = FilesSavingReplaces(*doc);
-  const Status backed_up = BackUpOriginals(backups_, BackupRootFromEnvironment(), doc->GameFolder,
-                                           files, std::time(nullptr));
-  if (backed_up.ok()) return true;
-  platform_.ShowMessage(msg::SmallError(), BackupFailed(backed_up), MessageButtons::kOk,
-                        MessageIcon::kError);
-  return false;
-}
+void EditMenu::BeforeSave() { recorder_->CommitNow(); }
 
 void EditMenu::AfterSave(bool written) {
   const GameDocument* doc = host_.Document();
