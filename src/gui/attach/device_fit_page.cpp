@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "core/attach/integration_patch.h"
+#include "core/exe/records.h"
 #include "core/game/document.h"
 #include "gui/frame/attach_host.h"
 
