@@ -174,7 +174,8 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path) {
   doc->NoShopTexts = !row.HasShopTexts();
   if (!doc->NoShopTexts) {
     const DescriptionFile shop_file{row.shop_desc_file, kShopDescEntries,
-                                    OpenFailure::kCannotOpenShopDesc, OpenFailure::kNoMemoryShopDesc};
+                                    OpenFailure::kCannotOpenShopDesc,
+                                    OpenFailure::kNoMemoryShopDesc};
     if (OpenOutcome f = LoadDescription(doc->GameFolder, archive_path, shop_file, copies,
                                         doc->ShopDescPath, doc->ShopDescBuffer, shop_copied);
         f.failure != OpenFailure::kNone)
@@ -185,8 +186,9 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path) {
     case -1:
       break;
     case 0:
-      return Failed(item_copied ? OpenFailure::kCannotOpenItemDesc : OpenFailure::kCannotOpenShopDesc,
-                    item_copied ? doc->ItemDescPath : doc->ShopDescPath);
+      return Failed(
+          item_copied ? OpenFailure::kCannotOpenItemDesc : OpenFailure::kCannotOpenShopDesc,
+          item_copied ? doc->ItemDescPath : doc->ShopDescPath);
     default:
       return Failed(OpenFailure::kCannotOpenShopDesc, doc->ShopDescPath);
   }

@@ -41,8 +41,8 @@ QString BackupFailed(const Status& failure) {
 
 }  // namespace
 
-SaveFlow::SaveFlow(const std::unique_ptr<GameDocument>& doc, Platform& platform,
-                   EditMenu& history, const MainWindowComponents& c)
+SaveFlow::SaveFlow(const std::unique_ptr<GameDocument>& doc, Platform& platform, EditMenu& history,
+                   const MainWindowComponents& c)
     : doc_(doc), platform_(platform), history_(history), c_(c) {
   connect(c_.N7, &QAction::triggered, this, &SaveFlow::SaveClick);
   connect(c_.SaveBn, &QToolButton::clicked, this, &SaveFlow::SaveBnClick);
@@ -110,8 +110,8 @@ bool SaveFlow::SaveGameFilesReporting() {
                           MessageIcon::kWarning);
   }
   if (!outcome.failure.ok()) {
-    platform_.ShowMessage(msg::SmallError(), SaveFailureText(outcome.failure),
-                          MessageButtons::kOk, MessageIcon::kNone);
+    platform_.ShowMessage(msg::SmallError(), SaveFailureText(outcome.failure), MessageButtons::kOk,
+                          MessageIcon::kNone);
     if (outcome.PartlyReplaced()) {
       platform_.ShowMessage(
           msg::SmallError(),

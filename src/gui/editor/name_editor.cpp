@@ -28,8 +28,7 @@ NameEditor::NameEditor(EditHost& host, const MainWindowComponents& c, ItemEditor
 void NameEditor::ShowSoundRow() {
   SetEnabled(false, c_.DescWin, c_.MirandoDescWin, c_.DescLabel, c_.MirandoDescLabel,
              c_.MirandoNameLabel);
-  SetShown(false, c_.ShNameLabel, c_.ShortName, c_.LNameLabel, c_.MirandoName,
-           c_.MirandoNameLabel);
+  SetShown(false, c_.ShNameLabel, c_.ShortName, c_.LNameLabel, c_.MirandoName, c_.MirandoNameLabel);
   c_.SoundLabel->show();
   const QTableWidgetItem* cell = c_.Annot->item(host_.SelectedRow() - 1, 1);
   c_.LongName->setText(cell != nullptr ? cell->text() : QString());
@@ -40,8 +39,8 @@ void NameEditor::ShowItemRow(int item) {
   const bool shop = !doc.NoShopTexts;
   SetEnabled(true, c_.DescWin, c_.DescLabel);
   SetEnabled(shop, c_.MirandoDescWin, c_.MirandoDescLabel);
-  SetShown(true, c_.MirandoNameLabel, c_.MirandoName, c_.ShNameLabel, c_.ShortName,
-           c_.LNameLabel, c_.LongName);
+  SetShown(true, c_.MirandoNameLabel, c_.MirandoName, c_.ShNameLabel, c_.ShortName, c_.LNameLabel,
+           c_.LongName);
   c_.SoundLabel->hide();
 
   const QTableWidgetItem* cell = c_.Annot->item(item, 1);
