@@ -10,6 +10,7 @@
 #include "core/game/document.h"
 #include "core/game/open_game.h"
 #include "core/gamedata/item_pictures.h"
+#include "gui/app/item_table_link.h"
 #include "gui/app/list_filling.h"
 #include "gui/app/messages.h"
 #include "gui/app/path_text.h"
@@ -122,6 +123,7 @@ void TForm1::ShowOpenedDocument(const QString& chosen_path) {
   unsaved_edits_ = 0;
   c_.SaveBn->setEnabled(false);
   edit_menu_->DocumentOpened();
+  item_table_->DocumentOpened();
 }
 
 void TForm1::UpdatePatchState() { attach_editor_->UpdatePatchState(); }

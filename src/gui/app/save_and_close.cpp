@@ -9,6 +9,7 @@
 #include "core/base/file_io.h"
 #include "core/game/document.h"
 #include "core/game/save_game.h"
+#include "gui/app/item_table_link.h"
 #include "gui/app/messages.h"
 #include "gui/app/path_text.h"
 #include "gui/app/platform.h"
@@ -59,6 +60,7 @@ bool TForm1::SaveGameFilesReporting() {
   if (!edit_menu_->BeforeSave()) return false;  // the backup failed: nothing is written
   const SaveOutcome outcome = SaveGameFiles(*doc_);
   edit_menu_->AfterSave(outcome.failure.ok());
+  item_table_->Saved();
   if (outcome.fit_overflow) {
     platform_->ShowMessage(msg::OverflowCaption(), msg::OverflowWarning(), MessageButtons::kOk,
                            MessageIcon::kWarning);
@@ -90,6 +92,7 @@ void TForm1::FormClose(QCloseEvent* event) {
     }
   }
   doc_.reset();
+  item_table_->GameClosed();
   event->accept();
 }
 

@@ -20,6 +20,7 @@
 #include "gui/app/path_text.h"
 #include "gui/app/platform.h"
 #include "gui/app/item_picture_view.h"
+#include "gui/app/item_table_link.h"
 #include "gui/app/program_icon.h"
 #include "gui/app/tool_settings.h"
 #include "gui/attach/attach_editor.h"
@@ -70,6 +71,7 @@ TForm1::TForm1(Platform* platform, QWidget* parent) : QMainWindow(parent), platf
 
   ConnectHandlers();
   edit_menu_ = new EditMenu(*this, *platform_);
+  item_table_ = new ItemTableLink(*this, *edit_menu_, *platform_);
   setAcceptDrops(true);
   resize(kDesignWindowSize);
   FormCreate();
@@ -184,6 +186,7 @@ void TForm1::CountEdit() {
   c_.SaveBn->setEnabled(true);
   ++unsaved_edits_;
   if (edit_menu_ != nullptr) edit_menu_->EditCounted();
+  if (item_table_ != nullptr) item_table_->EditCounted();
 }
 
 void TForm1::ReportStandardError(const QString& text) { platform_->ShowStandardError(text); }

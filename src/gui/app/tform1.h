@@ -21,6 +21,7 @@ namespace tarvex {
 class EditMenu;
 class AttachEditor;
 class ItemEditor;
+class ItemTableLink;
 class ItemPictureView;
 class Platform;
 class ToolSettings;
@@ -124,6 +125,7 @@ class TForm1 : public QMainWindow, public AttachHost {
   MainWindowComponents c_;
   std::unique_ptr<ItemEditor> item_editor_;
   EditMenu* edit_menu_ = nullptr;  // the menu "&Правка"; a child of the window
+  ItemTableLink* item_table_ = nullptr;  // the menu "Вид" and the item table; a child of the window
   std::unique_ptr<AttachEditor> attach_editor_;  // after the item pages it fills
   std::unique_ptr<ItemPictureView> item_pictures_;
 
