@@ -20,6 +20,7 @@
 #include "gui/app/tform1.h"
 #include "gui/table/item_table_clipboard.h"
 #include "gui/table/item_table_model.h"
+#include "gui/table/item_table_view.h"
 #include "gui/table/item_table_window.h"
 #include "support/synthetic_game.h"
 #include "support/temp_dir.h"

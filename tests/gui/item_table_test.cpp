@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <cstdlib>
 #include <optional>
@@ -78,10 +79,16 @@ class ItemTableTest : public WindowTest {
   QString Text(int item, const char* column) const {
     return Window()->Model().CellText(item, Column(column));
   }
+  // The view a user clicks a cell in: the item number and the short name stay on the left,
+  // in a view of their own laid over the table.
+  QTableView* ViewOf(const QModelIndex& index) const {
+    if (index.column() > kShortNameColumn) return Table();
+    return Window()->findChild<QTableView*>(QStringLiteral("ItemTableFrozen"));
+  }
   // Clicks the cell, which makes it current and selects it.
   void ClickCell(const QModelIndex& index) {
     Table()->scrollTo(index);
-    QTest::mouseClick(Table()->viewport(), Qt::LeftButton, {}, Table()->visualRect(index).center());
+    QTest::mouseClick(ViewOf(index)->viewport(), Qt::LeftButton, {}, ViewOf(index)->visualRect(index).center());
   }
   // Typing into a cell as into a spreadsheet: the first key opens the editor, Enter commits.
   void TypeIntoCell(int item, const char* column, const QString& text) {
@@ -366,7 +373,7 @@ TEST_F(ItemTableTest, FollowsThePagesAndSelectsTheItemInTheMainWindow) {
 
   const QModelIndex number = Cell(200, "item");
   ClickCell(number);
-  QTest::mouseDClick(Table()->viewport(), Qt::LeftButton, {}, Table()->visualRect(number).center());
+  QTest::mouseDClick(ViewOf(number)->viewport(), Qt::LeftButton, {}, ViewOf(number)->visualRect(number).center());
   EXPECT_EQ(form_->SelectedRow(), 201);
   EXPECT_EQ(Annot()->currentRow(), 200);
 }
@@ -396,6 +403,29 @@ TEST_F(ItemTableTest, FollowsTheOpenGameAndKeepsItsState) {
   form_->close();
   EXPECT_FALSE(Window()->isVisible());
   EXPECT_EQ(Window()->Model().rowCount(), 0);
+}
+
+// The table as a user sees it on the demo game (the one `make run` makes), for the README.
+TEST_F(ItemTableTest, Screenshot) {
+  const QString dir = qEnvironmentVariable("TARVEX_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "set TARVEX_SCREENSHOT_DIR to save the item table";
+  StartWithGame();  // build 2, seed 1: the demo game
+  OpenTable();
+  testing::ChooseEntry(Window()->findChild<QComboBox*>(QStringLiteral("ItemTableClass")), 1);
+  Table()->sortByColumn(Column("Damage"), Qt::DescendingOrder);
+  auto item_at = [this](int row) { return View()->index(row, kItemColumn).data().toInt(); };
+  TypeIntoCell(item_at(1), "Range", QStringLiteral("720"));
+  PasteAt(item_at(3), "FireRate", QStringLiteral("6\t12\n"));
+  Window()->resize(1100, 560);
+  // The weapon figures beside the names, as a modder balancing them looks at them.
+  QHeaderView* header = Table()->horizontalHeader();
+  Table()->horizontalScrollBar()->setValue(header->sectionPosition(Column("Damage")) -
+                                           header->sectionPosition(Column("Weight")));
+  Table()->selectionModel()->setCurrentIndex(View()->index(5, Column("Damage")), QItemSelectionModel::ClearAndSelect);
+  QTest::qWait(200);
+  // A palette of 256 colours keeps the README's picture small.
+  const QImage shot = Window()->grab().toImage().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+  EXPECT_TRUE(shot.save(dir + QStringLiteral("/item_table.png")));
 }
 
 QStringList Row(std::initializer_list<const char*> cells) {

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -17,6 +16,7 @@
 #include "gui/table/item_table_delegate.h"
 #include "gui/table/item_table_model.h"
 #include "gui/table/item_table_proxy.h"
+#include "gui/table/item_table_view.h"
 #include "gui/table/table_host.h"
 
 namespace tarvex {
@@ -33,23 +33,6 @@ constexpr int kAmmoListWidth = 150;
 constexpr int kNameWidth = 180;
 
 }  // namespace
-
-void ItemTableView::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Copy)) {
-    emit CopyRequested();
-  } else if (event->matches(QKeySequence::Paste)) {
-    emit PasteRequested();
-  } else if (event->matches(QKeySequence::Undo)) {
-    emit UndoRequested();
-  } else if (event->matches(QKeySequence::Redo) ||
-             event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
-    emit RedoRequested();
-  } else {
-    QTableView::keyPressEvent(event);
-    return;
-  }
-  event->accept();
-}
 
 ItemTableWindow::ItemTableWindow(EditHost& edits, TableHost& host, QWidget* parent)
     : QWidget(parent, Qt::Window), host_(host) {
@@ -68,7 +51,7 @@ ItemTableWindow::ItemTableWindow(EditHost& edits, TableHost& host, QWidget* pare
   find_->setPlaceholderText(QStringLiteral("часть имени предмета"));
   find_->setClearButtonEnabled(true);
 
-  table_ = new ItemTableView(this);
+  table_ = new ItemTableView(kShortNameColumn + 1, this);
   table_->setObjectName(QStringLiteral("ItemTable"));
   table_->setModel(proxy_);
   table_->setItemDelegate(new ItemTableDelegate(*model_, table_));
@@ -86,6 +69,7 @@ ItemTableWindow::ItemTableWindow(EditHost& edits, TableHost& host, QWidget* pare
   bold.setBold(true);
   model_->SetMarkFont(bold);
   SetInitialWidths();
+  table_->SetUpFrozenColumns();
 
   auto* filters = new QHBoxLayout;
   filters->addWidget(new QLabel(QStringLiteral("Класс:"), this));

@@ -4,7 +4,6 @@
 // and column widths last while it is closed; it follows the open game through its host.
 #pragma once
 
-#include <QTableView>
 #include <QWidget>
 
 class QComboBox;
@@ -15,24 +14,8 @@ namespace tarvex {
 class EditHost;
 class ItemTableModel;
 class ItemTableProxy;
+class ItemTableView;
 class TableHost;
-
-// The table itself: the spreadsheet's keys on top of the view's own.
-class ItemTableView : public QTableView {
-  Q_OBJECT
-
- public:
-  using QTableView::QTableView;
-
- signals:
-  void CopyRequested();
-  void PasteRequested();
-  void UndoRequested();
-  void RedoRequested();
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-};
 
 class ItemTableWindow : public QWidget {
   Q_OBJECT
