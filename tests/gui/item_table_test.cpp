@@ -363,9 +363,13 @@ TEST_F(ItemTableTest, FollowsThePagesAndSelectsTheItemInTheMainWindow) {
   ClickAnnotRow(6);
   QApplication::setActiveWindow(form_.get());
   testing::TypeOver(Find<NumberBox>("Weight"), QStringLiteral("77"));
+  TypeInto("ShortName", QStringLiteral("X"));
   QApplication::processEvents();
-  EXPECT_EQ(Text(5, "Weight"), QStringLiteral("77"));
+  EXPECT_EQ(Cell(5, "Weight").data().toInt(), 77);
   EXPECT_TRUE(Cell(5, "Weight").data(Qt::FontRole).value<QFont>().bold());
+  EXPECT_EQ(Cell(5, "ShortName").data().toString(), AnnotText(6, 1));
+  EXPECT_TRUE(AnnotText(6, 1).endsWith(QLatin1Char('X')));
+  EXPECT_TRUE(Cell(5, "ShortName").data(Qt::FontRole).value<QFont>().bold());
 
   QApplication::setActiveWindow(Window());
   TypeIntoCell(5, "Price", QStringLiteral("1234"));

@@ -56,6 +56,8 @@ void ItemTableView::SetUpFrozenColumns() {
   connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_view_->verticalScrollBar(),
           &QScrollBar::setValue);
   connect(frozen_view_, &QTableView::doubleClicked, this, &QTableView::doubleClicked);
+  // The keys go to this view, whichever part was clicked.
+  connect(frozen_view_, &QTableView::pressed, this, [this] { setFocus(); });
   PlaceFrozenPart();
   frozen_view_->show();
 }
