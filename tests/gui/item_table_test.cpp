@@ -325,9 +325,34 @@ TEST_F(ItemTableTest, PastesAllCellsOrNone) {
     EXPECT_EQ(Field("Size", 3 + r), 20 + r);
     EXPECT_EQ(Field("Price", 3 + r), 700 + r);
   }
+  const Bytes pasted = Doc().ExeImage;
   UndoInMainWindow();
   EXPECT_EQ(Doc().ExeImage, before);
   EXPECT_FALSE(form_->findChild<QAction*>(QStringLiteral("MI_E_Undo"))->isEnabled());
+  // The table's own Ctrl+Y and Ctrl+Z are the window's redo and undo.
+  QApplication::setActiveWindow(Window());
+  Table()->setFocus();
+  QTest::keyClick(Table(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Doc().ExeImage, pasted);
+  QTest::keyClick(Table(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Doc().ExeImage, before);
+}
+
+TEST_F(ItemTableTest, KeysMoveAndEditAsInASpreadsheet) {
+  StartWithGame();
+  OpenTable();
+  ClickCell(Cell(3, "Weight"));
+  QTest::keyClick(Table(), Qt::Key_Right);
+  EXPECT_EQ(Table()->currentIndex(), Cell(3, "Size"));
+  QTest::keyClick(Table(), Qt::Key_Tab);
+  EXPECT_EQ(Table()->currentIndex(), Cell(3, "Price"));
+  QTest::keyClick(Table(), Qt::Key_Down);
+  EXPECT_EQ(Table()->currentIndex(), Cell(4, "Price"));
+  QTest::keyClick(Table(), Qt::Key_5);  // typing opens the editor with the key
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // commits when the key is handled
+  QApplication::processEvents();
+  EXPECT_EQ(Field("Price", 4), 5);
+  EXPECT_EQ(Table()->currentIndex(), Cell(4, "Price"));
 }
 
 // Copy gives a header row and the cells as shown; the block pasted with its header goes to

@@ -7,22 +7,17 @@
 
 namespace tarvex {
 
-namespace {
-
-int SourceColumn(const QModelIndex& index) { return index.column(); }  // columns are not filtered
-
-}  // namespace
-
 ItemTableDelegate::ItemTableDelegate(const ItemTableModel& model, QObject* parent)
     : QStyledItemDelegate(parent), model_(model) {}
 
 QWidget* ItemTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const {
-  const TableColumn& col = ItemTableModel::Column(SourceColumn(index));
+  // The proxy filters and orders rows only: its columns are the model's.
+  const TableColumn& col = ItemTableModel::Column(index.column());
   if (col.kind == TableColumnKind::kList) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QStringLiteral("ItemTableList"));
-    list->addItems(model_.Entries(SourceColumn(index)));
+    list->addItems(model_.Entries(index.column()));
     list->setMaxVisibleItems(20);
     return list;
   }
