@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/exe/records.h"
+#include "gui/history/change_list_window.h"
 #include "gui/table/item_table_clipboard.h"
 #include "gui/table/item_table_model.h"
 #include "gui/table/item_table_window.h"
@@ -239,6 +240,20 @@ TEST_F(ItemTableTest, EditsInPlaceAsThePagesDoAndUndoFromTheMainWindow) {
   ChooseInCell(170, "ArmourType", 3);  // "Creature Hide" stores 4
   EXPECT_EQ(Field("ArmourType", 170), 4);
   EXPECT_EQ(Text(170, "ArmourType"), QStringLiteral("Creature Hide"));
+
+  // Both are in the list of changes, read from the bytes.
+  form_->findChild<QAction*>(QStringLiteral("MI_E_Changes"))->trigger();
+  const auto* changes = form_->findChild<ChangeListWindow*>(QStringLiteral("ChangesWindow"));
+  ASSERT_NE(changes, nullptr);
+  std::vector<std::pair<int, std::string>> listed;
+  for (const DocumentChange& c : changes->Model().Changes())
+    if (c.field != nullptr) listed.emplace_back(c.index, c.field->name);
+  // In this build the magazine band runs into the armour table: item 126's ClipKind is the
+  // byte of item 170's ArmourType, and the table shows that cell changed too.
+  EXPECT_EQ(listed, (std::vector<std::pair<int, std::string>>{
+                        {3, "FireRate"}, {126, "ClipKind"}, {170, "ArmourType"}}));
+  EXPECT_TRUE(Cell(126, "ClipKind").data(Qt::FontRole).value<QFont>().bold());
+  const_cast<ChangeListWindow*>(changes)->hide();
 
   // Not a number: the conversion error, nothing written and nothing counted.
   const int edits = form_->UnsavedEdits();
