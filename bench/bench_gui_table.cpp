@@ -5,6 +5,7 @@
 // document and recorded as one undo step, and the item rows shown with the table closed.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QStandardItemModel>
@@ -14,10 +15,10 @@
 
 #include "core/game/document.h"
 #include "core/game/edit_history.h"
-#include "gui/app/item_table_link.h"
-#include "gui/app/path_text.h"
-#include "gui/app/platform.h"
 #include "gui/app/tform1.h"
+#include "gui/frame/main_window_layout.h"
+#include "gui/frame/path_text.h"
+#include "gui/frame/platform.h"
 #include "gui/table/item_table_clipboard.h"
 #include "gui/table/item_table_model.h"
 #include "gui/table/item_table_view.h"
@@ -50,7 +51,6 @@ struct Bench {
   SyntheticGame game;
   QuietPlatform platform;
   std::unique_ptr<TForm1> form;
-  ItemTableLink* link = nullptr;
 
   Bench() {
     SyntheticGameOptions options;
@@ -63,8 +63,12 @@ struct Bench {
     form->show();
     QApplication::processEvents();
     form->OpenPath(QStringFromPath(game.exe_path));
-    link = form->findChild<ItemTableLink*>();
-    if (link == nullptr || form->Document() == nullptr) std::abort();
+    if (form->Document() == nullptr) std::abort();
+  }
+  // Вид → Таблица предметов: the window's one table.
+  ItemTableWindow& Table() {
+    form->Components().MI_ItemTable->trigger();
+    return *form->findChild<ItemTableWindow*>(QStringLiteral("ItemTableWindow"));
   }
   ~Bench() {
     form->close();
@@ -80,7 +84,7 @@ constexpr QSize kTableWindowSize(1000, 600);
 void BM_OpenItemTable(benchmark::State& state) {
   Bench& b = Shared();
   for (auto _ : state) {
-    auto* window = new ItemTableWindow(*b.form, *b.link, b.form.get());
+    auto* window = new ItemTableWindow(*b.form, *b.form, b.form.get());
     window->resize(kTableWindowSize);
     window->show();
     benchmark::DoNotOptimize(window->grab());
@@ -95,7 +99,7 @@ BENCHMARK(BM_OpenItemTable)->Unit(benchmark::kMillisecond);
 // painted the same way.
 void BM_FloorOpenPlainTable(benchmark::State& state) {
   Bench& b = Shared();
-  ItemTableWindow reference(*b.form, *b.link, nullptr);
+  ItemTableWindow reference(*b.form, *b.form, nullptr);
   const ItemTableModel& ours = reference.Model();
   QStandardItemModel texts(ours.rowCount(), ours.columnCount());
   for (int r = 0; r < ours.rowCount(); ++r)
@@ -130,8 +134,7 @@ QString PasteBlock(int base) {
 
 void BM_PasteThousandCells(benchmark::State& state) {
   Bench& b = Shared();
-  b.link->MI_ItemTableClick();
-  ItemTableWindow& window = *b.link->Table();
+  ItemTableWindow& window = b.Table();
   QTableView* table = window.Table();
   table->sortByColumn(kItemColumn, Qt::AscendingOrder);
   const QString blocks[] = {PasteBlock(1), PasteBlock(2)};
@@ -175,8 +178,7 @@ void BM_ShowItemRowTable(benchmark::State& state) {
   Bench& b = Shared();
   const bool open = state.range(0) != 0;
   if (open) {
-    b.link->MI_ItemTableClick();
-    b.link->Table()->Table()->sortByColumn(kShortNameColumn, Qt::AscendingOrder);
+    b.Table().Table()->sortByColumn(kShortNameColumn, Qt::AscendingOrder);
     QApplication::processEvents();
   }
   QTableWidget* annot = b.form->Components().Annot;
@@ -185,7 +187,7 @@ void BM_ShowItemRowTable(benchmark::State& state) {
     annot->setCurrentCell(row, 1);
     row = (row + 1) % 351;
   }
-  if (open) b.link->Table()->close();
+  if (open) b.Table().close();
 }
 BENCHMARK(BM_ShowItemRowTable)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -28,22 +28,17 @@ class ItemEditRules {
   // Writes like a plain box, then has the window show the item again.
   void PictureChange(const QString& text);
 
-  // Lists whose entry number is the stored value (WeaponClass, WeaponType, AmmoType,
-  // ExpType, ClipType).
+  // The one handler of every drop-down list (ItemClassSelect, CursorTypeSelect,
+  // ArmourTypeSelect, ClipKindSelect, ReloadSoundSelect, LocknLoadSoundSelect, WeaponClassSelect,
+  // AmmoTypeSelect, ...): the chosen entry converted by the list's field rule and stored.
   void ListSelect(const ListBinding& list, int entry);
-  void ItemClassSelect(int entry);
-  void CursorTypeSelect(int entry);
-  void ArmourTypeSelect(int entry);
-  void ClipKindSelect(int entry);
-  void ReloadSoundSelect(int entry);
-  void LocknLoadSoundSelect(int entry);
 
   // Any of the sixteen flag boxes: sets or clears its bit of ItemFlags, then counts.
   void FlagClick(const FlagBinding& flag, bool ticked);
 
   // Routes a box's change or a list's choice to its handler.
   void OnBoxChanged(const NumberBinding& box, const QString& text);
-  void OnListChosen(const ListBinding& list, int entry);
+  void OnListChosen(const ListBinding& list, int entry) { ListSelect(list, entry); }
 
   // The same edits of any item's field, made outside the pages (the item table's cells):
   // `item` instead of the selected one, and no edit guard, which only keeps the pages'
@@ -60,11 +55,10 @@ class ItemEditRules {
   // The box's number, or the conversion error reported.
   std::optional<std::int32_t> Convert(const QString& text);
   // Stores what a control shows (number, entry, tick) by the field's rule; a flag changes
-  // only its own bit.
+  // only its own bit, a list's whole field is written (LocknLoadSound's high byte is cleared).
   bool Store(const ItemField& field, int item, std::int64_t shown);
   // Guard, count, convert and store: the handler of every number box.
   void NumberEdit(const ItemField& field, const QString& text);
-  void StoreChoice(const ListBinding& list, int entry);
 
   EditHost& host_;
 };

@@ -7,8 +7,8 @@
 #include "core/exe/list_entries.h"
 #include "core/game/document.h"
 #include "core/gamedata/item_texts.h"
-#include "gui/editor/edit_host.h"
-#include "gui/table/table_host.h"
+#include "gui/frame/edit_host.h"
+#include "gui/frame/table_host.h"
 #include "gui/widgets/cp1251_text.h"
 
 namespace tarvex {

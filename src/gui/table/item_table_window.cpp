@@ -17,7 +17,7 @@
 #include "gui/table/item_table_model.h"
 #include "gui/table/item_table_proxy.h"
 #include "gui/table/item_table_view.h"
-#include "gui/table/table_host.h"
+#include "gui/frame/table_host.h"
 
 namespace tarvex {
 
