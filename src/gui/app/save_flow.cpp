@@ -120,6 +120,7 @@ bool SaveFlow::SaveGameFilesReporting() {
     }
     return false;
   }
+  emit Saved();
   return true;
 }
 
