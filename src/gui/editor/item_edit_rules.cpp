@@ -2,15 +2,14 @@
 
 #include "core/base/parse_int.h"
 #include "core/game/document.h"
-#include "gui/editor/edit_host.h"
+#include "gui/frame/edit_host.h"
 
 namespace tarvex {
 
-namespace {
-
-const ListBinding& List(std::string_view name) { return *FindListBinding(name); }
-
-}  // namespace
+std::optional<std::int32_t> BoxNumber(const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  return ParseInt32(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
 
 bool ItemEditRules::EditableItem(TableEntry table, int& item) const {
   if (!host_.EditGuard() || host_.Document() == nullptr) return false;
@@ -20,90 +19,67 @@ bool ItemEditRules::EditableItem(TableEntry table, int& item) const {
   return ItemHasRecord(table, item);
 }
 
-bool ItemEditRules::BeginNumberEdit(TableEntry table, const QString& text, int& item,
-                                    std::int32_t& number) {
-  if (!EditableItem(table, item)) return false;
-  host_.CountEdit();
-  const QByteArray utf8 = text.toUtf8();
-  const std::optional<std::int32_t> parsed =
-      ParseInt32(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-  if (!parsed) {
+std::optional<std::int32_t> ItemEditRules::Convert(const QString& text) {
+  const std::optional<std::int32_t> number = BoxNumber(text);
+  if (!number) {
     host_.ReportStandardError(QLatin1Char('\'') + text +
                               QLatin1String("' is not a valid integer value"));
-    return false;
   }
-  number = *parsed;
-  return true;
+  return number;
+}
+
+bool ItemEditRules::Store(const ItemField& f, int item, std::int64_t shown) {
+  GameDocument& doc = *host_.Document();
+  std::int64_t stored = 0;
+  if (f.rule == FieldRule::kFlag) {
+    const std::optional<std::int64_t> flags = doc.ReadField(f.table, item, f.offset, f.type);
+    if (!flags) return false;
+    stored = *flags;
+  }
+  return doc.WriteField(f.table, item, f.offset, f.type, StoredFromShown(f, shown, stored));
+}
+
+void ItemEditRules::NumberEdit(const ItemField& f, const QString& text) {
+  int item = 0;
+  if (!EditableItem(f.table, item)) return;
+  host_.CountEdit();
+  if (const std::optional<std::int32_t> number = Convert(text)) Store(f, item, *number);
 }
 
 void ItemEditRules::BoxChange(const NumberBinding& box, const QString& text) {
-  int item = 0;
-  std::int32_t number = 0;
-  const ItemField& f = FieldOf(box);
-  if (!BeginNumberEdit(f.table, text, item, number)) return;
-  host_.Document()->WriteField(f.table, item, f.offset, f.type, number);
+  NumberEdit(FieldOf(box), text);
 }
 
 void ItemEditRules::FireRateChange(const QString& text) {
-  int item = 0;
-  std::int32_t number = 0;
-  const ItemField& f = FieldOf(*FindNumberBinding("FireRate"));
-  if (!BeginNumberEdit(f.table, text, item, number)) return;
-  host_.Document()->WriteField(f.table, item, f.offset, f.type, StoredFromShown(f, number, 0));
+  NumberEdit(FieldOf(*FindNumberBinding("FireRate")), text);
 }
 
 void ItemEditRules::PictureChange(const QString& text) {
-  int item = 0;
-  std::int32_t number = 0;
   const ItemField& f = FieldOf(*FindNumberBinding("Picture"));
-  if (!BeginNumberEdit(f.table, text, item, number)) return;
-  host_.Document()->WriteField(f.table, item, f.offset, f.type, number);
+  int item = 0;
+  if (!EditableItem(f.table, item)) return;
+  host_.CountEdit();
+  const std::optional<std::int32_t> number = Convert(text);
+  if (!number) return;
+  Store(f, item, *number);
   host_.ReshowSelectedItem();
 }
 
-// The chosen entry converted by the list's rule; the entry itself is not range-checked.
-void ItemEditRules::StoreChoice(const ListBinding& list, int entry) {
+// The entry itself is not range-checked.
+void ItemEditRules::ListSelect(const ListBinding& list, int entry) {
   const ItemField& f = FieldOf(list);
   int item = 0;
   if (!EditableItem(f.table, item)) return;
   host_.CountEdit();
-  host_.Document()->WriteField(f.table, item, f.offset, f.type, StoredFromShown(f, entry, 0));
+  Store(f, item, entry);
 }
 
-void ItemEditRules::ListSelect(const ListBinding& list, int entry) { StoreChoice(list, entry); }
-
-void ItemEditRules::ItemClassSelect(int entry) {
-  StoreChoice(List("ItemClass"), entry);
-}
-
-void ItemEditRules::CursorTypeSelect(int entry) {
-  StoreChoice(List("CursorType"), entry);
-}
-
-void ItemEditRules::ArmourTypeSelect(int entry) {
-  StoreChoice(List("ArmourType"), entry);
-}
-
-void ItemEditRules::ClipKindSelect(int entry) {
-  StoreChoice(List("ClipKind"), entry);
-}
-
-void ItemEditRules::ReloadSoundSelect(int entry) {
-  StoreChoice(List("ReloadSound"), entry);
-}
-
-// All 16 bits are written: the high byte of the field is cleared.
-void ItemEditRules::LocknLoadSoundSelect(int entry) {
-  StoreChoice(List("LocknLoadSound"), entry);
-}
-
+// The flag boxes write first and count after.
 void ItemEditRules::FlagClick(const FlagBinding& flag, bool ticked) {
   const ItemField& f = FieldOf(flag);
   int item = 0;
   if (!EditableItem(f.table, item)) return;
-  GameDocument& doc = *host_.Document();
-  const std::optional<std::int64_t> flags = doc.ReadField(f.table, item, f.offset, f.type);
-  if (flags) doc.WriteField(f.table, item, f.offset, f.type, StoredFromShown(f, ticked, *flags));
+  Store(f, item, ticked ? 1 : 0);
   host_.CountEdit();
 }
 
@@ -113,23 +89,25 @@ void ItemEditRules::OnBoxChanged(const NumberBinding& box, const QString& text) 
   BoxChange(box, text);
 }
 
-void ItemEditRules::OnListChosen(const ListBinding& list, int entry) {
-  switch (FieldOf(list).rule) {
-    case FieldRule::kItemClass:
-      return ItemClassSelect(entry);
-    case FieldRule::kCursor:
-      return CursorTypeSelect(entry);
-    case FieldRule::kArmourType:
-      return ArmourTypeSelect(entry);
-    case FieldRule::kClipKind:
-      return ClipKindSelect(entry);
-    case FieldRule::kReloadSound:
-      return ReloadSoundSelect(entry);
-    case FieldRule::kLocknLoadSound:
-      return LocknLoadSoundSelect(entry);
-    default:
-      return ListSelect(list, entry);
-  }
+bool ItemEditRules::EditNumber(const ItemField& f, int item, const QString& text) {
+  if (host_.Document() == nullptr || !ItemHasRecord(f.table, item)) return false;
+  const std::optional<std::int32_t> number = Convert(text);
+  if (!number) return false;
+  host_.CountEdit();
+  return Store(f, item, *number);
+}
+
+bool ItemEditRules::ChooseEntry(const ItemField& f, int item, int entry) {
+  if (host_.Document() == nullptr || !ItemHasRecord(f.table, item)) return false;
+  host_.CountEdit();
+  return Store(f, item, entry);
+}
+
+bool ItemEditRules::SetFlag(const ItemField& f, int item, bool ticked) {
+  if (host_.Document() == nullptr || !ItemHasRecord(f.table, item)) return false;
+  const bool written = Store(f, item, ticked ? 1 : 0);
+  host_.CountEdit();
+  return written;
 }
 
 }  // namespace tarvex

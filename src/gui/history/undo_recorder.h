@@ -14,13 +14,13 @@ class QTableWidget;
 
 namespace tarvex {
 
-class TForm1;
+class HistoryHost;
 
 class UndoRecorder : public QObject {
   Q_OBJECT
 
  public:
-  explicit UndoRecorder(TForm1& window);
+  explicit UndoRecorder(HistoryHost& host);
 
   // A new document is loaded: its bytes are the start, nothing to undo.
   void DocumentOpened();
@@ -30,6 +30,9 @@ class UndoRecorder : public QObject {
   void CommandTriggered(const QString& command);
   // Records what is pending now (before an undo, a save, a list of changes).
   void CommitNow();
+  // Records what is pending now as a step of its own, joined to no other and shown at `place`
+  // when undone (an edit of the item table, made after CommitNow).
+  void CommitAsStep(const EditPlace& place);
   // The document's bytes after a save (its own rewrite of the fit table) are not an edit.
   void Saved();
 
@@ -57,7 +60,7 @@ class UndoRecorder : public QObject {
   void Reveal(const EditStep& step, bool patched_before);
   EditPlace PlaceNow() const;
 
-  TForm1& window_;
+  HistoryHost& host_;
   EditHistory history_;
   bool scheduled_ = false;
   std::string pending_key_;  // the control (or command) of the first edit not yet recorded

@@ -1,0 +1,2 @@
+// The window code stands on the core and the mods library, not on the command-line program.
+#include "cli/game_tables.h"
