@@ -2,11 +2,12 @@
 // with the file, line or item and field it is about. Nothing is written once one is raised.
 #pragma once
 
-#include "cli/uses_mods.h"
+#include "mods/data_error.h"
 
 namespace tarvex::cli {
 
-using CliError = DataError;
+using CliError = mods::DataError;
+using mods::ShortPrefix;
 
 // Two cells of one file that would set the same bytes differently; the message names both.
 class CellClash : public CliError {

@@ -11,6 +11,7 @@
 
 #include "cli/apply_command.h"
 #include "cli/cli_error.h"
+#include "cli/uses_mods.h"
 #include "cli/diff_games.h"
 #include "cli/export_command.h"
 #include "cli/import_command.h"

@@ -2,6 +2,7 @@
 
 
 #include "cli/cli_error.h"
+#include "cli/uses_mods.h"
 #include "cli/export_command.h"
 #include "mods/game_changes.h"
 #include "mods/mod_file.h"

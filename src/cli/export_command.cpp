@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "cli/cli_error.h"
+#include "cli/uses_mods.h"
 #include "cli/csv_format.h"
 #include "cli/json_format.h"
 #include "cli/open_for_cli.h"

@@ -4,6 +4,7 @@
 
 #include "cli/apply_import.h"
 #include "cli/cli_error.h"
+#include "cli/uses_mods.h"
 #include "cli/csv_format.h"
 #include "mods/input_text.h"
 #include "cli/json_format.h"

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "cli/cli_error.h"
+#include "cli/uses_mods.h"
 #include "mods/game_changes.h"
 #include "core/attach/attach_matrix.h"
 #include "core/attach/relation_tables.h"
