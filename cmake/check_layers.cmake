@@ -23,7 +23,8 @@ set(gui_editor "frame;widgets")
 set(gui_attach "editor;frame;widgets")
 set(gui_history "editor;frame;widgets")
 set(gui_table "editor;frame;widgets")
-set(gui_app "table;history;attach;editor;frame;widgets")
+set(gui_mod_files "frame;widgets")
+set(gui_app "mod_files;table;history;attach;editor;frame;widgets")
 
 # Layers whose files lie in the layer's folder itself.
 set(flat_layers mods cli)
