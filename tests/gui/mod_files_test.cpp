@@ -90,7 +90,7 @@ TEST_F(ModFilesTest, AModThatDisagreesWithTheGameIsListedAndChangesNothing) {
   const ShownMessage& shown = platform_.messages.back();
   EXPECT_EQ(shown.caption, QStringLiteral("Применить мод"));
   EXPECT_EQ(shown.icon, MessageIcon::kWarning);
-  EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Мод не применён, игра не изменена. Конфликтов: 1\n")));
+  EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Мод не применён, игра не изменена.\nКонфликтов: 1\n\n")));
   EXPECT_TRUE(shown.text.contains(QStringLiteral("item 5 Weight: the game has 77; ") + QStringFromPath(mod) +
                                   QStringLiteral(" changes %1 \u2192 123").arg(weight)))
       << shown.text.toStdString();

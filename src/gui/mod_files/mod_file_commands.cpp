@@ -26,7 +26,7 @@ QString ModSuffix() { return QStringLiteral("json"); }
 constexpr int kConflictsShown = 30;
 
 QString ConflictsText(const mods::ModConflicts& conflicts) {
-  QString text = QStringLiteral("Мод не применён, игра не изменена. Конфликтов: %1\n").arg(conflicts.size());
+  QString text = QStringLiteral("Мод не применён, игра не изменена.\nКонфликтов: %1\n").arg(conflicts.size());
   const int shown = std::min<int>(kConflictsShown, static_cast<int>(conflicts.size()));
   for (int i = 0; i < shown; ++i) text += QLatin1Char('\n') + QString::fromStdString(conflicts[static_cast<std::size_t>(i)]);
   if (shown < static_cast<int>(conflicts.size())) {
