@@ -13,7 +13,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
-#include "cli/game_tables.h"
+#include "cli/uses_mods.h"
 #include "core/game/open_game.h"
 #include "core/game/save_game.h"
 #include "core/base/file_io.h"

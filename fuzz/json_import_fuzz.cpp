@@ -5,7 +5,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/json_format.h"
-#include "cli/mod_file.h"
+#include "mods/mod_file.h"
 #include "fuzz_support.h"
 
 namespace tarvex::fuzz {
@@ -32,7 +32,7 @@ void FuzzJsonImport(ByteSpan data) {
     for (const cli::InputTable& t : parsed.tables)
       for (const cli::InputRow& r : t.rows) TARVEX_FUZZ_CHECK(kName, r.cells.is_object());
   });
-  ExpectReadOrNamedError([&] { cli::ParseModFile("in.json", text); });
+  ExpectReadOrNamedError([&] { mods::ParseModFile("in.json", text); });
 }
 
 }  // namespace tarvex::fuzz

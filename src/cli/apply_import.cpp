@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "cli/cell_plans.h"
+#include "mods/cell_plans.h"
 #include "cli/cli_error.h"
 #include "core/attach/attach_matrix.h"
 #include "core/game/byte_claims.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "cli/game_tables.h"
+#include "cli/uses_mods.h"
 #include "cli/table_rows.h"
 
 namespace tarvex::cli {

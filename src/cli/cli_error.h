@@ -2,30 +2,17 @@
 // with the file, line or item and field it is about. Nothing is written once one is raised.
 #pragma once
 
-#include <stdexcept>
-#include <string>
-#include <string_view>
+#include "mods/data_error.h"
 
 namespace tarvex::cli {
 
-class CliError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using CliError = mods::DataError;
+using mods::ShortPrefix;
 
 // Two cells of one file that would set the same bytes differently; the message names both.
 class CellClash : public CliError {
  public:
   using CliError::CliError;
 };
-
-// At most `max` bytes of a value for a message (cut before a UTF-8 sequence, never inside
-// one), with the length of what was left out: a bad value may be megabytes long.
-inline std::string ShortPrefix(std::string_view text, std::size_t max = 60) {
-  if (text.size() <= max) return std::string(text);
-  std::size_t cut = max;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return std::string(text.substr(0, cut)) + "\u2026 (" + std::to_string(text.size()) + " bytes)";
-}
 
 }  // namespace tarvex::cli

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/apply_command.h"
 #include "cli/cli_error.h"
+#include "cli/uses_mods.h"
 #include "cli/diff_games.h"
 #include "cli/export_command.h"
 #include "cli/import_command.h"
@@ -22,6 +25,10 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                "and safe writing as the Tarvex window.",
                "tarvex-cli"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", "tarvex-cli " TARVEX_VERSION);
+  // On Windows CLI11 takes an argument that begins with / for an option; here it is a path
+  // (an absolute path of Wine's Unix side, a folder of an MSYS shell). Subcommands inherit it.
+  app.allow_windows_style_options(false);
 
   std::string game, game_b, file, format, output;
   std::vector<std::string> only, mods;
@@ -57,6 +64,21 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   app_mod->add_flag("--dry-run", dry_run, "print the changes (or conflicts) and write nothing");
   app_mod->add_flag("--any-build", any_build, "apply mod files made for another build by field name and item number");
 
+  // The first argument names the command; CLI11 would only say that one is missing.
+  if (argc > 1 && argv[1][0] != '-') {
+    const std::string_view given = argv[1];
+    std::string commands;
+    bool known = false;
+    for (const CLI::App* sub : std::as_const(app).get_subcommands(nullptr)) {
+      commands += (commands.empty() ? "" : ", ") + sub->get_name();
+      known = known || sub->get_name() == given;
+    }
+    if (!known) {
+      err << "tarvex-cli: unknown command '" << ShortPrefix(given) << "' (commands: " << commands
+          << "; see tarvex-cli --help)\n";
+      return 2;
+    }
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -66,7 +88,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   try {
     // Arguments are UTF-8 (main converts them on Windows); paths are made from them as such.
     if (*info) return RunInfo(PathFromText(game), out);
-    if (*exp) return RunExport({PathFromText(game), format, only, PathFromText(output)}, out);
+    if (*exp) return RunExport({PathFromText(game), format, only, PathFromText(output)}, out, err);
     if (*imp) return RunImport({PathFromText(game), PathFromText(file), dry_run, any_build}, out, err);
     if (*dif) return RunDiff({PathFromText(game), PathFromText(game_b), format, PathFromText(output)}, out, err);
     if (*app_mod) {

@@ -2,9 +2,10 @@
 
 
 #include "cli/cli_error.h"
+#include "cli/uses_mods.h"
 #include "cli/export_command.h"
-#include "cli/game_changes.h"
-#include "cli/mod_file.h"
+#include "mods/game_changes.h"
+#include "mods/mod_file.h"
 #include "cli/open_for_cli.h"
 #include "core/base/file_io.h"
 

@@ -4,8 +4,9 @@
 
 #include "cli/apply_import.h"
 #include "cli/cli_error.h"
+#include "cli/uses_mods.h"
 #include "cli/csv_format.h"
-#include "cli/input_text.h"
+#include "mods/input_text.h"
 #include "cli/json_format.h"
 #include "cli/open_for_cli.h"
 #include "cli/write_changes.h"

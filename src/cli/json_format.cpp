@@ -1,13 +1,11 @@
 #include "cli/json_format.h"
 
 #include "cli/cli_error.h"
-#include "cli/input_text.h"
+#include "mods/input_text.h"
 
 namespace tarvex::cli {
 
 namespace {
-
-constexpr const char* kBuildKey = "build";
 
 Json RowsOf(const GameView& view, TableId t) {
   Json rows = Json::array();
@@ -42,18 +40,6 @@ std::string ExportJson(const GameView& view, std::span<const TableId> tables) {
   std::string text = out.dump(2, ' ', false, Json::error_handler_t::replace);
   text.push_back('\n');
   return text;
-}
-
-std::optional<FileBuild> BuildOfJson(const std::string& file, const Json& doc) {
-  if (!doc.contains(kBuildKey)) return std::nullopt;
-  const Json& b = doc[kBuildKey];
-  if (!b.is_object() || !b.contains("row") || !b["row"].is_number_integer() ||
-      b["row"].get<std::int64_t>() < 0 || b["row"].get<std::int64_t>() >= static_cast<std::int64_t>(BuildTable.size())) {
-    throw CliError(file + ": build: an object with the build's \"row\" (0.." +
-                   std::to_string(BuildTable.size() - 1) + ") and \"name\"");
-  }
-  const int row = static_cast<int>(b["row"].get<std::int64_t>());
-  return FileBuild{row, BuildTable[static_cast<std::size_t>(row)].name};
 }
 
 void CheckBuild(const std::string& file, const std::optional<FileBuild>& build,

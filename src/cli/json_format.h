@@ -8,18 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/game_tables.h"
+#include "cli/uses_mods.h"
 #include "cli/table_rows.h"
+#include "mods/file_build.h"
 
 namespace tarvex::cli {
 
 std::string ExportJson(const GameView& view, std::span<const TableId> tables);
-
-// The build a file says it was made from.
-struct FileBuild {
-  int row;
-  std::string name;
-};
 
 struct JsonImport {
   std::optional<FileBuild> build;
@@ -28,8 +23,6 @@ struct JsonImport {
 
 // Throws CliError naming `file` (and the line of a syntax error, or the row).
 JsonImport ParseJsonImport(const std::string& file, std::string_view content);
-// The "build" member of a JSON export or mod file; nullopt when there is none.
-std::optional<FileBuild> BuildOfJson(const std::string& file, const Json& doc);
 // Throws CliError (exit 2) when the file names another build than the game's, unless
 // `any_build`.
 void CheckBuild(const std::string& file, const std::optional<FileBuild>& build,

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "cli/cli_error.h"
+#include "cli/uses_mods.h"
 #include "core/base/file_io.h"
 #include "core/base/system_path.h"
 #include "core/game/open_game.h"

@@ -3,7 +3,8 @@
 #include <system_error>
 
 #include "cli/cli_error.h"
-#include "cli/game_changes.h"
+#include "cli/uses_mods.h"
+#include "mods/game_changes.h"
 #include "core/attach/attach_matrix.h"
 #include "core/attach/relation_tables.h"
 #include "core/base/file_io.h"

@@ -23,7 +23,7 @@ const BadImport kBadImports[] = {
     {"UnknownField", "bad.json", "{\"items\": [{\"item\": 5, \"Weight\": 3, \"Wieght\": 4}]}",
      {"bad.json items[0]: item 5, Wieght: unknown field"}},
     {"UnknownColumn", "bad.csv", "item,Weight,Wieght\r\n5,3,4\r\n",
-     {"bad.csv line 1: unknown column \"Wieght\""}},
+     {"bad.csv line 1: unknown column \"Wieght\" in the items table"}},
     {"ValueDoesNotFit", "bad.csv", "item,Weight\r\n5,3\r\n6,300\r\n",
      {"bad.csv line 3: item 6, Weight: 300 does not fit the field (0..255)"}},
     {"NotANumber", "bad.csv", "item,Weight\r\n5,3\r\n6,12kg\r\n",
@@ -175,13 +175,41 @@ TEST_F(OpenErrors, AnEndlessInputIsRefusedAtTheSizeCap) {
 }
 #endif
 
-TEST_F(OpenErrors, BadArgumentsExitTwo) {
+TEST_F(OpenErrors, BadArgumentsExitTwoAndSayWhatIsWrong) {
   const SyntheticGame game = MakeGame(dir.path(), "game", 2);
   EXPECT_EQ(RunTool({"export", Str(game.exe_path), "--only", "items,weapons"}).status, 2);
   EXPECT_EQ(RunTool({"export", Str(game.exe_path), "--format", "xml"}).status, 2);
   EXPECT_EQ(RunTool({"export", Str(game.exe_path), "--format", "csv"}).status, 2) << "several tables need a folder";
-  EXPECT_EQ(RunTool({"frobnicate"}).status, 2);
+  const RunResult unknown = RunTool({"frobnicate", Str(game.exe_path)});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("unknown command 'frobnicate' (commands: info, export, import, diff, apply"),
+            std::string::npos) << unknown.err;
   EXPECT_EQ(RunTool({"--help"}).status, 0);
+  const RunResult version = RunTool({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(version.out.starts_with("tarvex-cli 0.")) << version.out;
+  // A path that begins with a slash is a path, on Windows too (where such an argument could be
+  // read as an option).
+  const RunResult slash = RunTool({"info", "/no/such/folder/kdl.exe"});
+  EXPECT_EQ(slash.status, 2);
+  EXPECT_NE(slash.err.find("kdl.exe: cannot open the file"), std::string::npos) << slash.err;
+}
+
+TEST_F(OpenErrors, AWriteThatFailsSaysSoAndPrintsNoChange) {
+  const SyntheticGame game = MakeGame(dir.path(), "game", 2);
+  // The temporary file written beside the executable gets a name longer than a file system
+  // allows, so the save fails wherever it runs and whoever runs it.
+  const fs::path exe = game.folder / (std::string(240, 'k') + ".exe");
+  fs::rename(game.exe_path, exe);
+  const fs::path edit = dir.path() / "edit.csv";
+  Put(edit, "item,Weight\r\n5,201\r\n");
+  const Snapshot before = Files(dir.path());
+  const RunResult r = RunTool({"import", Str(exe), Str(edit)});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "") << "no change is printed as made";
+  EXPECT_NE(r.err.find(".exe: cannot write: "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("; nothing written"), std::string::npos) << r.err;
+  EXPECT_TRUE(Differing(before, Files(dir.path())).empty());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "cli/cli_error.h"
-#include "cli/game_tables.h"
+#include "cli/uses_mods.h"
 #include "cli_fixture.h"
 #include "core/game/save_game.h"
 

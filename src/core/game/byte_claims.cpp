@@ -2,42 +2,45 @@
 
 namespace tarvex {
 
-ByteClaims::Bits* ByteClaims::Find(DocBuffer buffer, std::size_t at) const {
+ByteClaims::Page* ByteClaims::PageOf(DocBuffer buffer, std::size_t page) const {
   const auto& pages = pages_[static_cast<std::size_t>(buffer)];
-  const std::size_t page = at / kPageBytes;
-  if (page >= pages.size() || !pages[page]) return nullptr;
-  Bits& bits = (*pages[page])[at % kPageBytes];
-  return bits.mask != 0 ? &bits : nullptr;
+  return page < pages.size() ? pages[page].get() : nullptr;
 }
 
-ByteClaims::Bits& ByteClaims::Hold(DocBuffer buffer, std::size_t at) {
+ByteClaims::Page& ByteClaims::HoldPage(DocBuffer buffer, std::size_t page) {
   auto& pages = pages_[static_cast<std::size_t>(buffer)];
-  const std::size_t page = at / kPageBytes;
   if (page >= pages.size()) pages.resize(page + 1);
   if (!pages[page]) pages[page] = std::make_unique<Page>();  // zeroed: nothing claimed
-  return (*pages[page])[at % kPageBytes];
+  return *pages[page];
 }
 
 std::optional<ClaimClash> ByteClaims::Claim(int owner, DocBuffer buffer, std::size_t offset,
                                             ByteSpan value, ByteSpan mask) {
   const auto mask_at = [&](std::size_t i) -> std::uint8_t { return mask.empty() ? 0xFF : mask[i]; };
   // The owner of a claim this one would set differently; -1 for none.
-  const auto clashes_with = [&](std::size_t i) -> int {
-    const Bits* held = Find(buffer, offset + i);
-    if (held == nullptr || held->owner == owner) return -1;
-    return ((held->value ^ value[i]) & held->mask & mask_at(i)) != 0 ? held->owner : -1;
+  const auto clashes_with = [&](const Page* page, std::size_t i) -> int {
+    if (page == nullptr) return -1;
+    const Bits& held = (*page)[(offset + i) % kPageBytes];
+    if (held.mask == 0 || held.owner == owner) return -1;
+    return ((held.value ^ value[i]) & held.mask & mask_at(i)) != 0 ? held.owner : -1;
   };
+  // Byte by byte, the page looked up once for each run of bytes in it.
+  const auto page_at = [&](std::size_t i) { return PageOf(buffer, (offset + i) / kPageBytes); };
+  const Page* page = nullptr;
   for (std::size_t i = 0; i < value.size(); ++i) {
-    const int other = clashes_with(i);
+    if (i == 0 || (offset + i) % kPageBytes == 0) page = page_at(i);
+    const int other = clashes_with(page, i);
     if (other < 0) continue;
     std::size_t end = i + 1;
-    while (end < value.size() && clashes_with(end) == other) ++end;
+    while (end < value.size() && clashes_with(page_at(end), end) == other) ++end;
     return ClaimClash{other, owner, buffer, offset + i, end - i};
   }
+  Page* held = nullptr;
   for (std::size_t i = 0; i < value.size(); ++i) {
+    if (i == 0 || (offset + i) % kPageBytes == 0) held = &HoldPage(buffer, (offset + i) / kPageBytes);
     const std::uint8_t m = mask_at(i);
     if (m == 0) continue;
-    Bits& bits = Hold(buffer, offset + i);
+    Bits& bits = (*held)[(offset + i) % kPageBytes];
     if (bits.mask == 0) bits.owner = owner;
     bits.value = static_cast<std::uint8_t>((bits.value & ~m) | (value[i] & m));
     bits.mask |= m;

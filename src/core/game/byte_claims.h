@@ -40,8 +40,8 @@ class ByteClaims {
   // field claims hundreds of thousands of bytes, looked up one by one.
   static constexpr std::size_t kPageBytes = 4096;
   using Page = std::array<Bits, kPageBytes>;
-  Bits* Find(DocBuffer buffer, std::size_t at) const;
-  Bits& Hold(DocBuffer buffer, std::size_t at);
+  Page* PageOf(DocBuffer buffer, std::size_t page) const;  // null: nothing claimed in it
+  Page& HoldPage(DocBuffer buffer, std::size_t page);
 
   std::vector<std::unique_ptr<Page>> pages_[kDocBufferCount];
 };

@@ -26,6 +26,7 @@
 #include "gui/frame/path_text.h"
 #include "gui/frame/platform.h"
 #include "gui/history/edit_menu.h"
+#include "gui/mod_files/mod_file_commands.h"
 #include "gui/table/item_table_window.h"
 
 namespace tarvex {
@@ -73,6 +74,7 @@ TForm1::TForm1(Platform* platform, QWidget* parent) : QMainWindow(parent), platf
   edit_menu_ = new EditMenu(*this, *platform_);
   save_flow_ = std::make_unique<SaveFlow>(doc_, *platform_, *edit_menu_, c_);
   connect(c_.MI_ItemTable, &QAction::triggered, this, &TForm1::MI_ItemTableClick);
+  mod_files_ = std::make_unique<ModFileCommands>(*this, *platform_, c_.MI_SaveMod, c_.MI_ApplyMod);
   // The table marks what differs from the files as saved.
   connect(save_flow_.get(), &SaveFlow::Saved, this, [this] {
     if (item_table_ != nullptr) item_table_->DocumentChanged();

@@ -15,6 +15,7 @@
 #include "gui/frame/attach_host.h"
 #include "gui/frame/history_host.h"
 #include "gui/frame/main_window_layout.h"
+#include "gui/frame/mod_file_host.h"
 #include "gui/frame/table_host.h"
 
 class QScrollArea;
@@ -26,13 +27,15 @@ class EditMenu;
 class ItemEditor;
 class ItemTableWindow;
 class ItemPictureView;
+class ModFileCommands;
 class NameEditor;
 class Platform;
 class SaveFlow;
 class ToolsMenu;
 struct GameDocument;
 
-class TForm1 : public QMainWindow, public AttachHost, public HistoryHost, public TableHost {
+class TForm1 : public QMainWindow, public AttachHost, public HistoryHost, public TableHost,
+               public ModFileHost {
   Q_OBJECT
 
  public:
@@ -66,6 +69,9 @@ class TForm1 : public QMainWindow, public AttachHost, public HistoryHost, public
   void Undo() override;
   void Redo() override;
   void ShowTableError(const QString& caption, const QString& text) override;
+  // ModFileHost (mod_file_host.cpp)
+  void CommitPendingEdits() override;
+  void DocumentChangedFrom(const DocumentBytes& before, const std::vector<int>& items) override;
 
   int UnsavedEdits() const;
   const QStringList& AttachChoices() const { return attach_choices_; }
@@ -125,6 +131,7 @@ class TForm1 : public QMainWindow, public AttachHost, public HistoryHost, public
   std::unique_ptr<NameEditor> names_;
   std::unique_ptr<SaveFlow> save_flow_;  // after the edit menu it calls
   std::unique_ptr<ToolsMenu> tools_;
+  std::unique_ptr<ModFileCommands> mod_files_;
 
   std::unique_ptr<GameDocument> doc_;
   bool edit_guard_ = false;

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "cli/mod_file.h"
+#include "mods/mod_file.h"
 
-namespace tarvex::cli {
+namespace tarvex::mods {
 
 // One line per conflict: the field, the game's value, each mod's value and file.
 using ModConflicts = std::vector<std::string>;
 
 // With no conflict, makes every change in `doc` and answers none; with any, changes nothing
-// and answers all of them. Throws CliError (exit 2) for an entry that names no field of the
+// and answers all of them. Throws DataError for an entry that names no field of the
 // game or gives a value the field cannot take.
 ModConflicts ApplyMods(GameDocument& doc, const std::vector<ModFile>& mods);
 
-}  // namespace tarvex::cli
+}  // namespace tarvex::mods

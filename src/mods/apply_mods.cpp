@@ -1,14 +1,13 @@
-#include "cli/apply_mods.h"
+#include "mods/apply_mods.h"
 
-#include <algorithm>
-#include <map>
+#include <unordered_map>
 
-#include "cli/cell_plans.h"
-#include "cli/cli_error.h"
+#include "mods/cell_plans.h"
+#include "mods/data_error.h"
 #include "core/attach/attach_matrix.h"
 #include "core/game/byte_claims.h"
 
-namespace tarvex::cli {
+namespace tarvex::mods {
 
 namespace {
 
@@ -18,14 +17,14 @@ std::string Shown(const Json& v) {
 }
 
 Bytes HexBytes(const Json& v) {
-  if (!v.is_string()) throw CliError("bytes are given as hexadecimal text (\"0A FF\")");
+  if (!v.is_string()) throw DataError("bytes are given as hexadecimal text (\"0A FF\")");
   Bytes out;
   const std::string& s = v.get_ref<const std::string&>();
   for (std::size_t i = 0; i < s.size();) {
     if (s[i] == ' ') { ++i; continue; }
     if (i + 1 >= s.size() || !std::isxdigit(static_cast<unsigned char>(s[i])) ||
         !std::isxdigit(static_cast<unsigned char>(s[i + 1])))
-      throw CliError("bytes are given as hexadecimal text (\"0A FF\"), not " + Shown(v));
+      throw DataError("bytes are given as hexadecimal text (\"0A FF\"), not " + Shown(v));
     out.push_back(static_cast<std::uint8_t>(std::stoi(s.substr(i, 2), nullptr, 16)));
     i += 2;
   }
@@ -35,14 +34,18 @@ Bytes HexBytes(const Json& v) {
 class Applier {
  public:
   explicit Applier(const GameDocument& doc) : planner_(doc) {
-    for (const TableDef& t : Tables()) columns_.push_back(planner_.View().Columns(t.id));
+    for (const TableDef& t : Tables()) {
+      columns_.push_back(planner_.View().Columns(t.id));
+      auto& named = by_name_.emplace_back();
+      for (std::size_t i = 1; i < columns_.back().size(); ++i) named.emplace(columns_.back()[i].name, i);
+    }
   }
 
   void Entry(const ModFile& mod, const ModEntry& e) {
     try {
       Plan(mod, e);
-    } catch (const CliError& error) {
-      throw CliError(e.where + ": " + e.Describe() + ": " + error.what());
+    } catch (const DataError& error) {
+      throw DataError(e.where + ": " + e.Describe() + ": " + error.what());
     }
   }
 
@@ -56,10 +59,10 @@ class Applier {
   };
 
   const Column& ColumnOf(const ModEntry& e) const {
-    const auto& cols = columns_[static_cast<std::size_t>(*e.table)];
-    const auto it = std::find_if(cols.begin() + 1, cols.end(), [&](const Column& c) { return c.name == e.field; });
-    if (it == cols.end()) throw CliError("no such field in this game");
-    return *it;
+    const std::size_t t = static_cast<std::size_t>(*e.table);
+    const auto it = by_name_[t].find(e.field);
+    if (it == by_name_[t].end()) throw DataError("no such field in this game");
+    return columns_[t][it->second];
   }
 
   // The game's value of the entry's field, as the export shows it.
@@ -88,13 +91,13 @@ class Applier {
     const TableId t = *e.table;
     if (TableOf(t).pairs) {
       const std::optional<int> device = GameView::DeviceRow(e.field);
-      if (!device) throw CliError("no such device");
-      if (!value.is_boolean()) throw CliError("a pair's value is true or false, not " + Shown(value));
+      if (!device) throw DataError("no such device");
+      if (!value.is_boolean()) throw DataError("a pair's value is true or false, not " + Shown(value));
       return planner_.PlanPair(t, {e.row, *device}, value.get<bool>());
     }
     const int rows = planner_.View().RowCount(t);
     if (e.row < 0 || e.row >= rows) {
-      throw CliError("no such row in this game (" + std::string(TableOf(t).key) + "s run 0.." +
+      throw DataError("no such row in this game (" + std::string(TableOf(t).key) + "s run 0.." +
                      std::to_string(rows - 1) + ")");
     }
     const Column& c = ColumnOf(e);
@@ -102,7 +105,7 @@ class Applier {
     if (bytes && t == TableId::kItems && c.kind == ColumnKind::kText) {
       const BufferRange r = ItemTextBytes(e.row, static_cast<int>(c.text));
       const Bytes given = HexBytes(*bytes);
-      if (given.size() != r.size) throw CliError("the text's bytes are " + std::to_string(r.size) + " bytes");
+      if (given.size() != r.size) throw DataError("the text's bytes are " + std::to_string(r.size) + " bytes");
       return planner_.PlanBytes(r.buffer, r.offset, given);
     }
     return planner_.Plan(t, e.row, c, value);
@@ -110,26 +113,27 @@ class Applier {
 
   void Plan(const ModFile& mod, const ModEntry& e) {
     if (!e.table && mod.build && mod.build->row != planner_.View().doc().BuildIndex) {
-      throw CliError("bytes of another build's executable cannot be applied");
+      throw DataError("bytes of another build's executable cannot be applied");
     }
     // A field equals a value when it shows it (the stored value, when the entry gives one),
     // or when writing the value would change nothing.
     const Json now = GameValue(e);
-    const auto equals = [&](bool to_side, const CellPlan& plan) {
+    // The plan of the value is made only when showing it does not tell.
+    const auto equals = [&](bool to_side, const auto& plan) {
       const std::optional<std::int64_t>& stored = to_side ? e.to_stored : e.from_stored;
       if (stored) return planner_.View().Stored(ColumnOf(e), e.row) == stored;
-      if (e.from_bytes) return !plan.changes;
-      return now == (to_side ? e.to : e.from) || !plan.changes;
+      if (e.from_bytes) return !plan().changes;
+      return now == (to_side ? e.to : e.from) || !plan().changes;
     };
     const CellPlan to = PlanValue(e, true);
     const auto value_of = [&](const ModEntry& x) {
       return x.to_stored ? Shown(x.to) + " (" + std::to_string(*x.to_stored) + ")" : Shown(x.to);
     };
     CellPlan claim = to;
-    if (equals(true, to)) {
+    if (equals(true, [&] { return to; })) {
       // Already as the mod has it: left as it is.
       claim.value = ReadBufferRange(planner_.View().doc(), to.bytes.buffer, to.bytes.offset, to.bytes.size);
-    } else if (!equals(false, PlanValue(e, false))) {
+    } else if (!equals(false, [&] { return PlanValue(e, false); })) {
       conflicts_.push_back(e.Describe() + ": the game has " + Shown(now) + "; " + mod.file +
                            " changes " + Shown(e.from) + " \u2192 " + value_of(e));
       return;
@@ -154,6 +158,7 @@ class Applier {
 
   CellPlanner planner_;
   std::vector<std::vector<Column>> columns_;
+  std::vector<std::unordered_map<std::string, std::size_t>> by_name_;  // column by name
   std::vector<Owner> owners_;
   ByteClaims claims_;
   ModConflicts conflicts_;
@@ -174,4 +179,4 @@ ModConflicts ApplyMods(GameDocument& doc, const std::vector<ModFile>& mods) {
   return std::move(applier.Conflicts());
 }
 
-}  // namespace tarvex::cli
+}  // namespace tarvex::mods

@@ -1,5 +1,5 @@
-// The item data of an open game as tables of named cells, the way the command line shows,
-// compares and edits it. Item fields are the core's shared table (item_fields.h), named as
+// The item data of an open game as tables of named cells, the way the command line and mod
+// files show, compare and edit it. Item fields are the core's shared table (item_fields.h), named as
 // the window names its controls; every write goes through the rules the window's edit
 // handlers use. Values are JSON values: numbers, list entries by name (or the stored value
 // when no single entry shows it), flags as booleans, texts as UTF-8.
@@ -19,7 +19,7 @@
 #include "core/game/document_bytes.h"
 #include "core/gamedata/item_texts.h"
 
-namespace tarvex::cli {
+namespace tarvex::mods {
 
 using Json = nlohmann::ordered_json;
 
@@ -117,7 +117,7 @@ class GameView {
   std::optional<std::int64_t> Stored(const Column& c, int item) const;
 
   // Applies `value` to a cell as the window's edit rule does. A value equal to the one shown
-  // changes nothing. Throws CliError (the detail only; the caller adds where) for a value of
+  // changes nothing. Throws DataError (the detail only; the caller adds where) for a value of
   // the wrong kind, one that does not fit the field, or a list entry that does not exist.
   void Write(TableId t, int row, const Column& c, const Json& value);
   // Stores an item field's value as it is (a value shown the same as others).
@@ -127,7 +127,7 @@ class GameView {
 
   std::vector<DevicePair> ReadPairs(TableId t) const;
   bool HasPair(TableId t, DevicePair p) const;
-  // Adds or removes one pair. Throws CliError for a weapon the table cannot hold or a
+  // Adds or removes one pair. Throws DataError for a weapon the table cannot hold or a
   // device that cannot be built in.
   void WritePair(TableId t, DevicePair p, bool present);
   // Where a pair is held: its matrix entry, or its bit of the weapon's IntegratedMask.
@@ -157,4 +157,4 @@ class GameView {
   std::vector<std::pair<int, std::string>> renamed_ammo_;  // indexed like ItemFields()
 };
 
-}  // namespace tarvex::cli
+}  // namespace tarvex::mods

@@ -1,12 +1,12 @@
-#include "cli/cell_plans.h"
+#include "mods/cell_plans.h"
 
 #include <cstdio>
 
-#include "cli/cli_error.h"
+#include "mods/data_error.h"
 #include "core/attach/attach_matrix.h"
 #include "core/base/cp1251.h"
 
-namespace tarvex::cli {
+namespace tarvex::mods {
 
 Bytes ReadBufferRange(const GameDocument& doc, DocBuffer buffer, std::size_t offset, std::size_t size) {
   Bytes out(size, 0);
@@ -51,7 +51,7 @@ CellPlan CellPlanner::Run(const CellBytes& where, Write write, bool lists_follow
 
 CellPlan CellPlanner::Plan(TableId t, int row, const Column& c, const Json& value) {
   const std::optional<CellBytes> where = view_.BytesOf(t, row, c);
-  if (!where) throw CliError("has no such field (" + c.name + " belongs to another kind of item)");
+  if (!where) throw DataError("has no such field (" + c.name + " belongs to another kind of item)");
   // An ammunition type's long name is an entry of the calibre lists: later cells may name it.
   const bool ammo_name = t == TableId::kAmmoTypes && c.slot == 1;
   std::string renamed;
@@ -68,16 +68,16 @@ CellPlan CellPlanner::Plan(TableId t, int row, const Column& c, const Json& valu
 
 CellPlan CellPlanner::PlanStored(int item, const Column& c, std::int64_t stored) {
   const std::optional<CellBytes> where = view_.BytesOf(TableId::kItems, item, c);
-  if (!where) throw CliError("has no such field (" + c.name + " belongs to another kind of item)");
+  if (!where) throw DataError("has no such field (" + c.name + " belongs to another kind of item)");
   return Run(*where, [&] { view_.WriteStored(item, c, stored); });
 }
 
 CellPlan CellPlanner::PlanPair(TableId t, DevicePair p, bool present) {
   if (t == TableId::kIntegrated && !ItemHasRecord(kWeaponsTable, p.weapon)) {
-    throw CliError("item " + std::to_string(p.weapon) + " is no weapon (1..69)");
+    throw DataError("item " + std::to_string(p.weapon) + " is no weapon (1..69)");
   }
   if (t == TableId::kFits && (p.weapon < 0 || p.weapon >= kFitWeaponColumns)) {
-    throw CliError("weapon " + std::to_string(p.weapon) + " lies outside the fit table's 0..1023");
+    throw DataError("weapon " + std::to_string(p.weapon) + " lies outside the fit table's 0..1023");
   }
   return Run(view_.PairBytes(t, p), [&] { view_.WritePair(t, p, present); });
 }
@@ -85,15 +85,15 @@ CellPlan CellPlanner::PlanPair(TableId t, DevicePair p, bool present) {
 CellPlan CellPlanner::PlanBytes(DocBuffer buffer, std::size_t offset, const Bytes& value) {
   Bytes scratch;
   if (!InRange(BufferBytes(start_, buffer, scratch).size(), offset, value.size())) {
-    throw CliError("bytes past the end of the " + DescribeBytes(buffer, offset, value.size()));
+    throw DataError("bytes past the end of the " + DescribeBytes(buffer, offset, value.size()));
   }
   return Run(CellBytes{buffer, offset, value.size(), {}},
              [&] { WriteBufferBytes(scratch_, buffer, offset, value); });
 }
 
-}  // namespace tarvex::cli
+}  // namespace tarvex::mods
 
-namespace tarvex::cli {
+namespace tarvex::mods {
 
 std::string DescribeBytes(DocBuffer buffer, std::size_t offset, std::size_t size) {
   const char* names[] = {"executable", "item descriptions", "shop descriptions", "device-fit matrix"};
@@ -107,4 +107,4 @@ std::string DescribeBytes(DocBuffer buffer, std::size_t offset, std::size_t size
   return out + " bytes " + hex(offset) + ".." + hex(offset + size - 1);
 }
 
-}  // namespace tarvex::cli
+}  // namespace tarvex::mods

@@ -4,9 +4,9 @@
 // the order of the cells does not matter and a value that equals the game's plans no change.
 #pragma once
 
-#include "cli/game_tables.h"
+#include "mods/game_tables.h"
 
-namespace tarvex::cli {
+namespace tarvex::mods {
 
 struct CellPlan {
   CellBytes bytes;
@@ -22,11 +22,11 @@ class CellPlanner {
   const GameView& View() const { return view_; }
   GameView& View() { return view_; }
 
-  // Throws CliError as GameView::Write does, and for a row without the field.
+  // Throws DataError as GameView::Write does, and for a row without the field.
   CellPlan Plan(TableId t, int row, const Column& c, const Json& value);
   CellPlan PlanStored(int item, const Column& c, std::int64_t stored);
   CellPlan PlanPair(TableId t, DevicePair p, bool present);
-  // Bytes as they are; throws CliError past the buffer's end.
+  // Bytes as they are; throws DataError past the buffer's end.
   CellPlan PlanBytes(DocBuffer buffer, std::size_t offset, const Bytes& value);
 
  private:
@@ -41,11 +41,11 @@ class CellPlanner {
 // The bytes of one buffer of a document (the fit matrix as its little-endian entries).
 Bytes ReadBufferRange(const GameDocument& doc, DocBuffer buffer, std::size_t offset, std::size_t size);
 
-}  // namespace tarvex::cli
+}  // namespace tarvex::mods
 
-namespace tarvex::cli {
+namespace tarvex::mods {
 
 // "executable byte 0x0002A1F3", "item descriptions bytes 0x00000C80..0x00000C83", ...
 std::string DescribeBytes(DocBuffer buffer, std::size_t offset, std::size_t size);
 
-}  // namespace tarvex::cli
+}  // namespace tarvex::mods

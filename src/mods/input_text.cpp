@@ -1,12 +1,19 @@
-#include "cli/input_text.h"
+#include "mods/input_text.h"
 
 #include <cstdio>
 #include <vector>
 
-#include "cli/cli_error.h"
+// Every x86-64 processor has SSE2, which the reader uses to skip blanks.
+#if defined(__x86_64__) || defined(_M_X64)
+#define RAPIDJSON_SSE2
+#endif
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
+
+#include "mods/data_error.h"
 #include "core/base/file_io.h"
 
-namespace tarvex::cli {
+namespace tarvex::mods {
 
 namespace {
 
@@ -17,42 +24,38 @@ bool LooksUtf16(std::string_view s) {
                            (s[0] == 0 && s[1] != 0 && s[2] == 0 && s[3] != 0));
 }
 
-// Builds the document from the parser's events, refusing nesting and repeated keys as they
-// come. (The library's parse with a callback searches the enclosing array at the end of every
-// object, which makes a mod file of many changes take quadratic time.)
-class StrictBuilder {
+// Builds the document from the events of RapidJSON's reader (several times faster than
+// parsing with the library the document is of, which matters for a mod file of every field),
+// refusing nesting and repeated keys as they come.
+class StrictBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, StrictBuilder> {
  public:
-  using string_t = Json::string_t;
+  using Size = rapidjson::SizeType;
 
-  bool null() { return Put(nullptr); }
-  bool boolean(bool v) { return Put(v); }
-  bool number_integer(Json::number_integer_t v) { return Put(v); }
-  bool number_unsigned(Json::number_unsigned_t v) { return Put(v); }
-  bool number_float(Json::number_float_t v, const string_t&) { return Put(v); }
-  bool string(string_t& v) { return Put(std::move(v)); }
-  bool binary(Json::binary_t& v) { return Put(Json::binary(std::move(v))); }
-  bool start_object(std::size_t) { return Open(Json::object()); }
-  bool start_array(std::size_t) { return Open(Json::array()); }
-  bool end_object() { return Close(); }
-  bool end_array() { return Close(); }
+  bool Null() { return Put(nullptr); }
+  bool Bool(bool v) { return Put(v); }
+  bool Int(int v) { return Put(v); }
+  bool Uint(unsigned v) { return Put(v); }
+  bool Int64(std::int64_t v) { return Put(v); }
+  bool Uint64(std::uint64_t v) { return Put(v); }
+  bool Double(double v) { return Put(v); }
+  bool String(const char* text, Size size, bool) { return Put(std::string(text, size)); }
+  bool StartObject() { return Open(Json::object()); }
+  bool StartArray() { return Open(Json::array()); }
+  bool EndObject(Size) { return Close(); }
+  bool EndArray(Size) { return Close(); }
 
-  bool key(string_t& k) {
+  bool Key(const char* text, Size size, bool) {
+    const std::string_view k(text, size);
     Frame& f = frames_.back();
     Json& object = *f.value;
     const std::size_t before = object.size();
-    slot_ = &object[k];
     f.key = k;
+    slot_ = &object[f.key];
     // The object holds its keys in order; one that does not grow it was given before.
     if (object.size() == before) {
       return Refuse(Place(frames_.size() - 1) + ": key \"" + ShortPrefix(k, 40) + "\" given twice");
     }
     return true;
-  }
-
-  bool parse_error(std::size_t, const std::string&, const Json::exception& e) {
-    std::string what = e.what();
-    if (const auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
-    return Refuse("not valid JSON: " + ShortPrefix(what, 200));
   }
 
   Json& Root() { return root_; }
@@ -89,6 +92,8 @@ class StrictBuilder {
     }
     Json* v = Slot();
     *v = std::move(empty);
+    // The formats' objects have a few members: room for them at once.
+    if (v->is_object()) v->get_ref<Json::object_t&>().reserve(8);
     frames_.push_back({v, {}, 0});
     return true;
   }
@@ -123,14 +128,14 @@ class StrictBuilder {
 
 std::string ReadInputFile(const std::filesystem::path& path) {
   auto bytes = ReadFilePrefix(path, kMaxInputBytes + 1);
-  if (!bytes.ok()) throw CliError(bytes.status().ToString());
+  if (!bytes.ok()) throw DataError(bytes.status().ToString());
   const std::string name = PathText(path);
   if (bytes->size() > kMaxInputBytes) {
-    throw CliError(name + ": larger than " + std::to_string(kMaxInputBytes >> 20) +
+    throw DataError(name + ": larger than " + std::to_string(kMaxInputBytes >> 20) +
                    " MiB, which no export or mod file is");
   }
   std::string content(bytes->begin(), bytes->end());
-  if (LooksUtf16(content)) throw CliError(name + ": the file is UTF-16; it must be UTF-8");
+  if (LooksUtf16(content)) throw DataError(name + ": the file is UTF-16; it must be UTF-8");
   return content;
 }
 
@@ -169,14 +174,24 @@ Json ParseJsonStrict(const std::string& file, std::string_view content) {
   if (const auto bad = FirstInvalidUtf8(content)) {
     char byte[8];
     std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(content[*bad]));
-    throw CliError(file + " " + LineAndColumn(content, *bad) + ": byte " + byte +
+    throw DataError(file + " " + LineAndColumn(content, *bad) + ": byte " + byte +
                    " is not UTF-8; the file must be UTF-8");
   }
-  StrictBuilder builder;
-  if (!Json::sax_parse(content.begin(), content.end(), &builder)) {
-    throw CliError(file + ": " + builder.Refused());
+  // A NUL byte is no JSON text, and would end RapidJSON's reading of it early.
+  if (const auto nul = content.find('\0'); nul != std::string_view::npos) {
+    throw DataError(file + " " + LineAndColumn(content, nul) + ": a NUL byte; not valid JSON");
   }
-  return std::move(builder.Root());
+  StrictBuilder builder;
+  // Read in place: the strings are decoded where they stand instead of being copied.
+  std::string text(content);
+  rapidjson::InsituStringStream stream(text.data());
+  rapidjson::Reader reader;
+  const rapidjson::ParseResult result =
+      reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseInsituFlag>(stream, builder);
+  if (!result.IsError()) return std::move(builder.Root());
+  if (!builder.Refused().empty()) throw DataError(file + ": " + builder.Refused());
+  throw DataError(file + ": not valid JSON: " + LineAndColumn(content, result.Offset()) + ": " +
+                 rapidjson::GetParseError_En(result.Code()));
 }
 
-}  // namespace tarvex::cli
+}  // namespace tarvex::mods

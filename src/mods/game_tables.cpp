@@ -1,9 +1,10 @@
-#include "cli/game_tables.h"
+#include "mods/game_tables.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "cli/cli_error.h"
+#include "mods/data_error.h"
+#include "mods/input_text.h"
 #include "core/attach/attach_matrix.h"
 #include "core/attach/integration_patch.h"
 #include "core/attach/relation_tables.h"
@@ -11,7 +12,7 @@
 #include "core/base/parse_int.h"
 #include "core/exe/list_entries.h"
 
-namespace tarvex::cli {
+namespace tarvex::mods {
 
 namespace {
 
@@ -57,22 +58,22 @@ std::int64_t IntegerOf(const Json& value) {
     // 2^63 and above would wrap to a negative number.
     const std::uint64_t n = value.get<std::uint64_t>();
     if (n > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-      throw CliError(std::to_string(n) + " does not fit the field");
+      throw DataError(std::to_string(n) + " does not fit the field");
     return static_cast<std::int64_t>(n);
   }
   if (value.is_number_integer()) return value.get<std::int64_t>();
   if (value.is_string()) {
     const std::string text = value.get<std::string>();
     if (const auto n = ParseInt32(text)) return *n;
-    throw CliError("'" + ShortPrefix(text) + "' is not a valid integer value");
+    throw DataError("'" + ShortPrefix(text) + "' is not a valid integer value");
   }
-  throw CliError("not an integer: " + ShortPrefix(value.dump(-1, ' ', false, Json::error_handler_t::replace)));
+  throw DataError("not an integer: " + ShortPrefix(value.dump(-1, ' ', false, Json::error_handler_t::replace)));
 }
 
 std::int64_t InRange(const Json& value, Range r) {
   const std::int64_t n = IntegerOf(value);
   if (n < r.low || n > r.high) {
-    throw CliError(std::to_string(n) + " does not fit the field (" + std::to_string(r.low) +
+    throw DataError(std::to_string(n) + " does not fit the field (" + std::to_string(r.low) +
                    ".." + std::to_string(r.high) + ")");
   }
   return n;
@@ -86,21 +87,21 @@ bool FlagOf(const Json& value) {
     if (s == "1" || s == "true") return true;
     if (s == "0" || s == "false") return false;
   }
-  throw CliError("a flag is true or false (1 or 0), not " +
+  throw DataError("a flag is true or false (1 or 0), not " +
                  ShortPrefix(value.dump(-1, ' ', false, Json::error_handler_t::replace)));
 }
 
 // UTF-8 text -> Windows-1251 bytes.
 std::string TextBytesOf(const Json& value) {
   if (!value.is_string()) {
-    throw CliError("a text is expected, not " +
+    throw DataError("a text is expected, not " +
                    ShortPrefix(value.dump(-1, ' ', false, Json::error_handler_t::replace)));
   }
   const std::string utf8 = value.get<std::string>();
   std::size_t bad = 0;
   std::optional<std::string> bytes = Utf8ToCp1251(utf8, &bad);
   if (!bytes) {
-    throw CliError("text " + Quoted(ShortPrefix(utf8)) + " holds a character Windows-1251 cannot hold (at byte " +
+    throw DataError("text " + Quoted(ShortPrefix(utf8)) + " holds a character Windows-1251 cannot hold (at byte " +
                    std::to_string(bad) + ")");
   }
   return *bytes;
@@ -150,6 +151,17 @@ std::string FormatChange(const Change& c) {
   const auto show = [](const Json& v) -> std::string {
     if (v.is_boolean()) return v.get<bool>() ? "yes" : "no";
     if (v.is_null()) return "-";
+    if (v.is_number_integer()) return v.is_number_unsigned() ? std::to_string(v.get<std::uint64_t>())
+                                                              : std::to_string(v.get<std::int64_t>());
+    // A text with nothing to escape as it is (a list of every change prints thousands).
+    if (v.is_string()) {
+      const std::string& text = v.get_ref<const std::string&>();
+      if (std::none_of(text.begin(), text.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) < 0x20 || ch == '"' || ch == '\\';
+          }) && !FirstInvalidUtf8(text)) {
+        return '"' + text + '"';
+      }
+    }
     return v.dump(-1, ' ', false, Json::error_handler_t::replace);
   };
   if (c.after.is_null() && c.before.is_string()) {
@@ -323,10 +335,10 @@ Json GameView::Read(TableId t, int row, const Column& c) const {
 void GameView::Write(TableId t, int row, const Column& c, const Json& value) {
   // A NUL would end a name early, or cut the message about a number.
   if (value.is_string() && value.get_ref<const std::string&>().find('\0') != std::string::npos)
-    throw CliError("the value holds a NUL character");
+    throw DataError("the value holds a NUL character");
   const Json before = Read(t, row, c);
   if (before.is_null()) {
-    throw CliError("has no such field (" + c.name + " belongs to another kind of item)");
+    throw DataError("has no such field (" + c.name + " belongs to another kind of item)");
   }
   const GameBuild& build = doc_.Build();
   const std::optional<std::int64_t> stored_before = Stored(c, row);
@@ -394,7 +406,7 @@ void GameView::Write(TableId t, int row, const Column& c, const Json& value) {
             entry = static_cast<int>(i);
           }
           if (found > 1) {
-            throw CliError("several entries of " + c.name + " read " + Quoted(ShortPrefix(name)) +
+            throw DataError("several entries of " + c.name + " read " + Quoted(ShortPrefix(name)) +
                            ": give the stored value instead");
           }
         }
@@ -410,7 +422,7 @@ void GameView::Write(TableId t, int row, const Column& c, const Json& value) {
               if (!view.usable[i]) continue;
               known += (known.empty() ? "" : ", ") + Quoted(view.texts[i]);
             }
-            throw CliError("no entry " + Quoted(ShortPrefix(name)) + " in the list " + c.name +
+            throw DataError("no entry " + Quoted(ShortPrefix(name)) + " in the list " + c.name +
                            " (entries: " + known + "; or a stored value)");
           }
         }
@@ -437,10 +449,10 @@ void GameView::Write(TableId t, int row, const Column& c, const Json& value) {
 }
 
 void GameView::WriteStored(int item, const Column& c, std::int64_t stored) {
-  if (c.field == nullptr || !Stored(c, item)) throw CliError("has no such field");
+  if (c.field == nullptr || !Stored(c, item)) throw DataError("has no such field");
   const Range r = RangeOf(c.field->type);
   if (stored < r.low || stored > r.high) {
-    throw CliError("stored value " + std::to_string(stored) + " does not fit the field (" +
+    throw DataError("stored value " + std::to_string(stored) + " does not fit the field (" +
                    std::to_string(r.low) + ".." + std::to_string(r.high) + ")");
   }
   doc_.WriteField(c.field->table, item, c.field->offset, c.field->type, stored);
@@ -539,7 +551,7 @@ bool GameView::HasPair(TableId t, DevicePair p) const {
 void GameView::WritePair(TableId t, DevicePair p, bool present) {
   if (t == TableId::kFits) {
     if (p.weapon < 0 || p.weapon >= kFitWeaponColumns) {
-      throw CliError("weapon " + std::to_string(p.weapon) + " lies outside the fit table's 0..1023");
+      throw DataError("weapon " + std::to_string(p.weapon) + " lies outside the fit table's 0..1023");
     }
     if (present) {
       SetDeviceFit(doc_.AttachMatrix, static_cast<std::uint16_t>(p.weapon), FitDevices[p.device].item);
@@ -549,13 +561,13 @@ void GameView::WritePair(TableId t, DevicePair p, bool present) {
     return;
   }
   if (!ItemHasRecord(kWeaponsTable, p.weapon)) {
-    throw CliError("item " + std::to_string(p.weapon) + " is no weapon (1..69)");
+    throw DataError("item " + std::to_string(p.weapon) + " is no weapon (1..69)");
   }
   const std::uint8_t bit = FitDevices[p.device].integrated_bit;
-  if (bit == 0) throw CliError(std::string(FitDevices[p.device].combo_name) + " cannot be built in");
+  if (bit == 0) throw DataError(std::string(FitDevices[p.device].combo_name) + " cannot be built in");
   if (HasPair(t, p) == present) return;
   if (!IsPatchInstalled(doc_.ExeImage, doc_.Build())) {
-    throw CliError("built-in devices need the integration patch, which this game does not have");
+    throw DataError("built-in devices need the integration patch, which this game does not have");
   }
   const std::int64_t mask =
       doc_.ReadField(kWeaponsTable, p.weapon, kIntegratedMaskOffset, FieldType::kU8).value_or(0);
@@ -569,4 +581,4 @@ CellBytes GameView::PairBytes(TableId t, DevicePair p) const {
           1, Bytes{FitDevices[p.device].integrated_bit}};
 }
 
-}  // namespace tarvex::cli
+}  // namespace tarvex::mods

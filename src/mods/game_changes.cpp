@@ -1,4 +1,4 @@
-#include "cli/game_changes.h"
+#include "mods/game_changes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include "core/game/document_changes.h"
 #include "core/gamedata/item_texts.h"
 
-namespace tarvex::cli {
+namespace tarvex::mods {
 
 namespace {
 
@@ -78,7 +78,7 @@ class Teller {
           const bool was = a_.HasPair(t, p), now = b_.HasPair(t, p);
           if (was == now) continue;
           Add({t, p.weapon, p.device},
-              Change{t, p.weapon, FitDevices[p.device].combo_name, was, now, {}, {}});
+              Change{t, p.weapon, FitDevices[p.device].combo_name, was, now, {}, {}, {}, {}});
         }
         break;
       case ChangePlace::kOtherBytes:
@@ -90,14 +90,14 @@ class Teller {
               Change{std::nullopt, static_cast<int>(fit.start), "fit table",
                      std::to_string(fit_bytes_) + " of its " + std::to_string(fit.end - fit.start) +
                          " bytes differ (a save writes it from the device-fit pairs)",
-                     nullptr, {}, {}});
+                     nullptr, {}, {}, {}, {}});
           break;
         }
         Add({std::nullopt, static_cast<int>(ch.offset), 0},
             Change{std::nullopt, static_cast<int>(ch.offset),
                    "bytes " + std::to_string(ch.size),
                    Hex(base[DocBuffer::kExe], ch.offset, ch.size), Hex(b.ExeImage, ch.offset, ch.size),
-                   {}, {}});
+                   {}, {}, {}, {}});
         break;
     }
   }
@@ -194,4 +194,4 @@ std::vector<Change> ChangesBetween(const GameDocument& a, const GameDocument& b)
   return teller.Sorted();
 }
 
-}  // namespace tarvex::cli
+}  // namespace tarvex::mods

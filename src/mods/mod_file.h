@@ -1,9 +1,13 @@
 // Mod files: what `diff A B --format json` writes, the changes that turn game A into game B,
 // field by field, each with its value in A ("from") and in B ("to"):
 //
-//   {"build": {"row": 2, "name": "V1.12 Rus"},
-//    "changes": [{"item": 3, "field": "Weight", "from": 12, "to": 14},
-//                {"fits": 5, "field": "Bipod", "from": false, "to": true}, ...]}
+//   {
+//     "build": {"row": 2, "name": "V1.12 Rus"},
+//     "changes": [
+//       {"item": 3, "field": "Weight", "from": 12, "to": 14},
+//       {"fits": 5, "field": "Bipod", "from": false, "to": true}
+//     ]
+//   }
 //
 // The row is named by the table's key ("item", "sound", "attach", ...), the pair tables by
 // their name ("fits", "integrated": the weapon; the field is the device), bytes no field
@@ -22,10 +26,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/game_tables.h"
-#include "cli/json_format.h"
+#include "mods/game_tables.h"
+#include "mods/file_build.h"
 
-namespace tarvex::cli {
+namespace tarvex::mods {
 
 struct ModEntry {
   std::string where;             // "mod.json changes[3]"
@@ -47,8 +51,8 @@ struct ModFile {
 // The mod file of `changes` (as ChangesBetween(a, b) lists them); `a` gives the build.
 std::string ModFileJson(const GameDocument& a, const std::vector<Change>& changes);
 
-// Throws CliError naming the file and the entry.
+// Throws DataError naming the file and the entry.
 ModFile ParseModFile(const std::string& file, std::string_view content);
 ModFile ReadModFile(const std::filesystem::path& path);
 
-}  // namespace tarvex::cli
+}  // namespace tarvex::mods
