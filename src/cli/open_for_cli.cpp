@@ -1,11 +1,14 @@
 #include "cli/open_for_cli.h"
 
+#include <iostream>
 #include <system_error>
 
 #include "cli/cli_error.h"
+#include "cli/recovery_note.h"
 #include "core/base/file_io.h"
 #include "core/base/system_path.h"
 #include "core/game/open_game.h"
+#include "core/game/save_recovery.h"
 
 namespace tarvex::cli {
 
@@ -45,6 +48,8 @@ std::optional<int> BuildOfFile(const fs::path& exe) {
 }
 
 std::unique_ptr<GameDocument> OpenForCli(const fs::path& exe, bool texts_optional) {
+  // What an interrupted save left is settled before anything is read.
+  if (const std::string note = RecoveryNote(RecoverGameFolder(exe)); !note.empty()) std::cerr << note << "\n";
   OpenOutcome opened = OpenGameDocument(exe);
   if (opened.doc) return std::move(opened.doc);
   if (!(texts_optional && AboutTexts(opened.failure))) {
