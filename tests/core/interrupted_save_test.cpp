@@ -10,6 +10,7 @@
 
 #include "core/base/commit_record.h"
 #include "core/base/file_io.h"
+#include "core/base/running_process.h"
 #include "core/base/writer_file_names.h"
 #include "core/game/save_game.h"
 #include "core/game/save_recovery.h"
@@ -232,6 +233,12 @@ TEST_F(InterruptedSave, DamagedLeftoversAreUndoneOrLeftAlone) {
     EXPECT_EQ(Disk(), expected);
     EXPECT_EQ(report.removed, std::vector<std::string>{PathText(stray)});
   }
+}
+
+TEST(RunningProcess, ThisProcessRunsAndAnIdNoProcessHasDoesNot) {
+  EXPECT_TRUE(ProcessRunning(CurrentProcessId()));
+  EXPECT_FALSE(ProcessRunning(0));
+  EXPECT_FALSE(ProcessRunning(0xFFFFFFF0u));  // above Linux's largest id; never given out on Windows
 }
 
 #ifndef _WIN32

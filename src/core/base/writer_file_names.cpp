@@ -10,7 +10,7 @@ namespace tarvex {
 
 namespace {
 
-constexpr std::string_view kMark = "tarvex-";
+constexpr std::string_view kMark = "tarvex-";  // a temporary's suffix starts with '.' and this
 constexpr std::string_view kTemporaryEnd = ".tmp";
 constexpr std::string_view kRecordEnd = ".commit";
 constexpr std::size_t kRandomDigits = 12;
@@ -46,9 +46,18 @@ bool ParseStem(std::string_view stem, bool id_optional, std::uint64_t& process) 
 
 }  // namespace
 
-std::string NewTemporarySuffix() { return "." + NewStem() + std::string(kTemporaryEnd); }
+std::string NewTemporarySuffix() {
+  std::string suffix(1, '.');
+  suffix += NewStem();
+  suffix += kTemporaryEnd;
+  return suffix;
+}
 
-std::string NewCommitRecordName() { return NewStem() + std::string(kRecordEnd); }
+std::string NewCommitRecordName() {
+  std::string name = NewStem();
+  name += kRecordEnd;
+  return name;
+}
 
 WriterFileName RecogniseWriterFileName(std::string_view name) {
   WriterFileName out;
@@ -59,7 +68,7 @@ WriterFileName RecogniseWriterFileName(std::string_view name) {
   }
   if (!name.ends_with(kTemporaryEnd)) return out;
   name.remove_suffix(kTemporaryEnd.size());
-  const std::size_t mark = name.rfind(std::string(".") + std::string(kMark));
+  const std::size_t mark = name.rfind(".tarvex-");
   if (mark == std::string_view::npos || mark == 0) return out;
   if (!ParseStem(name.substr(mark + 1), true, out.process)) return out;
   out.kind = WriterFileName::Kind::kTemporary;
