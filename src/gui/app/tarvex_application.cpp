@@ -1,10 +1,10 @@
 #include "gui/app/tarvex_application.h"
 
 #include <QMessageBox>
-#include <QPointer>
 #include <exception>
 
 #include "gui/app/product_info.h"
+#include "gui/frame/standard_error_box.h"
 
 namespace tarvex {
 namespace {
@@ -29,19 +29,6 @@ bool TarvexApplication::notify(QObject* receiver, QEvent* event) {
     ShowApplicationError(QStringLiteral("Unknown exception"));
   }
   return false;
-}
-
-void ShowApplicationError(const QString& text) {
-  static QPointer<QMessageBox> box;
-  if (box.isNull()) {
-    box = new QMessageBox(QMessageBox::Critical, QApplication::applicationName(), text,
-                          QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setAttribute(Qt::WA_ShowWithoutActivating);
-    box->setWindowModality(Qt::NonModal);
-  }
-  box->setText(text);
-  box->show();
 }
 
 int RunMessageLoop() {

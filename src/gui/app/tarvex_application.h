@@ -12,9 +12,6 @@ class TarvexApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Shows `text` in the application's standard error box (not modal, does not take the focus).
-void ShowApplicationError(const QString& text);
-
 // Runs the message loop; an exception that leaves it is shown and ends the program with 0.
 int RunMessageLoop();
 

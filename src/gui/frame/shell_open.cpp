@@ -1,4 +1,4 @@
-#include "gui/app/shell_open.h"
+#include "gui/frame/shell_open.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "gui/app/messages.h"
+#include "gui/frame/messages.h"
 
 namespace tarvex {
 namespace {
