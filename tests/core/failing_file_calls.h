@@ -105,12 +105,15 @@ class FailingFileCalls final : public FileCalls {
   bool disk_full_ = false;
 };
 
-// The system's file calls of a process that dies after its `calls_to_live`-th call: from then on
+// The system's file calls of a process that dies after its `calls_to_live`-th call (or at a given
+// call of a kind): from then on
 // no call has any effect on the disk (a removal or flush does nothing, every other call fails),
 // which leaves the folder as a killed process leaves it. Counts every call by kind.
 class DyingFileCalls final : public FileCalls {
  public:
   explicit DyingFileCalls(int calls_to_live) : left_(calls_to_live) {}
+  // Dies at the `nth` call of `kind` instead (that call has no effect).
+  DyingFileCalls(Fault kind, int nth) : left_(1 << 30), die_kind_(kind), die_at_(nth) {}
 
   bool Dead() const { return left_ < 0; }
   int Count(Fault f) const { return counts_.count(f) ? counts_.at(f) : 0; }
@@ -151,6 +154,7 @@ class DyingFileCalls final : public FileCalls {
  private:
   static constexpr const char* kDead = "the process was killed";
   bool Live(Fault kind) {
+    if (kind == die_kind_ && Count(kind) + 1 == die_at_) left_ = 0;
     if (left_ <= 0) {
       left_ = -1;
       return false;
@@ -163,6 +167,8 @@ class DyingFileCalls final : public FileCalls {
 
   FileCalls& real_ = SystemFileCalls();
   int left_;
+  Fault die_kind_ = Fault::kInspect;
+  int die_at_ = 0;
   int total_ = 0;
   std::map<Fault, int> counts_;
 };
