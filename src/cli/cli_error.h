@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace tarvex::cli {
 
@@ -11,5 +12,20 @@ class CliError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Two cells of one file that would set the same bytes differently; the message names both.
+class CellClash : public CliError {
+ public:
+  using CliError::CliError;
+};
+
+// At most `max` bytes of a value for a message (cut before a UTF-8 sequence, never inside
+// one), with the length of what was left out: a bad value may be megabytes long.
+inline std::string ShortPrefix(std::string_view text, std::size_t max = 60) {
+  if (text.size() <= max) return std::string(text);
+  std::size_t cut = max;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "\u2026 (" + std::to_string(text.size()) + " bytes)";
+}
 
 }  // namespace tarvex::cli

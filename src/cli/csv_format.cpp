@@ -4,6 +4,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/csv_text.h"
+#include "cli/input_text.h"
 
 namespace tarvex::cli {
 
@@ -47,6 +48,19 @@ InputTable ParseCsvImport(const GameView& view, const std::string& file, std::st
   std::vector<CsvRecord> records = ReadCsvRecords(file, content);
   if (records.empty() || records.front().cells.empty()) throw CliError(file + ": no header row");
 
+  // Every cell UTF-8, named by its line and column.
+  for (const CsvRecord& rec : records) {
+    for (std::size_t k = 0; k < rec.cells.size(); ++k) {
+      if (const auto bad = FirstInvalidUtf8(rec.cells[k])) {
+        const std::string column = &rec == &records.front() || k >= records.front().cells.size()
+                                       ? "cell " + std::to_string(k + 1)
+                                       : "column " + ShortPrefix(records.front().cells[k], 40);
+        throw CliError(file + " line " + std::to_string(rec.line) + ", " + column + ": byte " +
+                       std::to_string(static_cast<unsigned char>(rec.cells[k][*bad])) +
+                       " is not UTF-8; the file must be UTF-8");
+      }
+    }
+  }
   const CsvRecord& header = records.front();
   const std::string where_header = file + " line " + std::to_string(header.line);
   // The table whose key column the header starts with; the two pair tables differ in their
@@ -61,18 +75,20 @@ InputTable ParseCsvImport(const GameView& view, const std::string& file, std::st
   }
   if (def == nullptr) {
     throw CliError(where_header + ": the header names no table (its first column is \"" +
-                   header.cells[0] + "\"; an export's CSV starts with item, sound, burst_sound, "
+                   ShortPrefix(header.cells[0]) + "\"; an export's CSV starts with item, sound, burst_sound, "
                    "ammo_type, attach, ammo_attach, exclude, combine2, combine3 or weapon)");
   }
-  const std::vector<Column> cols = view.Columns(def->id);
+  std::vector<Column> cols = view.Columns(def->id);
+  // A pair table's optional yes/no column: an empty cell is the default, yes.
+  if (def->presence != nullptr) cols.push_back({def->presence, ColumnKind::kFlag});
   std::vector<const Column*> by_position;
   for (const std::string& name : header.cells) {
     const auto it = std::find_if(cols.begin(), cols.end(), [&](const Column& c) { return c.name == name; });
     if (it == cols.end()) {
-      throw CliError(where_header + ": unknown column \"" + name + "\" in a " + def->name + " table");
+      throw CliError(where_header + ": unknown column \"" + ShortPrefix(name) + "\" in a " + def->name + " table");
     }
     if (std::find(by_position.begin(), by_position.end(), &*it) != by_position.end()) {
-      throw CliError(where_header + ": column \"" + name + "\" appears twice");
+      throw CliError(where_header + ": column \"" + ShortPrefix(name) + "\" appears twice");
     }
     by_position.push_back(&*it);
   }

@@ -31,11 +31,15 @@ std::vector<TableId> Selected(const std::vector<std::string>& only) {
   return ids;
 }
 
-void WriteOut(const fs::path& target, const std::string& text) {
+}  // namespace
+
+void WriteOutputFile(const fs::path& target, const std::string& text) {
   const Status st = WriteFileAtomically(
       target, ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
   if (!st.ok()) throw CliError(st.ToString());
 }
+
+namespace {
 
 bool EndsWithCsv(const fs::path& path) {
   std::string ext = PathText(path.extension());
@@ -56,7 +60,7 @@ int RunExport(const ExportRequest& request, std::ostream& out) {
     if (request.output.empty()) {
       out << text;
     } else {
-      WriteOut(request.output, text);
+      WriteOutputFile(request.output, text);
     }
     return 0;
   }
@@ -71,7 +75,7 @@ int RunExport(const ExportRequest& request, std::ostream& out) {
     if (request.output.empty()) {
       out << text;
     } else {
-      WriteOut(target, text);
+      WriteOutputFile(target, text);
     }
     return 0;
   }
@@ -80,7 +84,7 @@ int RunExport(const ExportRequest& request, std::ostream& out) {
   if (!DirectoryExists(target)) throw CliError(PathText(target) + ": cannot create the folder");
   for (const TableId t : tables) {
     const fs::path file = target / PathFromText(std::string(TableOf(t).name) + ".csv");
-    WriteOut(file, ExportCsv(view, t));
+    WriteOutputFile(file, ExportCsv(view, t));
     out << PathText(file) << "\n";
   }
   return 0;

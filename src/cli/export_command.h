@@ -17,4 +17,8 @@ struct ExportRequest {
 
 int RunExport(const ExportRequest& request, std::ostream& out);
 
+// Writes a file the program makes (an export, a mod file) through the safe writer; throws
+// CliError naming it.
+void WriteOutputFile(const std::filesystem::path& target, const std::string& text);
+
 }  // namespace tarvex::cli

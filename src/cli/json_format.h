@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,24 @@ namespace tarvex::cli {
 
 std::string ExportJson(const GameView& view, std::span<const TableId> tables);
 
+// The build a file says it was made from.
+struct FileBuild {
+  int row;
+  std::string name;
+};
+
+struct JsonImport {
+  std::optional<FileBuild> build;
+  std::vector<InputTable> tables;
+};
+
 // Throws CliError naming `file` (and the line of a syntax error, or the row).
-std::vector<InputTable> ParseJsonImport(const std::string& file, std::string_view content);
+JsonImport ParseJsonImport(const std::string& file, std::string_view content);
+// The "build" member of a JSON export or mod file; nullopt when there is none.
+std::optional<FileBuild> BuildOfJson(const std::string& file, const Json& doc);
+// Throws CliError (exit 2) when the file names another build than the game's, unless
+// `any_build`.
+void CheckBuild(const std::string& file, const std::optional<FileBuild>& build,
+                const GameDocument& game, bool any_build);
 
 }  // namespace tarvex::cli

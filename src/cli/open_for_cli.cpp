@@ -50,7 +50,8 @@ std::optional<int> BuildOfFile(const fs::path& exe) {
 std::unique_ptr<GameDocument> OpenForCli(const fs::path& exe, bool texts_optional) {
   // What an interrupted save left is settled before anything is read.
   if (const std::string note = RecoveryNote(RecoverGameFolder(exe)); !note.empty()) std::cerr << note << "\n";
-  OpenOutcome opened = OpenGameDocument(exe);
+  // Description files taken from the archive stay in memory: reading leaves the folder as it was.
+  OpenOutcome opened = OpenGameDocument(exe, ArchiveCopies::kInMemoryOnly);
   if (opened.doc) return std::move(opened.doc);
   if (!(texts_optional && AboutTexts(opened.failure))) {
     throw CliError(opened.path + ": " + Reason(opened.failure));

@@ -135,6 +135,7 @@ bool SaveFlow::SaveGameFilesReporting() {
     }
     return false;
   }
+  emit Saved();
   return true;
 }
 

@@ -40,6 +40,10 @@ class SaveFlow : public QObject {
   // Before the window closes: the same question. False keeps the window open.
   bool MayClose();
 
+ signals:
+  // Every file was written: the document's bytes are now the files'.
+  void Saved();
+
  private:
   // A failed save keeps the edit count and the save button as they were, so the user is still
   // asked before the edits are lost.

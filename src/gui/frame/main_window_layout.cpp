@@ -382,6 +382,9 @@ void BuildMainMenu(QMainWindow* window, MainWindowComponents& c) {
        {{"MI_F_Open", "&Открыть", QKeySequence(Qt::CTRL | Qt::Key_O), &M::MI_F_Open},
         {"N7", "&Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), &M::N7},
         {"MI_Exit", "Вы&ход", QKeySequence(Qt::ALT | Qt::Key_X), &M::MI_Exit}}},
+      // Beside the menus of old: the item table (the edit menu goes in before it).
+      {"MI_View", "Вид",
+       {{"MI_ItemTable", "Таблица предметов", QKeySequence(Qt::CTRL | Qt::Key_T), &M::MI_ItemTable}}},
       {"MI_Tools", "Инструментарий",
        {{"MI_SLF", "&SLF-менеджер", QKeySequence(Qt::Key_F5), &M::MI_SLF},
         {"MI_STI", "&Редактор STI", QKeySequence(Qt::Key_F6), &M::MI_STI},
