@@ -30,6 +30,9 @@ file(GLOB TARVEX_CLI_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/cli/*.cpp
 if(TARVEX_CLI_TESTS)
   add_executable(tarvex_cli_tests ${TARVEX_CLI_TESTS})
   target_link_libraries(tarvex_cli_tests PRIVATE tarvex_cli_lib tarvex_testsupport GTest::gtest GTest::gtest_main)
+  # The program itself, for the test that kills it in the middle of a save.
+  target_compile_definitions(tarvex_cli_tests PRIVATE TARVEX_CLI_PROGRAM="$<TARGET_FILE:tarvex-cli>")
+  add_dependencies(tarvex_cli_tests tarvex-cli)
   if(WIN32)
     tarvex_add_windows_test(cli.UnderWindows tarvex_cli_tests)
   else()

@@ -1,12 +1,15 @@
 #include "cli/open_for_cli.h"
 
+#include <iostream>
 #include <system_error>
 
 #include "cli/cli_error.h"
+#include "cli/recovery_note.h"
 #include "cli/uses_mods.h"
 #include "core/base/file_io.h"
 #include "core/base/system_path.h"
 #include "core/game/open_game.h"
+#include "core/game/save_recovery.h"
 
 namespace tarvex::cli {
 
@@ -46,6 +49,8 @@ std::optional<int> BuildOfFile(const fs::path& exe) {
 }
 
 std::unique_ptr<GameDocument> OpenForCli(const fs::path& exe, bool texts_optional) {
+  // What an interrupted save left is settled before anything is read.
+  if (const std::string note = RecoveryNote(RecoverGameFolder(exe)); !note.empty()) std::cerr << note << "\n";
   // Description files taken from the archive stay in memory: reading leaves the folder as it was.
   OpenOutcome opened = OpenGameDocument(exe, ArchiveCopies::kInMemoryOnly);
   if (opened.doc) return std::move(opened.doc);

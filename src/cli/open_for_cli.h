@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 // cannot be read.
 std::optional<int> BuildOfFile(const fs::path& exe);
 
-// Throws CliError when the game cannot be opened. With `texts_optional`, a game whose
+// First settles what an interrupted save left in the game's folder (save_recovery.h) and says
+// what it did in one line on standard error. Throws CliError when the game cannot be opened. With `texts_optional`, a game whose
 // description files cannot be had opens with the executable alone (empty description buffers).
 std::unique_ptr<GameDocument> OpenForCli(const fs::path& exe, bool texts_optional = false);
 

@@ -14,13 +14,15 @@
 
 namespace tarvex {
 
-enum class Fault { kInspect, kCreate, kWrite, kShortWrite, kSetMode, kFlush, kClose, kRename };
+// The calls that can be made to fail; a removal and a folder flush report nothing and are only
+// counted (kRemove, kFlushFolder).
+enum class Fault { kInspect, kCreate, kWrite, kShortWrite, kSetMode, kFlush, kClose, kRename, kRemove, kFlushFolder };
 inline constexpr std::array<Fault, 8> kAllFaults = {Fault::kInspect, Fault::kCreate, Fault::kWrite,
                                                     Fault::kShortWrite, Fault::kSetMode,
                                                     Fault::kFlush, Fault::kClose, Fault::kRename};
 inline const char* FaultName(Fault f) {
-  static const char* const names[] = {"inspect", "create", "write", "short write",
-                                      "set mode", "flush", "close", "rename"};
+  static const char* const names[] = {"inspect", "create", "write",  "short write",  "set mode",
+                                      "flush",   "close",  "rename", "remove", "flush folder"};
   return names[static_cast<int>(f)];
 }
 
@@ -87,7 +89,7 @@ class FailingFileCalls final : public FileCalls {
     failed_path_ = TargetOf(about);
     return true;
   }
-  // A temporary file is named after its target: "<target>.tarvex-<random>.tmp".
+  // A temporary file is named after its target: "<target>.tarvex-<process>-<random>.tmp".
   static std::string TargetOf(const fs::path& path) {
     const std::string text = path.string();
     const auto mark = text.rfind(".tarvex-");
@@ -101,6 +103,74 @@ class FailingFileCalls final : public FileCalls {
   std::map<FileHandle, fs::path> files_;
   std::string failed_path_;
   bool disk_full_ = false;
+};
+
+// The system's file calls of a process that dies after its `calls_to_live`-th call (or at a given
+// call of a kind): from then on
+// no call has any effect on the disk (a removal or flush does nothing, every other call fails),
+// which leaves the folder as a killed process leaves it. Counts every call by kind.
+class DyingFileCalls final : public FileCalls {
+ public:
+  explicit DyingFileCalls(int calls_to_live) : left_(calls_to_live) {}
+  // Dies at the `nth` call of `kind` instead (that call has no effect).
+  DyingFileCalls(Fault kind, int nth) : left_(1 << 30), die_kind_(kind), die_at_(nth) {}
+
+  bool Dead() const { return left_ < 0; }
+  int Count(Fault f) const { return counts_.count(f) ? counts_.at(f) : 0; }
+  int Total() const { return total_; }
+
+  CallError InspectTarget(const fs::path& target, TargetInfo& info) override {
+    return Live(Fault::kInspect) ? real_.InspectTarget(target, info) : kDead;
+  }
+  CallError CreateNew(const fs::path& path, FileHandle& file) override {
+    return Live(Fault::kCreate) ? real_.CreateNew(path, file) : kDead;
+  }
+  CallError Write(FileHandle file, ByteSpan data, std::size_t& written) override {
+    written = 0;
+    return Live(Fault::kWrite) ? real_.Write(file, data, written) : kDead;
+  }
+  CallError SetMode(FileHandle file, std::uint32_t mode) override {
+    return Live(Fault::kSetMode) ? real_.SetMode(file, mode) : kDead;
+  }
+  CallError Flush(FileHandle file) override { return Live(Fault::kFlush) ? real_.Flush(file) : kDead; }
+  CallError Close(FileHandle file) override {
+    // A dead process's handles are closed by the system; nothing more reaches its files.
+    if (!Live(Fault::kClose)) {
+      real_.Close(file);
+      return kDead;
+    }
+    return real_.Close(file);
+  }
+  CallError Replace(const fs::path& from, const fs::path& to) override {
+    return Live(Fault::kRename) ? real_.Replace(from, to) : kDead;
+  }
+  void Remove(const fs::path& path) override {
+    if (Live(Fault::kRemove)) real_.Remove(path);
+  }
+  void FlushFolder(const fs::path& folder) override {
+    if (Live(Fault::kFlushFolder)) real_.FlushFolder(folder);
+  }
+
+ private:
+  static constexpr const char* kDead = "the process was killed";
+  bool Live(Fault kind) {
+    if (kind == die_kind_ && Count(kind) + 1 == die_at_) left_ = 0;
+    if (left_ <= 0) {
+      left_ = -1;
+      return false;
+    }
+    --left_;
+    ++total_;
+    ++counts_[kind];
+    return true;
+  }
+
+  FileCalls& real_ = SystemFileCalls();
+  int left_;
+  Fault die_kind_ = Fault::kInspect;
+  int die_at_ = 0;
+  int total_ = 0;
+  std::map<Fault, int> counts_;
 };
 
 }  // namespace tarvex

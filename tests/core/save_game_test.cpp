@@ -14,6 +14,7 @@
 
 #include "core/attach/relation_tables.h"
 #include "core/base/file_io.h"
+#include "core/base/writer_file_names.h"
 #include "failing_file_calls.h"
 #include "support/temp_dir.h"
 
@@ -227,8 +228,9 @@ TEST_F(SaveGame, IncompleteDocumentWritesNothing) {
 
 
 // Every call of the writer made to fail in turn, at every position it has in a whole save:
-// before the renames nothing changes (no file replaced, no temporary file left); a failed
-// rename leaves the files before it replaced, it and the later ones as they were, and says so.
+// before the renames nothing changes (no file replaced, no temporary file or commit record
+// left); a failed rename leaves the files before it replaced, it and the later ones as they
+// were, and says so.
 TEST_F(SaveGame, EveryFailedCallOfAWholeSaveLeavesAllFilesOldOrSaysWhichAreNew) {
   for (const int build : {16, 17}) {
     SCOPED_TRACE("build " + std::to_string(build));
@@ -263,7 +265,17 @@ TEST_F(SaveGame, EveryFailedCallOfAWholeSaveLeavesAllFilesOldOrSaysWhichAreNew) 
         const auto it = std::find_if(targets.begin(), targets.end(), [&](const auto& t) {
           return PathText(t.first) == out.failure.path();
         });
-        ASSERT_NE(it, targets.end());
+        if (it == targets.end()) {
+          // The commit record beside the executable could not be written: nothing replaced.
+          EXPECT_EQ(RecogniseWriterFileName(PathText(fs::path(out.failure.path()).filename())).kind,
+                    WriterFileName::Kind::kCommitRecord)
+              << out.failure.path();
+          EXPECT_EQ(fs::path(out.failure.path()).parent_path(), folder);
+          EXPECT_EQ(out.failed_step, Step::kExe);
+          EXPECT_EQ(Snapshot(), before);
+          EXPECT_FALSE(out.PartlyReplaced());
+          continue;
+        }
         const auto failed = static_cast<std::size_t>(it - targets.begin());
         const Step steps[] = {Step::kItemDesc, doc.NoShopTexts ? Step::kExe : Step::kShopDesc,
                               Step::kExe};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -28,6 +29,10 @@ class WindowTest : public ::testing::Test {
     start_folder_ = temp_.path() / "start";
     std::filesystem::create_directories(start_folder_);
     platform_.current_folder = QStringFromPath(start_folder_);
+    // A save backs the game's originals up into the user's data folder: here, one of the test's.
+    data_home_before_ = qgetenv("XDG_DATA_HOME");
+    had_data_home_ = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(QStringFromPath(temp_.path() / "data")));
   }
 
   void TearDown() override {
@@ -38,6 +43,11 @@ class WindowTest : public ::testing::Test {
       }
       form_->close();
       form_.reset();
+    }
+    if (had_data_home_) {
+      qputenv("XDG_DATA_HOME", data_home_before_);
+    } else {
+      qunsetenv("XDG_DATA_HOME");
     }
   }
 
@@ -152,6 +162,8 @@ class WindowTest : public ::testing::Test {
   }
 
   TempDir temp_;
+  QByteArray data_home_before_;
+  bool had_data_home_ = false;
   std::filesystem::path start_folder_;
   ScriptedPlatform platform_;
   std::unique_ptr<TForm1> form_;

@@ -284,6 +284,7 @@ TEST_F(OpenTest, OpeningWhileEditedAsksFirst) {
 
     platform_.messages.clear();
     platform_.QueueAnswer(c.answer);
+    if (c.break_save) platform_.QueueAnswer(MessageAnswer::kYes);  // overwrite the changed file
     OpenWithCtrlO(second.exe_path);
     ASSERT_GE(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].caption, QStringLiteral("Выход"));

@@ -109,12 +109,14 @@ TEST_F(SaveTest, AFailedSaveSaysWhichFileAndKeepsTheEditsCounted) {
     ASSERT_EQ(form_->UnsavedEdits(), 2);
     c.damage(game);
     platform_.messages.clear();
+    platform_.QueueAnswer(MessageAnswer::kYes);  // the file changed under the window: overwrite it
     SaveWithCtrlS();
-    ASSERT_EQ(platform_.messages.size(), 1u);
-    EXPECT_EQ(platform_.messages[0].caption, QStringLiteral("Ошибочка!!!"));
-    EXPECT_EQ(platform_.messages[0].text, c.text(game));
-    EXPECT_EQ(platform_.messages[0].icon, MessageIcon::kNone);
-    EXPECT_EQ(platform_.messages[0].buttons, MessageButtons::kOk);
+    ASSERT_EQ(platform_.messages.size(), 2u);
+    EXPECT_EQ(platform_.messages[0].buttons, MessageButtons::kYesNo);
+    EXPECT_EQ(platform_.messages[1].caption, QStringLiteral("Ошибочка!!!"));
+    EXPECT_EQ(platform_.messages[1].text, c.text(game));
+    EXPECT_EQ(platform_.messages[1].icon, MessageIcon::kNone);
+    EXPECT_EQ(platform_.messages[1].buttons, MessageButtons::kOk);
     EXPECT_EQ(form_->UnsavedEdits(), 2);
     EXPECT_TRUE(Find("SaveBn")->isEnabled());
     if (c.exe_kept) {
@@ -188,6 +190,7 @@ TEST_F(CloseTest, ClosingAsksOnlyWithUnsavedEditsAndActsOnTheAnswer) {
     if (c.break_save) std::filesystem::remove(game.shop_desc_path);
     platform_.messages.clear();
     if (c.asks) platform_.QueueAnswer(c.answer);
+    if (c.break_save) platform_.QueueAnswer(MessageAnswer::kYes);  // overwrite the changed file
 
     EXPECT_EQ(form_->close(), c.closes);
     ASSERT_GE(platform_.messages.size(), c.asks ? 1u : 0u);
@@ -203,9 +206,10 @@ TEST_F(CloseTest, ClosingAsksOnlyWithUnsavedEditsAndActsOnTheAnswer) {
     EXPECT_EQ(FileBytes(game.item_desc_path) != desc_before, c.desc_written);
     EXPECT_TRUE(std::filesystem::exists(start_folder_ / "edit_kdl.ini"));
     if (!c.closes) {
-      // The failed save's own message, and everything still loaded.
-      ASSERT_EQ(platform_.messages.size(), 2u);
-      EXPECT_EQ(platform_.messages[1].text,
+      // The question about the changed file, the failed save's own message, and everything
+      // still loaded.
+      ASSERT_EQ(platform_.messages.size(), 3u);
+      EXPECT_EQ(platform_.messages[2].text,
                 QStringLiteral("Не могу открыть файл ") + QStringFromPath(game.shop_desc_path));
       EXPECT_NE(form_->Document(), nullptr);
       EXPECT_TRUE(form_->isVisible());

@@ -1,60 +1,63 @@
 #include "core/base/file_set_writer.h"
 
-#include <cstdio>
-#include <random>
 #include <set>
 #include <system_error>
 
+#include "core/base/checksum.h"
+#include "core/base/commit_record.h"
 #include "core/base/file_io.h"
+#include "core/base/writer_file_names.h"
 
 namespace tarvex {
 
 namespace {
 
 fs::path TemporaryNameBeside(const fs::path& target) {
-  static std::mt19937_64 rng{std::random_device{}()};
-  char suffix[32];
-  std::snprintf(suffix, sizeof suffix, ".tarvex-%012llx.tmp",
-                static_cast<unsigned long long>(rng() & 0xFFFFFFFFFFFFull));
   fs::path tmp = target;
-  tmp += suffix;
+  tmp += NewTemporarySuffix();
   return tmp;
-}
-
-// The file a symbolic link stands for: the replacement must land there, not over the link
-// (launchers and mod managers link game files into place).
-fs::path ThroughLinks(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_symlink(path, ec)) return path;
-  fs::path real = fs::weakly_canonical(path, ec);
-  return ec ? path : real;
 }
 
 fs::path FolderOf(const fs::path& target) {
   return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
+fs::path AbsoluteNormal(const fs::path& path) {
+  std::error_code ec;
+  fs::path full = fs::absolute(path, ec);
+  return (ec ? path : full).lexically_normal();
+}
+
+bool Inside(const fs::path& path, const fs::path& folder) {
+  const fs::path rel = path.lexically_relative(folder);
+  return !rel.empty() && *rel.begin() != "..";
+}
+
 }  // namespace
+
+fs::path ThroughLinks(const fs::path& path) {
+  // Launchers and mod managers link game files into place: the replacement must land on the
+  // file, not over the link.
+  std::error_code ec;
+  if (!fs::is_symlink(path, ec)) return path;
+  fs::path real = fs::weakly_canonical(path, ec);
+  return ec ? path : real;
+}
 
 FileSetWriter::FileSetWriter(FileCalls& calls) : calls_(calls) {}
 
 FileSetWriter::~FileSetWriter() { Abandon(); }
 
-Status FileSetWriter::Stage(const fs::path& link_or_target, ByteSpan data) {
-  const std::string where = PathText(link_or_target);
-  const fs::path target = ThroughLinks(link_or_target);
-  TargetInfo info;
-  if (CallError e = calls_.InspectTarget(target, info); !e.empty())
-    return Status::IoError(where, "cannot open for writing: " + e);
-
-  const fs::path tmp = TemporaryNameBeside(target);
+// Creates `path`, writes `data` whole, sets `mode`, flushes and closes it; on failure nothing
+// of it is left. Messages name `where`.
+Status FileSetWriter::WriteFile(const fs::path& path, const std::string& where, ByteSpan data,
+                                std::uint32_t mode) {
   FileHandle file{};
-  if (CallError e = calls_.CreateNew(tmp, file); !e.empty())
+  if (CallError e = calls_.CreateNew(path, file); !e.empty())
     return Status::IoError(where, "cannot create a file: " + e);
-
   auto fail = [&](const char* what, const CallError& e) {
     calls_.Close(file);
-    calls_.Remove(tmp);
+    calls_.Remove(path);
     return Status::IoError(where, std::string(what) + ": " + e);
   };
   std::size_t done = 0;
@@ -65,25 +68,83 @@ Status FileSetWriter::Stage(const fs::path& link_or_target, ByteSpan data) {
     if (n == 0) return fail("short write", "no space left for the whole file");
     done += n;
   }
-  if (CallError e = calls_.SetMode(file, info.mode); !e.empty())
-    return fail("cannot set permissions", e);
+  if (CallError e = calls_.SetMode(file, mode); !e.empty()) return fail("cannot set permissions", e);
   if (CallError e = calls_.Flush(file); !e.empty()) return fail("cannot flush to disk", e);
   if (CallError e = calls_.Close(file); !e.empty()) {
-    calls_.Remove(tmp);
+    calls_.Remove(path);
     return Status::IoError(where, "close failed: " + e);
   }
-  staged_.push_back({where, target, tmp});
+  return Status::Ok();
+}
+
+Status FileSetWriter::Stage(const fs::path& link_or_target, ByteSpan data) {
+  const std::string where = PathText(link_or_target);
+  const fs::path target = ThroughLinks(link_or_target);
+  TargetInfo info;
+  if (CallError e = calls_.InspectTarget(target, info); !e.empty())
+    return Status::IoError(where, "cannot open for writing: " + e);
+  const fs::path tmp = TemporaryNameBeside(target);
+  if (Status st = WriteFile(tmp, where, data, info.mode); !st.ok()) return st;
+  staged_.push_back({where, link_or_target, target, tmp, data.size(), Checksum64(data)});
+  return Status::Ok();
+}
+
+// The record goes into the folder of the target that holds all the others below it; a set
+// without such a target (files of unrelated folders) has no record. `record` comes back empty
+// when none is needed.
+Status FileSetWriter::WriteCommitRecord(fs::path& record) {
+  record.clear();
+  if (staged_.size() < 2) return Status::Ok();  // one rename is all or nothing by itself
+  std::vector<fs::path> given;
+  for (const Staged& s : staged_) given.push_back(AbsoluteNormal(s.given));
+  fs::path folder;
+  for (const fs::path& g : given) {
+    const fs::path candidate = g.parent_path();
+    bool holds_all = true;
+    for (const fs::path& other : given) holds_all = holds_all && Inside(other, candidate);
+    if (holds_all && (folder.empty() || Inside(folder, candidate))) folder = candidate;
+  }
+  if (folder.empty()) return Status::Ok();
+
+  std::vector<CommitEntry> entries;
+  for (std::size_t i = 0; i < staged_.size(); ++i) {
+    const auto name = staged_[i].temporary.filename().u8string();
+    const auto target = given[i].lexically_relative(folder).generic_u8string();
+    entries.push_back({std::string(name.begin(), name.end()), std::string(target.begin(), target.end()),
+                       staged_[i].size, staged_[i].checksum});
+  }
+  const std::string text = FormatCommitRecord(entries);
+  const fs::path path = folder / NewCommitRecordName();
+  const std::string where = PathText(path);
+  // Written whole under a temporary name and then renamed: a record is there complete or not at all.
+  const fs::path tmp = TemporaryNameBeside(path);
+  const ByteSpan bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  if (Status st = WriteFile(tmp, where, bytes, 0644); !st.ok()) return st;
+  if (CallError e = calls_.Replace(tmp, path); !e.empty()) {
+    calls_.Remove(tmp);
+    return Status::IoError(where, "cannot write the commit record: " + e);
+  }
+  calls_.FlushFolder(folder);
+  record = path;
   return Status::Ok();
 }
 
 CommitOutcome FileSetWriter::Commit() {
   CommitOutcome outcome;
+  fs::path record;
+  if (Status st = WriteCommitRecord(record); !st.ok()) {
+    for (const Staged& s : staged_) outcome.not_replaced.push_back(s.where);
+    outcome.failure = std::move(st);
+    Abandon();
+    return outcome;
+  }
   std::set<fs::path> folders;
   for (std::size_t i = 0; i < staged_.size(); ++i) {
     const Staged& s = staged_[i];
     if (outcome.failure.ok()) {
       if (CallError e = calls_.Replace(s.temporary, s.target); e.empty()) {
         outcome.replaced.push_back(s.where);
+        outcome.written.push_back(FingerprintOfWritten(s.given, s.size, s.checksum));
         folders.insert(FolderOf(s.target));
         continue;
       } else {
@@ -95,8 +156,12 @@ CommitOutcome FileSetWriter::Commit() {
     outcome.not_replaced.push_back(s.where);
   }
   staged_.clear();
-  // Make the renames themselves durable.
+  // Make the renames themselves durable before the record goes, then its removal.
   for (const fs::path& folder : folders) calls_.FlushFolder(folder);
+  if (!record.empty()) {
+    calls_.Remove(record);
+    calls_.FlushFolder(record.parent_path());
+  }
   return outcome;
 }
 

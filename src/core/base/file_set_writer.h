@@ -2,6 +2,12 @@
 // beside its target and flushed; only when every one of them is complete are they renamed over
 // their targets. Until then every target keeps its bytes, and a set that is given up leaves no
 // temporary file behind.
+//
+// A set of several files also survives the process dying between two renames: before the first
+// rename a commit record (commit_record.h) naming every temporary, its target and its checksum
+// is written and flushed in the folder of the set's outermost target (the executable's folder for
+// a save of the game), and it is removed after the last rename. The next open finishes such a
+// set from the record or removes its leftovers (commit_recovery.h).
 #pragma once
 
 #include <string>
@@ -9,15 +15,17 @@
 
 #include "core/base/bytes.h"
 #include "core/base/file_calls.h"
+#include "core/base/file_fingerprint.h"
 #include "core/base/status.h"
 
 namespace tarvex {
 
 struct CommitOutcome {
-  Status failure;  // ok, or the file whose rename failed (failure.path())
-  int failed_index = -1;                  // its place in staging order
+  Status failure;  // ok, or the file whose rename failed, or the commit record (failure.path())
+  int failed_index = -1;                  // the failed file's place in staging order; -1 for the record
   std::vector<std::string> replaced;      // already replaced when the rename failed
   std::vector<std::string> not_replaced;  // left as they were, the failed one first
+  std::vector<FileFingerprint> written;   // every replaced file as written, in staging order
 };
 
 class FileSetWriter {
@@ -34,9 +42,11 @@ class FileSetWriter {
   // staged before stay staged.
   Status Stage(const fs::path& target, ByteSpan data);
 
-  // Renames every staged file over its target, in staging order. A rename that fails stops
-  // there: the files before it are replaced, it and the later ones are not, and their
-  // temporary files are removed.
+  // Writes the commit record (for several files whose folders lie inside one target's folder),
+  // then renames every staged file over its target, in staging order, then removes the record.
+  // A record that cannot be written stops before any rename: no target changes and every
+  // temporary is removed. A rename that fails stops there: the files before it are replaced,
+  // it and the later ones are not, and their temporary files are removed.
   CommitOutcome Commit();
 
   // Removes every staged temporary file; no target changes.
@@ -45,11 +55,20 @@ class FileSetWriter {
  private:
   struct Staged {
     std::string where;  // the path as the caller gave it, for messages
+    fs::path given;     // the same as a path: what the commit record names
     fs::path target;    // the file to replace (links followed)
     fs::path temporary;
+    std::uint64_t size = 0, checksum = 0;
   };
+  Status WriteFile(const fs::path& path, const std::string& where, ByteSpan data, std::uint32_t mode);
+  Status WriteCommitRecord(fs::path& record);
+
   FileCalls& calls_;
   std::vector<Staged> staged_;
 };
+
+// The file a symbolic link stands for (the path itself when it is no link): the writer replaces
+// that file and puts its temporary beside it.
+fs::path ThroughLinks(const fs::path& path);
 
 }  // namespace tarvex

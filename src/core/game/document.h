@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "core/attach/attach_matrix.h"
 #include "core/base/bytes.h"
+#include "core/base/file_fingerprint.h"
 #include "core/exe/build_table.h"
 #include "core/exe/records.h"
 #include "core/gamedata/item_pictures.h"
@@ -33,6 +35,9 @@ struct GameDocument {
   bool NoShopTexts = false;
   DeviceFitMatrix AttachMatrix;
   SmallPictureSet SmallPictures;  // the four small-picture files, loaded after opening
+  // The files a save replaces as opening read them or the last save wrote them
+  // (files_on_disk.h); a file with none is not checked.
+  std::vector<FileFingerprint> OnDisk;
 
   // Row BuildIndex of BuildTable; an index outside the table (never set by opening) gives
   // row 0, whose offsets an empty image cannot reach anyway.

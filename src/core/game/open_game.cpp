@@ -10,6 +10,7 @@
 #include "core/attach/attach_matrix.h"
 #include "core/base/file_set_writer.h"
 #include "core/exe/build_table.h"
+#include "core/game/files_on_disk.h"
 #include "core/gamedata/game_path.h"
 #include "core/gamedata/slf_archive.h"
 
@@ -200,6 +201,7 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path, ArchiveCopies archive_cop
 
   doc->AttachMatrix.Clear();
   LoadAttachMatrix(doc->AttachMatrix, doc->ExeImage, row);
+  RememberFilesOnDisk(*doc);
 
   OpenOutcome out;
   out.doc = std::move(doc);

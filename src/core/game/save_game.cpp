@@ -6,6 +6,7 @@
 #include "core/attach/attach_matrix.h"
 #include "core/base/file_io.h"
 #include "core/base/file_set_writer.h"
+#include "core/game/files_on_disk.h"
 
 namespace tarvex {
 
@@ -80,9 +81,11 @@ SaveOutcome SaveGameFiles(GameDocument& doc, FileCalls& calls) {
   staged.push_back(Step::kExe);
 
   CommitOutcome commit = writer.Commit();
+  RememberWritten(doc, commit.written);
   if (!commit.failure.ok()) {
     outcome.failure = std::move(commit.failure);
-    outcome.failed_step = staged[static_cast<std::size_t>(commit.failed_index)];
+    // The commit record lies beside the executable: its failure is the executable's step.
+    outcome.failed_step = commit.failed_index < 0 ? Step::kExe : staged[static_cast<std::size_t>(commit.failed_index)];
     outcome.replaced = std::move(commit.replaced);
     outcome.not_replaced = std::move(commit.not_replaced);
   }

@@ -17,7 +17,8 @@ struct SaveOutcome {
   Status failure;             // ok, or the file that could not be opened/written (failure.path())
   enum class Step { kNone, kItemDesc, kShopDesc, kExe } failed_step = Step::kNone;
   // Set only when replacing a file failed after all were written (the folder changed under
-  // the save): the files already replaced and those left as they were, failed one first.
+  // the save): the files already replaced and those left as they were, failed one first. The
+  // commit record failing to be written stops before any file is replaced (failed step kExe).
   std::vector<std::string> replaced, not_replaced;
   bool PartlyReplaced() const { return !replaced.empty(); }
 };
@@ -27,7 +28,9 @@ struct SaveOutcome {
 // before the files are replaced leaves every file as it was. A description file must already
 // exist: its first kDescFileSize bytes are replaced and a longer file keeps its tail. A
 // document that is not a complete open game (no paths, buffers of the wrong size, an image
-// that is not ExeSize bytes) writes nothing and fails at the first step it cannot do.
+// that is not ExeSize bytes) writes nothing and fails at the first step it cannot do. A save
+// whose process dies between the renames is finished at the next open (save_recovery.h).
+// Afterwards doc.OnDisk holds what was written into each file replaced.
 SaveOutcome SaveGameFiles(GameDocument& doc, FileCalls& calls = SystemFileCalls());
 
 }  // namespace tarvex

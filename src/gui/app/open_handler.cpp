@@ -8,7 +8,9 @@
 #include "core/attach/relation_tables.h"
 #include "core/game/document.h"
 #include "core/game/open_game.h"
+#include "core/game/save_recovery.h"
 #include "core/gamedata/item_pictures.h"
+#include "gui/app/recovery_message.h"
 #include "gui/app/save_flow.h"
 #include "gui/app/tform1.h"
 #include "gui/attach/attach_editor.h"
@@ -67,6 +69,11 @@ void TForm1::MI_F_OpenClick() {
 
 void TForm1::OpenPath(const QString& path) {
   if (!save_flow_->ConfirmDiscardOrSave()) return;  // edits of the file loaded now
+  // What a save that died half way left in the game's folder is settled before anything is read.
+  const RecoveryMessage recovered = RecoveryMessageOf(RecoverGameFolder(PathFromQString(path)));
+  if (!recovered.text.isEmpty()) {
+    platform_->ShowMessage(msg::SaveTroubleCaption(), recovered.text, MessageButtons::kOk, recovered.icon);
+  }
   const bool guard_before = edit_guard_;
   edit_guard_ = false;
   OpenOutcome outcome = OpenGameDocument(PathFromQString(path));

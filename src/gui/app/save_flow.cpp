@@ -5,7 +5,9 @@
 #include <QToolButton>
 #include <ctime>
 
+#include "core/base/file_io.h"
 #include "core/game/document.h"
+#include "core/game/files_on_disk.h"
 #include "core/game/save_game.h"
 #include "gui/frame/messages.h"
 #include "gui/frame/platform.h"
@@ -94,6 +96,18 @@ bool SaveFlow::BackUpOriginalsReporting(const GameDocument& doc) {
   return false;
 }
 
+// A file that another program changed since it was opened or saved is overwritten only when
+// the user says so; a No writes nothing and keeps every edit.
+bool SaveFlow::MayOverwriteChangedFiles(const GameDocument& doc) {
+  for (const std::filesystem::path& changed : FilesChangedOnDisk(doc)) {
+    const MessageAnswer answer =
+        platform_.ShowMessage(msg::SaveTroubleCaption(), msg::ChangedOnDisk(QString::fromUtf8(PathText(changed).c_str())),
+                              MessageButtons::kYesNo, MessageIcon::kQuestion);
+    if (answer != MessageAnswer::kYes) return false;
+  }
+  return true;
+}
+
 bool SaveFlow::SaveGameFilesReporting() {
   if (doc_ == nullptr) {
     // Nothing is loaded: nothing is written; the message names no file.
@@ -101,6 +115,7 @@ bool SaveFlow::SaveGameFilesReporting() {
                           MessageIcon::kNone);
     return false;
   }
+  if (!MayOverwriteChangedFiles(*doc_)) return false;
   history_.BeforeSave();
   if (!BackUpOriginalsReporting(*doc_)) return false;
   const SaveOutcome outcome = SaveGameFiles(*doc_);

@@ -1,6 +1,7 @@
 // Saving (File → Save, Ctrl+S, SaveBn) and the question asked before unsaved edits could be
 // lost (closing, opening another file). It keeps the count of unsaved edits with SaveBn's
-// state, and backs up the game's originals before the first save replaces them.
+// state, asks before overwriting a file another program changed, and backs up the game's
+// originals before the first save replaces them.
 #pragma once
 
 #include <QObject>
@@ -49,6 +50,7 @@ class SaveFlow : public QObject {
   bool SaveAndReset();
   bool SaveGameFilesReporting();
   bool BackUpOriginalsReporting(const GameDocument& doc);
+  bool MayOverwriteChangedFiles(const GameDocument& doc);
 
   const std::unique_ptr<GameDocument>& doc_;
   Platform& platform_;

@@ -21,6 +21,34 @@ inline QString PartlySaved(const QStringList& replaced, const QStringList& kept)
          replaced.join(QLatin1Char('\n')) + QStringLiteral("\n\nОстались прежними:\n") +
          kept.join(QLatin1Char('\n'));
 }
+// Before a game opens: what a save that the program did not live to finish had left, and
+// what was done with it. Each text names the files.
+inline QString SaveTroubleCaption() { return QStringLiteral("Косячёк"); }
+inline QString InterruptedSaveFinished(const QStringList& files) {
+  return QStringLiteral("Прошлое сохранение оборвалось на полпути (программа была закрыта или упала).\n"
+                        "Оно доведено до конца, теперь все файлы новые:\n") +
+         files.join(QLatin1Char('\n'));
+}
+inline QString InterruptedSaveUndone(const QStringList& kept, const QStringList& replaced) {
+  QString text = QStringLiteral("Прошлое сохранение оборвалось на полпути, а его временный файл пропал "
+                                "или испорчен. Недописанное удалено.\n\nОстались прежними:\n") +
+                 kept.join(QLatin1Char('\n'));
+  if (!replaced.isEmpty()) text += QStringLiteral("\n\nУже были заменены:\n") + replaced.join(QLatin1Char('\n'));
+  return text;
+}
+inline QString InterruptedSaveLeftAlone(const QString& record, const QString& reason) {
+  return QStringLiteral("Найдена запись оборванного сохранения, но по ней ничего нельзя сделать. "
+                        "Все файлы оставлены как есть.\n") +
+         record + QStringLiteral("\n(") + reason + QLatin1Char(')');
+}
+inline QString LeftoversRemoved(const QStringList& files) {
+  return QStringLiteral("Удалены временные файлы, оставшиеся от оборванного сохранения:\n") +
+         files.join(QLatin1Char('\n'));
+}
+// Before a save writes anything: a file of the game that another program changed meanwhile.
+inline QString ChangedOnDisk(const QString& path) {
+  return QStringLiteral("Файл ") + path + QStringLiteral(" изменён другой программой. Перезаписать?");
+}
 inline QString UnknownBuild() { return QStringLiteral("Неизвестная версия екзешника!"); }
 inline QString NoMemoryExe() { return QStringLiteral("Не могу выделить память под екзешник"); }
 inline QString NoMemoryItemDesc() {

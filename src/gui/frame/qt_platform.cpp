@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include "gui/frame/platform.h"
@@ -31,6 +32,11 @@ class QtPlatform final : public Platform {
     QMessageBox box(QtIcon(icon), caption, text,
                     buttons == MessageButtons::kYesNo ? QMessageBox::Yes | QMessageBox::No
                                                       : QMessageBox::Ok);
+    if (buttons == MessageButtons::kYesNo) {
+      // The interface is Russian whatever the system's language (no Qt translation is loaded).
+      box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+      box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    }
     const int answer = box.exec();
     if (buttons == MessageButtons::kOk) return MessageAnswer::kOk;
     return answer == QMessageBox::Yes ? MessageAnswer::kYes : MessageAnswer::kNo;

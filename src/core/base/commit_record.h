@@ -1,0 +1,36 @@
+// The commit record of a set of files: written and flushed beside the files once every
+// temporary is complete and before the first target is replaced, removed once all are. A record
+// found later means that a writer died in between: it names each temporary, its target and the
+// temporary's size and checksum, so that the set can be finished or its leftovers removed.
+//
+// The record is text, each name preceded by its length in bytes (names may hold any byte):
+//   tarvex commit record 1
+//   <size> <checksum> <n>:<temporary's name> <n>:<target>
+//   ...
+//   end <entries> <checksum of every byte before "end">
+// Targets are relative to the record's folder ('/' between components, UTF-8); a temporary lies
+// beside its target (beside the file a linked target stands for) and is named by its file name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvex {
+
+struct CommitEntry {
+  std::string temporary;  // the temporary's file name
+  std::string target;     // relative to the record's folder
+  std::uint64_t size = 0;
+  std::uint64_t checksum = 0;  // Checksum64 of the temporary's content
+};
+
+std::string FormatCommitRecord(const std::vector<CommitEntry>& entries);
+
+// The entries of a record, or false with the reason when the text is not a whole record or
+// names a path that leaves its folder, or a temporary that is not the writer's own for its
+// target. Such a record is never acted on.
+bool ParseCommitRecord(std::string_view text, std::vector<CommitEntry>& entries, std::string& reason);
+
+}  // namespace tarvex

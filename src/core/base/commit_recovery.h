@@ -1,0 +1,43 @@
+// Recovery from a writer that died while replacing a set of files: what a commit record left in
+// a folder is finished or undone, and temporaries of the writer that no record names are
+// removed. Files that a still running process is writing are left to it.
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/base/file_calls.h"
+
+namespace tarvex {
+
+namespace fs = std::filesystem;
+
+struct InterruptedSet {
+  enum class Outcome {
+    kFinished,   // every temporary was whole: the set is now the new one
+    kUndone,     // a temporary was missing or damaged: the remaining ones were removed
+    kLeftAlone,  // the record could not be used or a rename failed: nothing more was touched
+  } outcome = Outcome::kFinished;
+  std::string record;                          // the commit record's path
+  std::vector<std::string> replaced_now;       // finished: the files replaced by the recovery
+  std::vector<std::string> already_replaced;   // replaced before the writer died (new content)
+  std::vector<std::string> kept;               // undone: the files that keep their old content
+  std::string reason;                          // undone or left alone: why
+};
+
+struct RecoveryReport {
+  std::vector<InterruptedSet> sets;
+  std::vector<std::string> removed;  // temporaries no record named, removed
+  bool Empty() const { return sets.empty() && removed.empty(); }
+};
+
+// Handles every commit record in `folders` (each target must stay inside its record's folder),
+// then removes the writer's temporaries in them that no record names. A record that cannot be
+// read, is not whole, or names a path outside its folder or a file that is not a temporary of
+// its own is reported and never acted on; no temporary in any of the folders is removed then,
+// as it may be one that the record names.
+RecoveryReport RecoverFolders(std::span<const fs::path> folders, FileCalls& calls = SystemFileCalls());
+
+}  // namespace tarvex

@@ -1,0 +1,33 @@
+#include "core/game/files_on_disk.h"
+
+#include "core/game/original_backup.h"
+
+namespace tarvex {
+
+void RememberFilesOnDisk(GameDocument& doc) {
+  doc.OnDisk.clear();
+  for (const fs::path& f : FilesSavingReplaces(doc)) doc.OnDisk.push_back(TakeFingerprint(f));
+}
+
+void RememberWritten(GameDocument& doc, std::span<const FileFingerprint> written) {
+  for (const FileFingerprint& w : written) {
+    bool known = false;
+    for (FileFingerprint& f : doc.OnDisk) {
+      if (f.path == w.path) {
+        f = w;
+        known = true;
+      }
+    }
+    if (!known) doc.OnDisk.push_back(w);
+  }
+}
+
+std::vector<fs::path> FilesChangedOnDisk(const GameDocument& doc) {
+  std::vector<fs::path> changed;
+  for (const FileFingerprint& f : doc.OnDisk) {
+    if (ContentChanged(f, TakeFingerprint(f.path))) changed.push_back(f.path);
+  }
+  return changed;
+}
+
+}  // namespace tarvex
