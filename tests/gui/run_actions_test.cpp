@@ -34,7 +34,8 @@ class RunActionsTest : public WindowTest {
   }
 };
 
-const QString kNoSuchFile = QString::fromLocal8Bit(std::strerror(ENOENT));
+// Qt's wording, translated once the application has its translation.
+QString NoSuchFile() { return qt_error_string(ENOENT); }
 
 TEST_F(RunActionsTest, EachKeyHandsItsToolPathToTheShellAndShowsItsFailure) {
   WriteToolLines("SLF=slf path\r\nSTI=\r\nEDT= edt\r\n");
@@ -89,7 +90,7 @@ TEST_F(RunActionsTest, RealShellStartsExactlyTheConfiguredProgram) {
   // A missing program and an empty path: the system's own text.
   PressKey(Qt::Key_F6);
   PressKey(Qt::Key_F7);
-  EXPECT_EQ(platform_.standard_errors, QStringList({kNoSuchFile, kNoSuchFile}));
+  EXPECT_EQ(platform_.standard_errors, QStringList({NoSuchFile(), NoSuchFile()}));
 
   // A program the system cannot start says why.
   std::ofstream(folder / "broken") << "#!/no/such/interpreter\n";
@@ -98,7 +99,7 @@ TEST_F(RunActionsTest, RealShellStartsExactlyTheConfiguredProgram) {
   Find<QAction>("RunSLF")->setData(QString::fromStdString((folder / "broken").string()));
   PressKey(Qt::Key_F5);
   ASSERT_EQ(platform_.standard_errors.size(), 1);
-  EXPECT_TRUE(platform_.standard_errors[0].contains(kNoSuchFile))
+  EXPECT_TRUE(platform_.standard_errors[0].contains(NoSuchFile()))
       << platform_.standard_errors[0].toStdString();
 }
 
