@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTextCursor>
 #include <cstdlib>
@@ -367,6 +368,30 @@ TEST_F(EditMenuTest, TheMenuCarriesItsEntriesAndKeys) {
   Action("MI_E_Undo")->trigger();
   Action("MI_E_Changes")->trigger();
   EXPECT_EQ(Find<ChangeListWindow>("ChangesWindow")->Model().rowCount(), 0);
+}
+
+}  // namespace
+}  // namespace tarvex
+
+namespace tarvex {
+namespace {
+
+// Undo and redo bring the item into sight as a click does: down or up, never sideways (the
+// list has no horizontal scroll bar to bring its first column back).
+TEST_F(EditMenuTest, UndoAndRedoScrollTheListOnlyVertically) {
+  StartWithGame();
+  ClickAnnotRow(300);
+  Edit([&] { TypeOver(Find<NumberBox>("Weight"), QStringLiteral("7")); });
+  ClickAnnotRow(2);
+  QTableWidget* list = Annot();
+  for (const auto& step : {std::function<void()>([&] { Undo(); }), std::function<void()>([&] { Redo(); })}) {
+    list->scrollToTop();
+    step();
+    QApplication::processEvents();
+    EXPECT_EQ(form_->SelectedRow(), 300);
+    EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(299, 1)).center()));
+  }
 }
 
 }  // namespace
