@@ -40,6 +40,8 @@ case $mode in
     if ! diff "$listing" "$after" >/dev/null; then
       echo "the test run changed the home folder $real_home (- before, + after):" >&2
       diff "$listing" "$after" | grep '^[<>]' | sed 's/^</-/; s/^>/+/' >&2
+      echo "(a program outside this run, such as a test run of another build, may also have" \
+           "written there meanwhile)" >&2
       exit 1
     fi
     # The run did write where it was led: the tests' own home holds what they wrote there.
