@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "core/game/document.h"
-#include "gui/editor/edit_host.h"
 #include "gui/editor/item_editor.h"
+#include "gui/frame/edit_host.h"
 #include "gui/widgets/number_box.h"
 #include "gui/widgets/up_down.h"
 #include "item_editor_actions.h"
@@ -43,6 +43,7 @@ class RecordingEditHost : public EditHost {
   bool EditGuard() const override { return guard; }
   void CountEdit() override { ++edits; }
   int SelectedRow() const override { return selected_row; }
+  int SelectedOtherRow() const override { return 0; }
   void ReportStandardError(const QString& text) override { errors << text; }
   void ReshowSelectedItem() override {
     ++reshows;

@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "attach_fixture.h"
-#include "gui/app/messages.h"
-#include "gui/app/platform.h"
+#include "gui/frame/messages.h"
+#include "gui/frame/platform.h"
 #include "modal_dialog.h"
 
 namespace tarvex {

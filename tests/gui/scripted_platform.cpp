@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/app/shell_open.h"
+#include "gui/frame/shell_open.h"
 
 namespace tarvex {
 

@@ -8,7 +8,7 @@
 #include <deque>
 #include <vector>
 
-#include "gui/app/platform.h"
+#include "gui/frame/platform.h"
 
 namespace tarvex {
 

@@ -14,8 +14,8 @@
 
 #include "core/base/file_io.h"
 #include "core/game/document.h"
-#include "gui/app/path_text.h"
 #include "gui/app/tform1.h"
+#include "gui/frame/path_text.h"
 #include "scripted_platform.h"
 #include "support/synthetic_game.h"
 #include "support/temp_dir.h"

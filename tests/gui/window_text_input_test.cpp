@@ -6,8 +6,8 @@
 #include <QClipboard>
 #include <QTest>
 
-#include "gui/app/form_scaling.h"
-#include "gui/app/platform.h"
+#include "gui/frame/form_scaling.h"
+#include "gui/frame/platform.h"
 #include "gui/widgets/cp1251_text.h"
 #include "gui/widgets/limited_line_edit.h"
 #include "gui/widgets/limited_memo.h"

@@ -21,10 +21,6 @@ struct PatchRun {
 extern const std::array<PatchRun, 21> IntegrationPatch;
 inline constexpr std::size_t kPatchDetectionFirstRun = 10;
 
-// IntegratedMask: the byte of the 26-byte weapon record whose bits (FitDevice::integrated_bit)
-// mark the devices built into the weapon; the game heeds them only with the patch installed.
-inline constexpr int kIntegratedMaskOffset = 15;
-
 // The build's name is "V1.02 Rus (Buka)" exactly and runs 11..21 are present.
 bool IsPatchInstalled(ByteSpan exe, const GameBuild& b);
 // Writes all 21 runs; false (nothing written) when the image is too small for any of them.

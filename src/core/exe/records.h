@@ -27,6 +27,11 @@ std::size_t RecordOffset(const GameBuild& build, TableEntry entry, int item);
 int RecordSize(TableEntry entry);  // 26, 20, 3, 3, 7, 2, 2 (0 for an unknown entry)
 int FirstItem(TableEntry entry);   // 0, 0, 71, 161, 131, 0, 0
 
+// IntegratedMask: the byte of the weapon record (kWeaponsTable) whose bits
+// (FitDevice::integrated_bit) mark the attachment devices built into the weapon; the game
+// heeds them only with the integration patch installed.
+inline constexpr int kIntegratedMaskOffset = 15;
+
 // Reads a field (sign-extended for kI8/kI16) from an image; nullopt when out of range.
 std::optional<std::int64_t> ReadFieldAt(ByteSpan image, std::size_t offset, FieldType type);
 // Stores the low 8/16/32 bits of `value`; changes no other byte; false (nothing written)

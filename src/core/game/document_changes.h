@@ -36,8 +36,6 @@ struct DocumentChange {
   std::size_t offset = 0, size = 0;  // the bytes of the field or text
 };
 
-inline constexpr int kIntegratedMaskOffset = 15;  // WeaponRecord byte holding built-in devices
-
 // Items in number order (texts, fields, device fits), then sounds, burst sounds, the second
 // list's rows in row order, and the bytes no field explains.
 std::vector<DocumentChange> ListDocumentChanges(const DocumentBytes& baseline,

@@ -100,6 +100,39 @@ OpenFailure ReadDescription(const fs::path& path, const std::optional<Bytes>& co
 constexpr std::string_view kItemDescEntries[] = {"itemdesc.edt", "itemdsc25.edt", "itmdsc25.edt"};
 constexpr std::string_view kShopDescEntries[] = {"mirandodesc.edt"};
 
+// One of the two description files: where the build keeps it, the archive entries it may come
+// from, and the failures that name it.
+struct DescriptionFile {
+  const char* game_path;
+  std::span<const std::string_view> archive_entries;
+  OpenFailure cannot_open;
+  OpenFailure no_memory;
+};
+
+// Reads a description file into `buffer`, its path into `path`: the loose file, or else the
+// archive's copy, staged in `copies` (then `copied` is set) to be written with the other's.
+// A failure without document, or an outcome with kNone.
+OpenOutcome LoadDescription(const fs::path& game_folder, const fs::path& archive_path,
+                            const DescriptionFile& file, LooseCopies& copies, fs::path& path,
+                            Bytes& buffer, bool& copied) {
+  path = ResolveGamePath(game_folder, file.game_path);
+  std::optional<Bytes> copy;
+  if (!FileExists(path)) {
+    const fs::path data_folder = ResolveGamePath(game_folder, "\\Data\\BinaryData");
+    std::error_code ec;
+    if (!DirectoryExists(data_folder)) fs::create_directory(data_folder, ec);  // not reported
+    // The folder may have been created just now under another spelling.
+    path = ResolveGamePath(game_folder, file.game_path);
+    auto extracted = ExtractFromArchive(archive_path, file.archive_entries);
+    if (!extracted.ok()) return Failed(OpenFailure::kCannotOpenArchive, archive_path);
+    if (!copies.Stage(*extracted, path)) return Failed(file.cannot_open, path);
+    copy = std::move(*extracted);
+    copied = true;
+  }
+  const OpenFailure failure = ReadDescription(path, copy, buffer, file.cannot_open, file.no_memory);
+  return failure == OpenFailure::kNone ? OpenOutcome{} : Failed(failure, path);
+}
+
 }  // namespace
 
 OpenOutcome OpenGameDocument(const fs::path& exe_path) {
@@ -130,46 +163,32 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path) {
   // Description files missing as loose files come out of the archive; their loose copies are
   // written together once both are known.
   LooseCopies copies;
-  std::optional<Bytes> item_copy, shop_copy;
-  doc->ItemDescPath = ResolveGamePath(doc->GameFolder, row.item_desc_file);
-  if (!FileExists(doc->ItemDescPath)) {
-    const fs::path data_folder = ResolveGamePath(doc->GameFolder, "\\Data\\BinaryData");
-    if (!DirectoryExists(data_folder)) fs::create_directory(data_folder, ec);  // not reported
-    // The folder may have been created just now under another spelling.
-    doc->ItemDescPath = ResolveGamePath(doc->GameFolder, row.item_desc_file);
-    auto extracted = ExtractFromArchive(archive_path, kItemDescEntries);
-    if (!extracted.ok()) return Failed(OpenFailure::kCannotOpenArchive, archive_path);
-    if (!copies.Stage(*extracted, doc->ItemDescPath))
-      return Failed(OpenFailure::kCannotOpenItemDesc, doc->ItemDescPath);
-    item_copy = std::move(*extracted);
-  }
-  if (auto f = ReadDescription(doc->ItemDescPath, item_copy, doc->ItemDescBuffer,
-                               OpenFailure::kCannotOpenItemDesc, OpenFailure::kNoMemoryItemDesc);
-      f != OpenFailure::kNone)
-    return Failed(f, doc->ItemDescPath);
+  bool item_copied = false, shop_copied = false;
+  const DescriptionFile item_file{row.item_desc_file, kItemDescEntries,
+                                  OpenFailure::kCannotOpenItemDesc, OpenFailure::kNoMemoryItemDesc};
+  if (OpenOutcome f = LoadDescription(doc->GameFolder, archive_path, item_file, copies,
+                                      doc->ItemDescPath, doc->ItemDescBuffer, item_copied);
+      f.failure != OpenFailure::kNone)
+    return f;
 
   doc->NoShopTexts = !row.HasShopTexts();
   if (!doc->NoShopTexts) {
-    doc->ShopDescPath = ResolveGamePath(doc->GameFolder, row.shop_desc_file);
-    if (!FileExists(doc->ShopDescPath)) {
-      auto extracted = ExtractFromArchive(archive_path, kShopDescEntries);
-      if (!extracted.ok()) return Failed(OpenFailure::kCannotOpenArchive, archive_path);
-      if (!copies.Stage(*extracted, doc->ShopDescPath))
-        return Failed(OpenFailure::kCannotOpenShopDesc, doc->ShopDescPath);
-      shop_copy = std::move(*extracted);
-    }
-    if (auto f = ReadDescription(doc->ShopDescPath, shop_copy, doc->ShopDescBuffer,
-                                 OpenFailure::kCannotOpenShopDesc, OpenFailure::kNoMemoryShopDesc);
-        f != OpenFailure::kNone)
-      return Failed(f, doc->ShopDescPath);
+    const DescriptionFile shop_file{row.shop_desc_file, kShopDescEntries,
+                                    OpenFailure::kCannotOpenShopDesc,
+                                    OpenFailure::kNoMemoryShopDesc};
+    if (OpenOutcome f = LoadDescription(doc->GameFolder, archive_path, shop_file, copies,
+                                        doc->ShopDescPath, doc->ShopDescBuffer, shop_copied);
+        f.failure != OpenFailure::kNone)
+      return f;
   }
   // Saving needs both loose files: one that could not be put in place fails the opening.
   switch (copies.Commit()) {
     case -1:
       break;
     case 0:
-      return Failed(item_copy ? OpenFailure::kCannotOpenItemDesc : OpenFailure::kCannotOpenShopDesc,
-                    item_copy ? doc->ItemDescPath : doc->ShopDescPath);
+      return Failed(
+          item_copied ? OpenFailure::kCannotOpenItemDesc : OpenFailure::kCannotOpenShopDesc,
+          item_copied ? doc->ItemDescPath : doc->ShopDescPath);
     default:
       return Failed(OpenFailure::kCannotOpenShopDesc, doc->ShopDescPath);
   }

@@ -9,7 +9,7 @@
 #include "core/game/document.h"
 #include "core/gamedata/game_path.h"
 #include "core/gamedata/item_pictures.h"
-#include "gui/app/main_window_layout.h"
+#include "gui/frame/main_window_layout.h"
 #include "gui/widgets/limited_memo.h"
 #include "gui/widgets/picture_control.h"
 

@@ -3,10 +3,10 @@
 #include <QAction>
 
 #include "gui/app/item_picture_view.h"
-#include "gui/app/messages.h"
-#include "gui/app/platform.h"
 #include "gui/app/tform1.h"
 #include "gui/editor/item_editor.h"
+#include "gui/frame/messages.h"
+#include "gui/frame/platform.h"
 
 namespace tarvex {
 

@@ -2,7 +2,6 @@
 // The new document replaces the loaded one only once it has been read and recognised, so a
 // failed open leaves the previous file loaded, shown and editable.
 #include <QAction>
-#include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -10,18 +9,18 @@
 #include "core/game/document.h"
 #include "core/game/open_game.h"
 #include "core/gamedata/item_pictures.h"
-#include "gui/app/list_filling.h"
-#include "gui/app/messages.h"
-#include "gui/app/path_text.h"
-#include "gui/app/platform.h"
+#include "gui/app/save_flow.h"
 #include "gui/app/tform1.h"
-#include "gui/app/widget_groups.h"
 #include "gui/attach/attach_editor.h"
 #include "gui/editor/item_editor.h"
+#include "gui/editor/name_editor.h"
+#include "gui/frame/list_filling.h"
+#include "gui/frame/messages.h"
+#include "gui/frame/path_text.h"
+#include "gui/frame/platform.h"
+#include "gui/frame/widget_groups.h"
 #include "gui/history/edit_menu.h"
 #include "gui/widgets/cp1251_text.h"
-#include "gui/widgets/limited_line_edit.h"
-#include "gui/widgets/limited_memo.h"
 
 namespace tarvex {
 namespace {
@@ -65,16 +64,8 @@ void TForm1::MI_F_OpenClick() {
   OpenPath(path);
 }
 
-// Edits of the file loaded now would be lost: ask as closing does. False cancels the open.
-bool TForm1::ConfirmDiscardOrSave() {
-  if (unsaved_edits_ == 0) return true;
-  const MessageAnswer answer = platform_->ShowMessage(
-      msg::ExitCaption(), msg::ExitQuestion(), MessageButtons::kYesNo, MessageIcon::kQuestion);
-  return answer != MessageAnswer::kYes || SaveAndReset();
-}
-
 void TForm1::OpenPath(const QString& path) {
-  if (!ConfirmDiscardOrSave()) return;
+  if (!save_flow_->ConfirmDiscardOrSave()) return;  // edits of the file loaded now
   const bool guard_before = edit_guard_;
   edit_guard_ = false;
   OpenOutcome outcome = OpenGameDocument(PathFromQString(path));
@@ -89,8 +80,7 @@ void TForm1::OpenPath(const QString& path) {
 }
 
 void TForm1::ShowOpenedDocument(const QString& chosen_path) {
-  c_.MirandoDescWin->clear();
-  c_.MirandoName->clear();  // a build without shop texts shows none, not the last file's
+  names_->ClearShopTexts();
 
   const Status pictures = LoadSmallPictures(doc_->GameFolder, doc_->Build().name, doc_->SmallPictures);
   if (!pictures.ok()) {
@@ -108,19 +98,18 @@ void TForm1::ShowOpenedDocument(const QString& chosen_path) {
   }
   AnnotClick();
 
-  SetEnabled(shop, c_.MirandoDescWin, c_.MirandoDescLabel, c_.MirandoName, c_.MirandoNameLabel);
-  SetEnabled(true, c_.DescWin, c_.ShortName, c_.LongName, c_.Other, c_.Items);
+  names_->EnableFor(shop);
+  SetEnabled(true, c_.Other, c_.Items);
   FillOtherList(c_.AttachesAndOther, *doc_);
   item_editor_->SetAmmoTypeNames(AmmoTypeLongNames(*doc_));
   attach_editor_->ReshowSecondView();
   edit_guard_ = true;
   setWindowTitle(msg::CaptionBase() + QStringLiteral(" - ") + chosen_path);
-  if (ItemView()) c_.Annot->setFocus();
+  if (!c_.Annot->isHidden()) c_.Annot->setFocus();
   UpdatePatchState();
 
   // The edits of the file before were saved or given up when the user answered.
-  unsaved_edits_ = 0;
-  c_.SaveBn->setEnabled(false);
+  save_flow_->Reset();
   edit_menu_->DocumentOpened();
 }
 

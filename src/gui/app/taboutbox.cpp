@@ -7,10 +7,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "gui/app/main_window_layout.h"
-#include "gui/app/platform.h"
 #include "gui/app/product_info.h"
 #include "gui/app/program_icon.h"
+#include "gui/frame/main_window_layout.h"
+#include "gui/frame/platform.h"
 
 namespace tarvex {
 namespace {

@@ -4,11 +4,11 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTranslator>
 #include <exception>
 
 #include "gui/app/product_info.h"
+#include "gui/frame/standard_error_box.h"
 
 namespace tarvex {
 namespace {
@@ -52,19 +52,6 @@ bool TarvexApplication::notify(QObject* receiver, QEvent* event) {
     ShowApplicationError(QStringLiteral("Unknown exception"));
   }
   return false;
-}
-
-void ShowApplicationError(const QString& text) {
-  static QPointer<QMessageBox> box;
-  if (box.isNull()) {
-    box = new QMessageBox(QMessageBox::Critical, QApplication::applicationName(), text,
-                          QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setAttribute(Qt::WA_ShowWithoutActivating);
-    box->setWindowModality(Qt::NonModal);
-  }
-  box->setText(text);
-  box->show();
 }
 
 int RunMessageLoop() {

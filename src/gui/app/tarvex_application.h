@@ -13,12 +13,10 @@ class TarvexApplication : public QApplication {
 };
 
 // Makes Qt's own texts (standard buttons, file dialogs, context menus) and its default locale
-// Russian, whatever the system's language: the interface is Russian throughout. False when Qt's Russian translation
-// (Debian: qt6-translations-l10n) is not installed; the texts then stay Qt's English.
+// Russian, whatever the system's language: the interface is Russian throughout. False when
+// Qt's Russian translation (Debian: qt6-translations-l10n) is not installed; the texts then
+// stay Qt's English.
 bool InstallRussianQtTexts();
-
-// Shows `text` in the application's standard error box (not modal, does not take the focus).
-void ShowApplicationError(const QString& text);
 
 // Runs the message loop; an exception that leaves it is shown and ends the program with 0.
 int RunMessageLoop();

@@ -1,10 +1,9 @@
 #include "gui/app/tform1.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QLabel>
-#include <QListWidget>
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -15,18 +14,18 @@
 #include <QUrl>
 
 #include "core/game/document.h"
-#include "gui/app/form_scaling.h"
-#include "gui/app/messages.h"
-#include "gui/app/path_text.h"
-#include "gui/app/platform.h"
 #include "gui/app/item_picture_view.h"
 #include "gui/app/program_icon.h"
-#include "gui/app/tool_settings.h"
+#include "gui/app/save_flow.h"
+#include "gui/app/tools_menu.h"
 #include "gui/attach/attach_editor.h"
 #include "gui/editor/item_editor.h"
+#include "gui/editor/name_editor.h"
+#include "gui/frame/form_scaling.h"
+#include "gui/frame/messages.h"
+#include "gui/frame/path_text.h"
+#include "gui/frame/platform.h"
 #include "gui/history/edit_menu.h"
-#include "gui/widgets/limited_line_edit.h"
-#include "gui/widgets/limited_memo.h"
 
 namespace tarvex {
 namespace {
@@ -61,6 +60,7 @@ TForm1::TForm1(Platform* platform, QWidget* parent) : QMainWindow(parent), platf
   BuildMainMenu(this, c_);
   item_editor_ = std::make_unique<ItemEditor>(*this, c_.CommonProp, c_.PageControl1);
   item_pictures_ = std::make_unique<ItemPictureView>(c_);
+  names_ = std::make_unique<NameEditor>(*this, c_, *item_editor_);
 
   attach_choices_ = {QStringLiteral("Нет"), QStringLiteral("Да")};
   attach_choices_integrated_ = attach_choices_;
@@ -70,6 +70,7 @@ TForm1::TForm1(Platform* platform, QWidget* parent) : QMainWindow(parent), platf
 
   ConnectHandlers();
   edit_menu_ = new EditMenu(*this, *platform_);
+  save_flow_ = std::make_unique<SaveFlow>(doc_, *platform_, *edit_menu_, c_);
   setAcceptDrops(true);
   resize(kDesignWindowSize);
   FormCreate();
@@ -82,10 +83,8 @@ TForm1::~TForm1() = default;
 void TForm1::ConnectHandlers() {
   connect(c_.MI_F_Open, &QAction::triggered, this, &TForm1::MI_F_OpenClick);
   connect(c_.OpenBn, &QToolButton::clicked, this, &TForm1::OpenBnClick);
-  connect(c_.N7, &QAction::triggered, this, &TForm1::SaveClick);
-  connect(c_.SaveBn, &QToolButton::clicked, this, &TForm1::SaveBnClick);
   connect(c_.MI_Exit, &QAction::triggered, this, &TForm1::MI_ExitClick);
-  ConnectToolHandlers();
+  tools_ = std::make_unique<ToolsMenu>(*platform_, c_, this);
   connect(c_.Annot, &QTableWidget::currentCellChanged, this,
           [this](int row, int, int previous_row, int) {
             if (row >= 0 && row != previous_row) AnnotClick();
@@ -96,12 +95,7 @@ void TForm1::ConnectHandlers() {
   connect(c_.Annot, &QTableWidget::cellClicked, this, [this](int row, int) {
     if (row == annot_row_at_press_ && row + 1 == selected_row_) AnnotClick();
   });
-  connect(c_.ShortName, &QLineEdit::textChanged, this, &TForm1::ShortNameChange);
-  connect(c_.LongName, &QLineEdit::textChanged, this, &TForm1::LongNameChange);
-  connect(c_.MirandoName, &QLineEdit::textChanged, this, &TForm1::MirandoNameChange);
   connect(c_.MI_Transperent, &QAction::triggered, this, &TForm1::MI_TransperentClick);
-  connect(c_.DescWin, &QPlainTextEdit::textChanged, this, &TForm1::DescWinChange);
-  connect(c_.MirandoDescWin, &QPlainTextEdit::textChanged, this, &TForm1::MirandoDescWinChange);
 }
 
 // Small screens get the whole form at three quarters of its size.
@@ -142,12 +136,7 @@ void TForm1::FormActivate() {
     w->setAutoFillBackground(true);
   }
 
-  const std::filesystem::path start_folder = PathFromQString(platform_->CurrentFolder());
-  config_path_ = start_folder / "edit_kdl.ini";
-  const Configuration configuration = ReadConfiguration(config_path_);
-  config_lines_ = configuration.lines;
-  config_lines_read_ = configuration.lines;
-  tool_settings_->Load();
+  tools_->Load(PathFromQString(platform_->CurrentFolder()));
 
   const QStringList annot_header = {QStringLiteral("Смещение"), QStringLiteral(" Короткое Имя")};
   for (int i = 0; i < annot_header.size(); ++i) {
@@ -159,12 +148,9 @@ void TForm1::FormActivate() {
   for (int i = 0; i < other_header.size(); ++i) {
     c_.AttachesAndOther->horizontalHeaderItem(i)->setText(other_header[i]);
   }
-  c_.SaveBn->setEnabled(false);
-  manual_path_ = start_folder / "Manual.chm";
-  c_.RunManual->setData(QStringFromPath(manual_path_));
   for (int i = 0; i < c_.PageControl1->count(); ++i) c_.PageControl1->setCurrentIndex(i);
   c_.PageControl1->setCurrentIndex(0);
-  unsaved_edits_ = 0;
+  save_flow_->Reset();
 
   if (!open_after_activation_.isEmpty()) {
     const QString path = std::exchange(open_after_activation_, QString());
@@ -181,14 +167,31 @@ void TForm1::OpenAfterActivation(const QString& path) {
 }
 
 void TForm1::CountEdit() {
-  c_.SaveBn->setEnabled(true);
-  ++unsaved_edits_;
-  if (edit_menu_ != nullptr) edit_menu_->EditCounted();
+  if (save_flow_ == nullptr) return;  // nothing is edited while the window is being built
+  save_flow_->EditCounted();
+  edit_menu_->EditCounted();
 }
+
+int TForm1::UnsavedEdits() const { return save_flow_->UnsavedEdits(); }
+const std::filesystem::path& TForm1::ConfigurationPath() const { return tools_->ConfigurationPath(); }
+const std::filesystem::path& TForm1::ManualPath() const { return tools_->ManualPath(); }
+const ConfigLines& TForm1::ConfigurationLines() const { return tools_->ConfigurationLines(); }
 
 void TForm1::ReportStandardError(const QString& text) { platform_->ShowStandardError(text); }
 
 void TForm1::ReshowSelectedItem() { AnnotClick(); }
+
+void TForm1::closeEvent(QCloseEvent* event) { FormClose(event); }
+
+void TForm1::FormClose(QCloseEvent* event) {
+  tools_->WriteConfigurationAtClose();
+  if (!save_flow_->MayClose()) {
+    event->ignore();
+    return;
+  }
+  doc_.reset();
+  event->accept();
+}
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();

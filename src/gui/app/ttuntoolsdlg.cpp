@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "gui/app/main_window_layout.h"
-#include "gui/app/platform.h"
 #include "gui/app/tool_settings.h"
+#include "gui/frame/main_window_layout.h"
+#include "gui/frame/platform.h"
 
 namespace tarvex {
 namespace {

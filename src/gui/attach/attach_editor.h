@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "gui/app/main_window_layout.h"
+#include "gui/frame/main_window_layout.h"
 
 class QTabWidget;
 

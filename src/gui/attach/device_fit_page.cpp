@@ -6,8 +6,9 @@
 #include <QLabel>
 
 #include "core/attach/integration_patch.h"
+#include "core/exe/records.h"
 #include "core/game/document.h"
-#include "gui/attach/attach_host.h"
+#include "gui/frame/attach_host.h"
 
 namespace tarvex {
 namespace {

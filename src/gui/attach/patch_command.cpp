@@ -4,9 +4,9 @@
 
 #include "core/attach/integration_patch.h"
 #include "core/game/document.h"
-#include "gui/app/platform.h"
-#include "gui/attach/attach_host.h"
 #include "gui/attach/device_fit_page.h"
+#include "gui/frame/attach_host.h"
+#include "gui/frame/platform.h"
 
 namespace tarvex {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "core/attach/relation_tables.h"
 #include "core/game/document.h"
-#include "gui/app/list_filling.h"
-#include "gui/app/widget_groups.h"
-#include "gui/attach/attach_host.h"
+#include "gui/frame/attach_host.h"
+#include "gui/frame/list_filling.h"
+#include "gui/frame/widget_groups.h"
 #include "gui/widgets/limited_line_edit.h"
 #include "gui/widgets/limited_memo.h"
 #include "gui/widgets/number_box.h"

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QStringList>
 
-#include "gui/app/main_window_layout.h"
+#include "gui/frame/main_window_layout.h"
 
 namespace tarvex {
 

@@ -2,15 +2,9 @@
 
 #include "core/base/parse_int.h"
 #include "core/game/document.h"
-#include "gui/editor/edit_host.h"
+#include "gui/frame/edit_host.h"
 
 namespace tarvex {
-
-namespace {
-
-const ListBinding& List(std::string_view name) { return *FindListBinding(name); }
-
-}  // namespace
 
 bool ItemEditRules::EditableItem(TableEntry table, int& item) const {
   if (!host_.EditGuard() || host_.Document() == nullptr) return false;
@@ -61,40 +55,14 @@ void ItemEditRules::PictureChange(const QString& text) {
   host_.ReshowSelectedItem();
 }
 
-// The chosen entry converted by the list's rule; the entry itself is not range-checked.
-void ItemEditRules::StoreChoice(const ListBinding& list, int entry) {
+// The entry itself is not range-checked. The whole field is written (LocknLoadSound's high
+// byte is cleared).
+void ItemEditRules::ListSelect(const ListBinding& list, int entry) {
   const ItemField& f = FieldOf(list);
   int item = 0;
   if (!EditableItem(f.table, item)) return;
   host_.CountEdit();
   host_.Document()->WriteField(f.table, item, f.offset, f.type, StoredFromShown(f, entry, 0));
-}
-
-void ItemEditRules::ListSelect(const ListBinding& list, int entry) { StoreChoice(list, entry); }
-
-void ItemEditRules::ItemClassSelect(int entry) {
-  StoreChoice(List("ItemClass"), entry);
-}
-
-void ItemEditRules::CursorTypeSelect(int entry) {
-  StoreChoice(List("CursorType"), entry);
-}
-
-void ItemEditRules::ArmourTypeSelect(int entry) {
-  StoreChoice(List("ArmourType"), entry);
-}
-
-void ItemEditRules::ClipKindSelect(int entry) {
-  StoreChoice(List("ClipKind"), entry);
-}
-
-void ItemEditRules::ReloadSoundSelect(int entry) {
-  StoreChoice(List("ReloadSound"), entry);
-}
-
-// All 16 bits are written: the high byte of the field is cleared.
-void ItemEditRules::LocknLoadSoundSelect(int entry) {
-  StoreChoice(List("LocknLoadSound"), entry);
 }
 
 void ItemEditRules::FlagClick(const FlagBinding& flag, bool ticked) {
@@ -111,25 +79,6 @@ void ItemEditRules::OnBoxChanged(const NumberBinding& box, const QString& text) 
   if (FieldOf(box).rule == FieldRule::kActionPoints) return FireRateChange(text);
   if (box.shows_item_again) return PictureChange(text);
   BoxChange(box, text);
-}
-
-void ItemEditRules::OnListChosen(const ListBinding& list, int entry) {
-  switch (FieldOf(list).rule) {
-    case FieldRule::kItemClass:
-      return ItemClassSelect(entry);
-    case FieldRule::kCursor:
-      return CursorTypeSelect(entry);
-    case FieldRule::kArmourType:
-      return ArmourTypeSelect(entry);
-    case FieldRule::kClipKind:
-      return ClipKindSelect(entry);
-    case FieldRule::kReloadSound:
-      return ReloadSoundSelect(entry);
-    case FieldRule::kLocknLoadSound:
-      return LocknLoadSoundSelect(entry);
-    default:
-      return ListSelect(list, entry);
-  }
 }
 
 }  // namespace tarvex

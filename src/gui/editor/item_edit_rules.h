@@ -22,29 +22,23 @@ class ItemEditRules {
   // Writes like a plain box, then has the window show the item again.
   void PictureChange(const QString& text);
 
-  // Lists whose entry number is the stored value (WeaponClass, WeaponType, AmmoType,
-  // ExpType, ClipType).
+  // The one handler of every drop-down list (ItemClassSelect, CursorTypeSelect,
+  // ArmourTypeSelect, ClipKindSelect, ReloadSoundSelect, LocknLoadSoundSelect, WeaponClassSelect,
+  // AmmoTypeSelect, ...): the chosen entry converted by the list's field rule and stored.
   void ListSelect(const ListBinding& list, int entry);
-  void ItemClassSelect(int entry);
-  void CursorTypeSelect(int entry);
-  void ArmourTypeSelect(int entry);
-  void ClipKindSelect(int entry);
-  void ReloadSoundSelect(int entry);
-  void LocknLoadSoundSelect(int entry);
 
   // Any of the sixteen flag boxes: sets or clears its bit of ItemFlags, then counts.
   void FlagClick(const FlagBinding& flag, bool ticked);
 
   // Routes a box's change or a list's choice to its handler.
   void OnBoxChanged(const NumberBinding& box, const QString& text);
-  void OnListChosen(const ListBinding& list, int entry);
+  void OnListChosen(const ListBinding& list, int entry) { ListSelect(list, entry); }
 
  private:
   // The selected item when the guard is set and the item has a record in `table`.
   bool EditableItem(TableEntry table, int& item) const;
   // Guard, count and convert; false when the handler has to stop.
   bool BeginNumberEdit(TableEntry table, const QString& text, int& item, std::int32_t& number);
-  void StoreChoice(const ListBinding& list, int entry);
 
   EditHost& host_;
 };

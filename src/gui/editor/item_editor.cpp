@@ -6,10 +6,10 @@
 #include <QTabWidget>
 
 #include "core/game/document.h"
-#include "gui/editor/edit_host.h"
 #include "gui/editor/item_edit_rules.h"
 #include "gui/editor/item_field_view.h"
 #include "gui/editor/item_page_builder.h"
+#include "gui/frame/edit_host.h"
 #include "gui/widgets/number_box.h"
 
 namespace tarvex {

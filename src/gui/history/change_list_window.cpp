@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/game/document.h"
-#include "gui/app/tform1.h"
+#include "gui/frame/history_host.h"
 #include "gui/history/change_texts.h"
 #include "gui/history/edit_menu.h"
 #include "gui/history/undo_recorder.h"
@@ -50,8 +50,8 @@ QVariant ChangeListModel::headerData(int section, Qt::Orientation orientation, i
   return section >= 0 && section < 4 ? kHeaders[section] : QVariant();
 }
 
-ChangeListWindow::ChangeListWindow(TForm1& window, EditMenu& menu)
-    : QDialog(&window, Qt::Window), window_(window), menu_(menu) {
+ChangeListWindow::ChangeListWindow(HistoryHost& host, EditMenu& menu)
+    : QDialog(&host.HostWindow(), Qt::Window), host_(host), menu_(menu) {
   setObjectName(QStringLiteral("ChangesWindow"));
   setWindowTitle(QStringLiteral("Изменения"));
   summary_ = new QLabel(this);
@@ -79,34 +79,34 @@ ChangeListWindow::ChangeListWindow(TForm1& window, EditMenu& menu)
 }
 
 void ChangeListWindow::Refresh() {
-  const GameDocument* doc = window_.Document();
+  const GameDocument* doc = host_.Document();
   if (doc == nullptr) {
     model_->Reset({}, nullptr);
     summary_->setText(QStringLiteral("Файл не открыт"));
     return;
   }
   model_->Reset(ListDocumentChanges(menu_.Baseline(), *doc),
-                std::make_unique<ChangeTexts>(menu_.Baseline(), *doc, window_.Components()));
+                std::make_unique<ChangeTexts>(menu_.Baseline(), *doc, host_.Components()));
   const int n = model_->rowCount();
   summary_->setText(n == 0 ? QStringLiteral("Изменений нет: файлы игры совпадают с тем, что в памяти")
                            : QStringLiteral("Изменённых полей: %1 (их запишет сохранение)").arg(n));
 }
 
 void ChangeListWindow::ShowChange(int index) {
-  const GameDocument* doc = window_.Document();
+  const GameDocument* doc = host_.Document();
   if (doc == nullptr || index < 0 || index >= model_->rowCount()) return;
   const ChangePlaceOnView place =
       ChangeTexts::PlaceOf(*doc, model_->Changes()[static_cast<std::size_t>(index)]);
   if (place.row <= 0) return;
   menu_.Recorder().ShowRow(place.second_view, place.row);
-  QTabWidget* pages = window_.Components().PageControl1;
-  const QWidget* control = place.control.isEmpty() ? nullptr : window_.findChild<QWidget*>(place.control);
+  QTabWidget* pages = host_.Components().PageControl1;
+  const QWidget* control = place.control.isEmpty() ? nullptr : host_.HostWindow().findChild<QWidget*>(place.control);
   if (control != nullptr) {
     for (int i = 0; i < pages->count(); ++i) {
       if (pages->widget(i)->isAncestorOf(control)) pages->setCurrentIndex(i);
     }
   }
-  window_.activateWindow();
+  host_.HostWindow().activateWindow();
 }
 
 }  // namespace tarvex

@@ -17,7 +17,7 @@ namespace tarvex {
 
 class ChangeTexts;
 class EditMenu;
-class TForm1;
+class HistoryHost;
 
 // The rows are formatted when the view asks for them, so a long list costs only its search.
 class ChangeListModel : public QAbstractTableModel {
@@ -43,7 +43,7 @@ class ChangeListWindow : public QDialog {
   Q_OBJECT
 
  public:
-  ChangeListWindow(TForm1& window, EditMenu& menu);
+  ChangeListWindow(HistoryHost& host, EditMenu& menu);
   // Reads the differences again.
   void Refresh();
   const ChangeListModel& Model() const { return *model_; }
@@ -51,7 +51,7 @@ class ChangeListWindow : public QDialog {
   void ShowChange(int index);
 
  private:
-  TForm1& window_;
+  HistoryHost& host_;
   EditMenu& menu_;
   ChangeListModel* model_ = nullptr;
   QTableView* view_ = nullptr;

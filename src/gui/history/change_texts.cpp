@@ -7,9 +7,9 @@
 #include "core/attach/attach_matrix.h"
 #include "core/attach/relation_tables.h"
 #include "core/gamedata/shifted_text.h"
-#include "gui/app/description_texts.h"
-#include "gui/app/list_filling.h"
 #include "gui/editor/field_binding.h"
+#include "gui/frame/description_texts.h"
+#include "gui/frame/list_filling.h"
 #include "gui/widgets/cp1251_text.h"
 
 namespace tarvex {

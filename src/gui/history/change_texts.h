@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "core/game/document_changes.h"
-#include "gui/app/main_window_layout.h"
+#include "gui/frame/main_window_layout.h"
 
 namespace tarvex {
 

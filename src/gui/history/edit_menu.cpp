@@ -8,28 +8,21 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextDocument>
-#include <ctime>
 #include <system_error>
 
 #include "core/base/file_io.h"
 #include "core/game/document.h"
-#include "gui/app/messages.h"
-#include "gui/app/path_text.h"
-#include "gui/app/platform.h"
-#include "gui/app/tform1.h"
+#include "core/game/original_backup.h"
+#include "gui/frame/history_host.h"
+#include "gui/frame/messages.h"
+#include "gui/frame/path_text.h"
+#include "gui/frame/platform.h"
 #include "gui/history/change_list_window.h"
 #include "gui/history/find_box.h"
 #include "gui/history/undo_recorder.h"
 
 namespace tarvex {
 namespace {
-
-QString BackupFailed(const Status& failure) {
-  const QString where = failure.path().empty() ? QStringLiteral("нет папки для данных пользователя")
-                                               : QString::fromUtf8(failure.path().c_str());
-  return QStringLiteral("Не могу сделать резервную копию: ") + where +
-         QStringLiteral("\nСохранение отменено, файлы игры не тронуты.");
-}
 
 bool IsUndoKey(const QKeyEvent* key) {
   return key->matches(QKeySequence::Undo);
@@ -43,13 +36,13 @@ bool IsRedoKey(const QKeyEvent* key) {
 
 }  // namespace
 
-EditMenu::EditMenu(TForm1& window, Platform& platform)
-    : QObject(&window), window_(window), platform_(platform) {
-  recorder_ = new UndoRecorder(window_);
+EditMenu::EditMenu(HistoryHost& host, Platform& platform)
+    : QObject(&host.HostWindow()), host_(host), platform_(platform) {
+  recorder_ = new UndoRecorder(host_);
   BuildMenu();
   connect(recorder_, &UndoRecorder::Changed, this, &EditMenu::UpdateActions);
   // Commands of the other menus may write into the document without counting an edit.
-  for (QMenu* menu : window_.Components().MainMenu1->findChildren<QMenu*>()) {
+  for (QMenu* menu : host_.Components().MainMenu1->findChildren<QMenu*>()) {
     if (menu == menu_) continue;
     connect(menu, &QMenu::triggered, this,
             [this](QAction* action) { recorder_->CommandTriggered(action->objectName()); });
@@ -63,7 +56,7 @@ EditMenu::~EditMenu() {
 }
 
 void EditMenu::BuildMenu() {
-  QMenuBar* bar = window_.Components().MainMenu1;
+  QMenuBar* bar = host_.Components().MainMenu1;
   menu_ = new QMenu(QStringLiteral("&Правка"), bar);
   menu_->setObjectName(QStringLiteral("MI_Edit"));
   const QList<QAction*> menus = bar->actions();
@@ -102,26 +95,14 @@ void EditMenu::EditCounted() { recorder_->EditCounted(); }
 
 void EditMenu::DocumentOpened() {
   recorder_->DocumentOpened();
-  if (const GameDocument* doc = window_.Document()) baseline_ = SnapshotOf(*doc);
-  backups_ = {};
+  if (const GameDocument* doc = host_.Document()) baseline_ = SnapshotOf(*doc);
   UpdateActions();
 }
 
-bool EditMenu::BeforeSave() {
-  recorder_->CommitNow();
-  const GameDocument* doc = window_.Document();
-  if (doc == nullptr) return true;  // the save reports that nothing is loaded
-  const std::vector<fs::path> files = FilesSavingReplaces(*doc);
-  const Status backed_up = BackUpOriginals(backups_, BackupRootFromEnvironment(), doc->GameFolder,
-                                           files, std::time(nullptr));
-  if (backed_up.ok()) return true;
-  platform_.ShowMessage(msg::SmallError(), BackupFailed(backed_up), MessageButtons::kOk,
-                        MessageIcon::kError);
-  return false;
-}
+void EditMenu::BeforeSave() { recorder_->CommitNow(); }
 
 void EditMenu::AfterSave(bool written) {
-  const GameDocument* doc = window_.Document();
+  const GameDocument* doc = host_.Document();
   if (doc == nullptr) return;
   recorder_->Saved();
   if (written) baseline_ = SnapshotOf(*doc);
@@ -132,7 +113,7 @@ void EditMenu::MI_E_UndoClick() { recorder_->Undo(); }
 void EditMenu::MI_E_RedoClick() { recorder_->Redo(); }
 
 void EditMenu::MI_E_FindClick() {
-  if (find_box_ == nullptr) find_box_ = new FindBox(window_, *recorder_);
+  if (find_box_ == nullptr) find_box_ = new FindBox(host_, *recorder_);
   find_box_->Open();
 }
 
@@ -146,7 +127,7 @@ void EditMenu::MI_E_FindNextClick() {
 
 void EditMenu::MI_E_ChangesClick() {
   recorder_->CommitNow();
-  if (changes_ == nullptr) changes_ = new ChangeListWindow(window_, *this);
+  if (changes_ == nullptr) changes_ = new ChangeListWindow(host_, *this);
   changes_->Refresh();
   changes_->show();
   changes_->raise();
@@ -157,7 +138,7 @@ void EditMenu::MI_E_ChangesClick() {
 void EditMenu::MI_E_BackupsClick() {
   const fs::path root = BackupRootFromEnvironment();
   fs::path folder = root;
-  if (const GameDocument* doc = window_.Document()) {
+  if (const GameDocument* doc = host_.Document()) {
     const fs::path game = GameBackupFolder(root, doc->GameFolder);
     if (DirectoryExists(game)) folder = game;
   }
@@ -190,7 +171,7 @@ bool EditMenu::TextBoxTakesKey(QObject* watched, QEvent* event) {
 bool EditMenu::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
-  if (widget == nullptr || widget->window() != &window_) return false;
+  if (widget == nullptr || widget->window() != &host_.HostWindow()) return false;
   if (qobject_cast<QLineEdit*>(watched) == nullptr && qobject_cast<QPlainTextEdit*>(watched) == nullptr)
     return false;
   if (TextBoxTakesKey(watched, event)) return false;

@@ -1,13 +1,13 @@
 // The menu "&Правка" (edit) after "&Файл": undo and redo of every edit, finding a row, the list
-// of changes a save would write, and the backups of the game's originals. The window calls it
-// at an edit, after an open and around a save; everything else it does on its own.
+// of changes a save would write, and the folder of the backups of the game's originals. The
+// window calls it at an edit, after an open and around a save; everything else it does on its
+// own.
 #pragma once
 
 #include <QObject>
 #include <memory>
 
 #include "core/game/document_bytes.h"
-#include "core/game/original_backup.h"
 
 class QAction;
 class QMenu;
@@ -17,7 +17,7 @@ namespace tarvex {
 class ChangeListWindow;
 class FindBox;
 class Platform;
-class TForm1;
+class HistoryHost;
 class UndoRecorder;
 
 class EditMenu : public QObject {
@@ -25,14 +25,13 @@ class EditMenu : public QObject {
 
  public:
   // Builds the menu into the window's menu bar, after the file menu.
-  EditMenu(TForm1& window, Platform& platform);
+  EditMenu(HistoryHost& host, Platform& platform);
   ~EditMenu() override;
 
   void EditCounted();
   void DocumentOpened();
-  // Before a save writes anything: records pending edits and backs up the originals not yet
-  // backed up. False (the message shown) when a backup failed: the save must not run.
-  bool BeforeSave();
+  // Before a save writes anything: records the pending edits.
+  void BeforeSave();
   // After the save; `written` when every file was written.
   void AfterSave(bool written);
 
@@ -55,13 +54,12 @@ class EditMenu : public QObject {
   void UpdateActions();
   bool TextBoxTakesKey(QObject* watched, QEvent* event);
 
-  TForm1& window_;
+  HistoryHost& host_;
   Platform& platform_;
   UndoRecorder* recorder_ = nullptr;  // child of the window
   FindBox* find_box_ = nullptr;
   ChangeListWindow* changes_ = nullptr;
   DocumentBytes baseline_;
-  OriginalBackups backups_;
 
   QMenu* menu_ = nullptr;
   QAction* undo_ = nullptr;

@@ -10,16 +10,16 @@
 #include <algorithm>
 
 #include "core/game/document.h"
-#include "gui/app/description_texts.h"
-#include "gui/app/list_filling.h"
-#include "gui/app/tform1.h"
+#include "gui/frame/description_texts.h"
+#include "gui/frame/history_host.h"
+#include "gui/frame/list_filling.h"
 #include "gui/history/row_search.h"
 #include "gui/history/undo_recorder.h"
 
 namespace tarvex {
 
-FindBox::FindBox(TForm1& window, UndoRecorder& recorder)
-    : QDialog(&window, Qt::Tool), window_(window), recorder_(recorder) {
+FindBox::FindBox(HistoryHost& host, UndoRecorder& recorder)
+    : QDialog(&host.HostWindow(), Qt::Tool), host_(host), recorder_(recorder) {
   setObjectName(QStringLiteral("FindBox"));
   setWindowTitle(QStringLiteral("Найти"));
   auto* prompt = new QLabel(QStringLiteral("Номер или часть имени:"), this);
@@ -56,7 +56,7 @@ void FindBox::Open() {
 QString FindBox::Query() const { return text_->text(); }
 
 void FindBox::FindNext() {
-  const MainWindowComponents& c = window_.Components();
+  const MainWindowComponents& c = host_.Components();
   const bool second_view = c.Annot->isHidden();
   QTableWidget* grid = second_view ? c.AttachesAndOther : c.Annot;
   if (!grid->isEnabled() || grid->rowCount() == 0 || Query().trimmed().isEmpty()) {
@@ -65,7 +65,7 @@ void FindBox::FindNext() {
   }
   bool wrapped = false;
   // Item rows are found by their long names too, which the list does not show.
-  const GameDocument* doc = window_.Document();
+  const GameDocument* doc = host_.Document();
   HiddenNames long_names;
   if (!second_view && doc != nullptr) {
     long_names = [doc](int row) {

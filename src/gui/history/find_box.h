@@ -9,14 +9,14 @@ class QLineEdit;
 
 namespace tarvex {
 
-class TForm1;
+class HistoryHost;
 class UndoRecorder;
 
 class FindBox : public QDialog {
   Q_OBJECT
 
  public:
-  FindBox(TForm1& window, UndoRecorder& recorder);
+  FindBox(HistoryHost& host, UndoRecorder& recorder);
 
   // Shows the box with its text selected, ready for typing.
   void Open();
@@ -25,7 +25,7 @@ class FindBox : public QDialog {
   void FindNext();
 
  private:
-  TForm1& window_;
+  HistoryHost& host_;
   UndoRecorder& recorder_;
   QLineEdit* text_ = nullptr;
   QLabel* state_ = nullptr;

@@ -5,8 +5,8 @@
 #include <QTableWidget>
 
 #include "core/attach/relation_tables.h"
-#include "gui/app/description_texts.h"
-#include "gui/app/list_filling.h"
+#include "gui/frame/description_texts.h"
+#include "gui/frame/list_filling.h"
 #include "gui/widgets/cp1251_text.h"
 
 namespace tarvex {

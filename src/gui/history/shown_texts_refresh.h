@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "core/game/edit_history.h"
-#include "gui/app/main_window_layout.h"
+#include "gui/frame/main_window_layout.h"
 
 namespace tarvex {
 

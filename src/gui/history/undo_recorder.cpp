@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "core/game/document.h"
-#include "gui/app/tform1.h"
+#include "gui/frame/history_host.h"
 #include "gui/history/shown_texts_refresh.h"
 
 namespace tarvex {
@@ -43,21 +43,21 @@ void SelectListRow(QTableWidget* grid, int row, const std::function<void()>& sho
   grid->scrollTo(grid->model()->index(row - 1, 0));
 }
 
-UndoRecorder::UndoRecorder(TForm1& window) : QObject(&window), window_(window) {}
+UndoRecorder::UndoRecorder(HistoryHost& host) : QObject(&host.HostWindow()), host_(host) {}
 
 void UndoRecorder::DocumentOpened() {
   scheduled_ = false;
   has_pending_ = false;
-  if (const GameDocument* doc = window_.Document()) history_.Reset(*doc);
+  if (const GameDocument* doc = host_.Document()) history_.Reset(*doc);
   emit Changed();
 }
 
 EditPlace UndoRecorder::PlaceNow() const {
-  const MainWindowComponents& c = window_.Components();
+  const MainWindowComponents& c = host_.Components();
   EditPlace place;
   place.second_view = c.Annot->isHidden();
-  place.row = window_.SelectedRow();
-  place.other_row = window_.SelectedOtherRow();
+  place.row = host_.SelectedRow();
+  place.other_row = host_.SelectedOtherRow();
   place.page = c.PageControl1->currentIndex();
   return place;
 }
@@ -68,7 +68,7 @@ void UndoRecorder::EditCounted() {
     const QWidget* focus = NamedControl(QApplication::focusWidget());
     pending_place_ = PlaceNow();
     pending_place_.control = focus != nullptr ? focus->objectName().toStdString() : std::string();
-    const int page = PageOf(window_.Components().PageControl1, focus);
+    const int page = PageOf(host_.Components().PageControl1, focus);
     if (page >= 0) pending_place_.page = page;
     pending_key_ = pending_place_.control + "|" + std::to_string(pending_place_.second_view) + "|" +
                    std::to_string(pending_place_.second_view ? pending_place_.other_row
@@ -105,7 +105,7 @@ void UndoRecorder::CommitWhenIdle() {
 
 void UndoRecorder::CommitNow() {
   scheduled_ = false;
-  const GameDocument* doc = window_.Document();
+  const GameDocument* doc = host_.Document();
   if (doc == nullptr) {
     has_pending_ = false;
     return;
@@ -117,7 +117,7 @@ void UndoRecorder::CommitNow() {
 }
 
 void UndoRecorder::Saved() {
-  if (const GameDocument* doc = window_.Document()) history_.Rebase(*doc);
+  if (const GameDocument* doc = host_.Document()) history_.Rebase(*doc);
 }
 
 void UndoRecorder::Undo() { Move(&EditHistory::Undo); }
@@ -125,15 +125,15 @@ void UndoRecorder::Redo() { Move(&EditHistory::Redo); }
 
 void UndoRecorder::Move(const EditStep* (EditHistory::*move)(GameDocument&)) {
   CommitNow();
-  GameDocument* doc = window_.Document();
+  GameDocument* doc = host_.Document();
   if (doc == nullptr) return;
-  const bool patched = window_.PatchInstalled();
+  const bool patched = host_.PatchInstalled();
   if (const EditStep* step = (history_.*move)(*doc)) Reveal(*step, patched);
   emit Changed();
 }
 
 void UndoRecorder::ShowRow(bool second_view, int row) {
-  const MainWindowComponents& c = window_.Components();
+  const MainWindowComponents& c = host_.Components();
   const bool shown_second = c.Annot->isHidden();
   if (second_view != shown_second) (second_view ? c.Other : c.Items)->click();
   // Without a second view to switch to, the item list is all there is.
@@ -142,23 +142,23 @@ void UndoRecorder::ShowRow(bool second_view, int row) {
     // The second view shows its selected row again on a click on it.
     SelectListRow(c.AttachesAndOther, row, [&c, row] { emit c.AttachesAndOther->cellClicked(row - 1, 1); });
   } else {
-    SelectListRow(c.Annot, row, [this] { window_.ReshowSelectedItem(); });
+    SelectListRow(c.Annot, row, [this] { host_.ReshowSelectedItem(); });
   }
 }
 
 // The lists' texts of the bytes put back, then the place of the step, shown afresh; the
 // focus goes to the list so that the next Ctrl+Z undoes further.
 void UndoRecorder::Reveal(const EditStep& step, bool patched_before) {
-  const MainWindowComponents& c = window_.Components();
+  const MainWindowComponents& c = host_.Components();
   undoing_ = true;
-  RefreshShownTexts(c, &window_, *window_.Document(), step);
+  RefreshShownTexts(c, &host_.HostWindow(), *host_.Document(), step);
   // A step that put the integration patch in or took it out changes what the lists offer.
-  if (window_.PatchInstalled() != patched_before) window_.UpdatePatchState();
+  if (host_.PatchInstalled() != patched_before) host_.UpdatePatchState();
   ShowRow(step.place.second_view, step.place.second_view ? step.place.other_row : step.place.row);
   if (step.place.page >= 0) c.PageControl1->setCurrentIndex(step.place.page);
   QTableWidget* list = c.Annot->isHidden() ? c.AttachesAndOther : c.Annot;
   list->setFocus();
-  window_.CountEdit();
+  host_.CountEdit();
   undoing_ = false;
 }
 

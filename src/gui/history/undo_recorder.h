@@ -14,13 +14,13 @@ class QTableWidget;
 
 namespace tarvex {
 
-class TForm1;
+class HistoryHost;
 
 class UndoRecorder : public QObject {
   Q_OBJECT
 
  public:
-  explicit UndoRecorder(TForm1& window);
+  explicit UndoRecorder(HistoryHost& host);
 
   // A new document is loaded: its bytes are the start, nothing to undo.
   void DocumentOpened();
@@ -57,7 +57,7 @@ class UndoRecorder : public QObject {
   void Reveal(const EditStep& step, bool patched_before);
   EditPlace PlaceNow() const;
 
-  TForm1& window_;
+  HistoryHost& host_;
   EditHistory history_;
   bool scheduled_ = false;
   std::string pending_key_;  // the control (or command) of the first edit not yet recorded

@@ -1,4 +1,4 @@
-#include "gui/app/shell_open.h"
+#include "gui/frame/shell_open.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <cerrno>
 
-#include "gui/app/messages.h"
+#include "gui/frame/messages.h"
 
 namespace tarvex {
 namespace {

@@ -1,5 +1,6 @@
-// What the item pages need from the window that hosts them: the open document, the
-// edit guard, the edit count and the selection. The main window implements it.
+// What the item pages, names and descriptions need from the window that hosts them: the open
+// document, the edit guard, the edit count and the two lists' selections. The main window
+// implements it.
 #pragma once
 
 #include <QString>
@@ -20,6 +21,8 @@ class EditHost {
   virtual void CountEdit() = 0;
   // Row of Annot last selected; the item number is SelectedRow() - 1.
   virtual int SelectedRow() const = 0;
+  // Row of AttachesAndOther last selected (0 before any).
+  virtual int SelectedOtherRow() const = 0;
   // Shows the application's standard error text (the conversion error) without taking
   // the focus from the control being typed in.
   virtual void ReportStandardError(const QString& text) = 0;

@@ -1,4 +1,4 @@
-#include "gui/app/main_window_layout.h"
+#include "gui/frame/main_window_layout.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -23,13 +23,13 @@
 #include <algorithm>
 #include <span>
 
-#include "gui/app/form_scaling.h"
+#include "core/gamedata/item_texts.h"
+#include "gui/frame/form_scaling.h"
 #include "gui/widgets/limited_line_edit.h"
 #include "gui/widgets/limited_memo.h"
 #include "gui/widgets/number_box.h"
 #include "gui/widgets/picture_control.h"
 #include "gui/widgets/up_down.h"
-#include "core/gamedata/item_texts.h"
 
 namespace tarvex {
 namespace {

@@ -1,11 +1,11 @@
-#include "gui/app/list_filling.h"
+#include "gui/frame/list_filling.h"
 
 #include <QSignalBlocker>
 #include <QTableWidget>
 
 #include "core/attach/relation_tables.h"
 #include "core/game/document.h"
-#include "gui/app/description_texts.h"
+#include "gui/frame/description_texts.h"
 #include "gui/widgets/cp1251_text.h"
 
 namespace tarvex {

@@ -1,4 +1,4 @@
-#include "gui/app/form_scaling.h"
+#include "gui/frame/form_scaling.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>

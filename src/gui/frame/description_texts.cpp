@@ -1,4 +1,4 @@
-#include "gui/app/description_texts.h"
+#include "gui/frame/description_texts.h"
 
 #include "gui/widgets/cp1251_text.h"
 

@@ -6,9 +6,9 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include "gui/app/platform.h"
-#include "gui/app/shell_open.h"
-#include "gui/app/tarvex_application.h"
+#include "gui/frame/platform.h"
+#include "gui/frame/shell_open.h"
+#include "gui/frame/standard_error_box.h"
 
 namespace tarvex {
 namespace {

@@ -1,0 +1,126 @@
+#include "gui/app/save_flow.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QToolButton>
+#include <ctime>
+
+#include "core/game/document.h"
+#include "core/game/save_game.h"
+#include "gui/frame/messages.h"
+#include "gui/frame/platform.h"
+#include "gui/history/edit_menu.h"
+
+namespace tarvex {
+namespace {
+
+// A file that is missing, is no file or may not be written could not be opened for writing;
+// one that could be opened but not replaced (a full disk, a folder that takes no new file)
+// could not be written.
+QString SaveFailureText(const Status& failure) {
+  const QString path = QString::fromUtf8(failure.path().c_str());
+  const QFileInfo file(path);
+  if (failure.code() != StatusCode::kIoError || path.isEmpty() || !file.isFile() ||
+      !file.isWritable())
+    return msg::CannotOpen(path);
+  return msg::CannotWrite(path);
+}
+
+QStringList PathList(const std::vector<std::string>& paths) {
+  QStringList list;
+  for (const std::string& p : paths) list << QString::fromUtf8(p.c_str());
+  return list;
+}
+
+QString BackupFailed(const Status& failure) {
+  const QString where = failure.path().empty() ? QStringLiteral("нет папки для данных пользователя")
+                                               : QString::fromUtf8(failure.path().c_str());
+  return QStringLiteral("Не могу сделать резервную копию: ") + where +
+         QStringLiteral("\nСохранение отменено, файлы игры не тронуты.");
+}
+
+}  // namespace
+
+SaveFlow::SaveFlow(const std::unique_ptr<GameDocument>& doc, Platform& platform, EditMenu& history,
+                   const MainWindowComponents& c)
+    : doc_(doc), platform_(platform), history_(history), c_(c) {
+  connect(c_.N7, &QAction::triggered, this, &SaveFlow::SaveClick);
+  connect(c_.SaveBn, &QToolButton::clicked, this, &SaveFlow::SaveBnClick);
+}
+
+void SaveFlow::EditCounted() {
+  c_.SaveBn->setEnabled(true);
+  ++unsaved_edits_;
+}
+
+void SaveFlow::Reset() {
+  unsaved_edits_ = 0;
+  c_.SaveBn->setEnabled(false);
+  backups_ = {};
+}
+
+void SaveFlow::SaveClick() { SaveAndReset(); }
+
+bool SaveFlow::SaveAndReset() {
+  if (!SaveGameFilesReporting()) return false;
+  unsaved_edits_ = 0;
+  c_.SaveBn->setEnabled(false);
+  return true;
+}
+
+bool SaveFlow::ConfirmDiscardOrSave() {
+  if (unsaved_edits_ == 0) return true;
+  const MessageAnswer answer = platform_.ShowMessage(
+      msg::ExitCaption(), msg::ExitQuestion(), MessageButtons::kYesNo, MessageIcon::kQuestion);
+  return answer != MessageAnswer::kYes || SaveAndReset();
+}
+
+// A save that failed keeps the window open, with everything still loaded.
+bool SaveFlow::MayClose() {
+  if (unsaved_edits_ == 0) return true;
+  const MessageAnswer answer = platform_.ShowMessage(
+      msg::ExitCaption(), msg::ExitQuestion(), MessageButtons::kYesNo, MessageIcon::kQuestion);
+  return answer != MessageAnswer::kYes || SaveGameFilesReporting();
+}
+
+// The originals not yet backed up are copied before anything is replaced; without the copy
+// nothing is written.
+bool SaveFlow::BackUpOriginalsReporting(const GameDocument& doc) {
+  const Status backed_up = BackUpOriginals(backups_, BackupRootFromEnvironment(), doc.GameFolder,
+                                           FilesSavingReplaces(doc), std::time(nullptr));
+  if (backed_up.ok()) return true;
+  platform_.ShowMessage(msg::SmallError(), BackupFailed(backed_up), MessageButtons::kOk,
+                        MessageIcon::kError);
+  return false;
+}
+
+bool SaveFlow::SaveGameFilesReporting() {
+  if (doc_ == nullptr) {
+    // Nothing is loaded: nothing is written; the message names no file.
+    platform_.ShowMessage(msg::SmallError(), msg::CannotOpen(QString()), MessageButtons::kOk,
+                          MessageIcon::kNone);
+    return false;
+  }
+  history_.BeforeSave();
+  if (!BackUpOriginalsReporting(*doc_)) return false;
+  const SaveOutcome outcome = SaveGameFiles(*doc_);
+  history_.AfterSave(outcome.failure.ok());
+  if (outcome.fit_overflow) {
+    platform_.ShowMessage(msg::OverflowCaption(), msg::OverflowWarning(), MessageButtons::kOk,
+                          MessageIcon::kWarning);
+  }
+  if (!outcome.failure.ok()) {
+    platform_.ShowMessage(msg::SmallError(), SaveFailureText(outcome.failure), MessageButtons::kOk,
+                          MessageIcon::kNone);
+    if (outcome.PartlyReplaced()) {
+      platform_.ShowMessage(
+          msg::SmallError(),
+          msg::PartlySaved(PathList(outcome.replaced), PathList(outcome.not_replaced)),
+          MessageButtons::kOk, MessageIcon::kNone);
+    }
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tarvex

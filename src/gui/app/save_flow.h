@@ -1,0 +1,57 @@
+// Saving (File → Save, Ctrl+S, SaveBn) and the question asked before unsaved edits could be
+// lost (closing, opening another file). It keeps the count of unsaved edits with SaveBn's
+// state, and backs up the game's originals before the first save replaces them.
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "core/game/original_backup.h"
+#include "gui/frame/main_window_layout.h"
+
+namespace tarvex {
+
+class EditMenu;
+class Platform;
+struct GameDocument;
+
+class SaveFlow : public QObject {
+  Q_OBJECT
+
+ public:
+  // `doc` is the window's open document (null while none is loaded); it and `history` must
+  // outlive the flow. Connects N7 and SaveBn.
+  SaveFlow(const std::unique_ptr<GameDocument>& doc, Platform& platform, EditMenu& history,
+           const MainWindowComponents& c);
+
+  int UnsavedEdits() const { return unsaved_edits_; }
+  // One applied edit: SaveBn enabled, one more unsaved edit.
+  void EditCounted();
+  // A new file is loaded (or none yet): nothing unsaved, nothing backed up for it.
+  void Reset();
+
+  void SaveClick();
+  void SaveBnClick() { SaveClick(); }
+
+  // Before another file is opened: asks when there are unsaved edits, and saves on yes.
+  // False cancels the open (the save failed).
+  bool ConfirmDiscardOrSave();
+  // Before the window closes: the same question. False keeps the window open.
+  bool MayClose();
+
+ private:
+  // A failed save keeps the edit count and the save button as they were, so the user is still
+  // asked before the edits are lost.
+  bool SaveAndReset();
+  bool SaveGameFilesReporting();
+  bool BackUpOriginalsReporting(const GameDocument& doc);
+
+  const std::unique_ptr<GameDocument>& doc_;
+  Platform& platform_;
+  EditMenu& history_;
+  const MainWindowComponents& c_;
+  int unsaved_edits_ = 0;
+  OriginalBackups backups_;
+};
+
+}  // namespace tarvex

@@ -1,0 +1,80 @@
+#include "gui/app/tools_menu.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <system_error>
+
+#include "core/gamedata/game_path.h"
+#include "gui/app/taboutbox.h"
+#include "gui/app/tool_settings.h"
+#include "gui/app/ttuntoolsdlg.h"
+#include "gui/frame/messages.h"
+#include "gui/frame/path_text.h"
+#include "gui/frame/platform.h"
+
+namespace tarvex {
+
+ToolsMenu::ToolsMenu(Platform& platform, const MainWindowComponents& c, QWidget* window)
+    : platform_(platform), c_(c), window_(window) {
+  tool_settings_ = std::make_unique<ToolSettings>(
+      std::array<QAction*, 3>{c_.RunSLF, c_.RunSTI, c_.RunEDT}, config_lines_, c_.ListBox1);
+  for (QAction* run : {c_.RunSLF, c_.RunSTI, c_.RunEDT, c_.RunManual}) {
+    connect(run, &QAction::triggered, this, [this, run] { RunActionExecute(run); });
+  }
+  connect(c_.MI_TunTools, &QAction::triggered, this, &ToolsMenu::MI_TunToolsClick);
+  connect(c_.N3, &QAction::triggered, this, &ToolsMenu::N3Click);
+  connect(c_.N4, &QAction::triggered, this, &ToolsMenu::N4Click);
+}
+
+ToolsMenu::~ToolsMenu() = default;
+
+void ToolsMenu::Load(const std::filesystem::path& start_folder) {
+  loaded_ = true;
+  config_path_ = start_folder / "edit_kdl.ini";
+  const Configuration configuration = ReadConfiguration(config_path_);
+  config_lines_ = configuration.lines;
+  config_lines_read_ = configuration.lines;
+  tool_settings_->Load();
+  manual_path_ = start_folder / "Manual.chm";
+  c_.RunManual->setData(QStringFromPath(manual_path_));
+}
+
+void ToolsMenu::WriteConfigurationAtClose() {
+  if (!loaded_) return;
+  const Status written = WriteConfiguration(config_path_, config_lines_);
+  if (!written.ok() && config_lines_ != config_lines_read_) {
+    platform_.ShowMessage(msg::SmallError(), msg::CannotWrite(QStringFromPath(config_path_)),
+                          MessageButtons::kOk, MessageIcon::kError);
+  }
+}
+
+// The path is handed over untested, empty or not; a failure shows the system's text.
+void ToolsMenu::RunActionExecute(QAction* run) {
+  const QString failure = platform_.ShellOpen(run->data().toString());
+  if (!failure.isEmpty()) platform_.ShowStandardError(failure);
+}
+
+void ToolsMenu::MI_TunToolsClick() {
+  TTunToolsDlg dialog(*tool_settings_, platform_, window_);
+  dialog.exec();
+}
+
+void ToolsMenu::N3Click() {
+  TAboutBox box(platform_, window_);
+  box.exec();
+}
+
+// The manual's name is matched without regard to letter case, as the game's files are.
+void ToolsMenu::N4Click() {
+  const std::filesystem::path manual = ResolveGamePath(manual_path_.parent_path(), "\\Manual.chm");
+  std::error_code error;
+  if (manual_path_.empty() || !std::filesystem::is_regular_file(manual, error)) {
+    platform_.ShowMessage(QStringLiteral("Ошибочка!"), QStringLiteral("Не нашёл файла Manual.chm"),
+                          MessageButtons::kOk, MessageIcon::kError);
+    return;
+  }
+  c_.RunManual->setData(QStringFromPath(manual));
+  c_.RunManual->trigger();
+}
+
+}  // namespace tarvex

@@ -1,0 +1,2 @@
+// The core includes no layer above it.
+#include "gui/frame/platform.h"

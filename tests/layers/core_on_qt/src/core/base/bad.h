@@ -1,0 +1,2 @@
+// The core never includes Qt.
+#include <QString>

@@ -1,0 +1,2 @@
+// The frame stands below the main window.
+#include "gui/app/tform1.h"

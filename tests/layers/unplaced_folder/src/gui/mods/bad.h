@@ -1,0 +1,2 @@
+// A folder must have its place in the layer table before it gets files.
+#pragma once
