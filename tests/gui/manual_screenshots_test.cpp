@@ -124,10 +124,10 @@ TEST_F(ManualScreenshots, OpenDialogAndQuitPrompt) {
 
   SaveModal("quit_prompt.png",
             [&] {
-              qt->ShowMessage(msg::ExitCaption(), msg::ExitQuestion(), MessageButtons::kYesNo,
-                              MessageIcon::kQuestion);
+              qt->ShowMessage(msg::ExitCaption(), msg::ExitQuestion(),
+                              MessageButtons::kYesNoCancel, MessageIcon::kQuestion);
             },
-            [](QWidget* w) { qobject_cast<QMessageBox*>(w)->done(QMessageBox::No); });
+            [](QWidget* w) { qobject_cast<QMessageBox*>(w)->reject(); });
 }
 
 }  // namespace

@@ -10,8 +10,9 @@
 namespace tarvex {
 
 enum class MessageIcon { kNone, kError, kQuestion, kWarning, kInformation };
-enum class MessageButtons { kOk, kYesNo };
-enum class MessageAnswer { kOk, kYes, kNo };
+// kYesNoCancel: Escape and the box's own close box answer kCancel.
+enum class MessageButtons { kOk, kYesNo, kYesNoCancel };
+enum class MessageAnswer { kOk, kYes, kNo, kCancel };
 
 class Platform {
  public:

@@ -24,16 +24,31 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButtons QtButtons(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::kYesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::kYesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::kOk: break;
+  }
+  return QMessageBox::Ok;
+}
+
 class QtPlatform final : public Platform {
  public:
   MessageAnswer ShowMessage(const QString& caption, const QString& text, MessageButtons buttons,
                             MessageIcon icon) override {
-    QMessageBox box(QtIcon(icon), caption, text,
-                    buttons == MessageButtons::kYesNo ? QMessageBox::Yes | QMessageBox::No
-                                                      : QMessageBox::Ok);
+    QMessageBox box(QtIcon(icon), caption, text, QtButtons(buttons));
     const int answer = box.exec();
-    if (buttons == MessageButtons::kOk) return MessageAnswer::kOk;
-    return answer == QMessageBox::Yes ? MessageAnswer::kYes : MessageAnswer::kNo;
+    switch (buttons) {
+      case MessageButtons::kOk: return MessageAnswer::kOk;
+      case MessageButtons::kYesNo: return answer == QMessageBox::Yes ? MessageAnswer::kYes : MessageAnswer::kNo;
+      case MessageButtons::kYesNoCancel: break;
+    }
+    // Cancel, Escape and the box's close box: whatever is neither Yes nor No keeps things as
+    // they are.
+    if (answer == QMessageBox::Yes) return MessageAnswer::kYes;
+    if (answer == QMessageBox::No) return MessageAnswer::kNo;
+    return MessageAnswer::kCancel;
   }
 
   QString PickOpenFile(const QString& filter, const QString& default_suffix) override {
