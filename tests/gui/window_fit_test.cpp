@@ -15,14 +15,10 @@ namespace {
 using WindowFitTest = WindowTest;
 
 TEST_F(WindowFitTest, ItemAreaAndViewButtonsFitOnEveryScreen) {
-  const struct {
-    int screen_width;
-    bool captions_fit;  // the design's 12-pixel caption of Other overruns its 170 pixels
-  } cases[] = {{1000, true}, {1280, false}};
   const SyntheticGame game = MakeGame();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.screen_width);
-    platform_.screen = QRect(0, 0, c.screen_width, 768);
+  for (const int screen_width : {1000, 1280}) {
+    SCOPED_TRACE(screen_width);
+    platform_.screen = QRect(0, 0, screen_width, 768);
     StartWindow();
     OpenWithCtrlO(game.exe_path);
     auto* pages = Find<QTabWidget>("PageControl1");
@@ -33,13 +29,12 @@ TEST_F(WindowFitTest, ItemAreaAndViewButtonsFitOnEveryScreen) {
       EXPECT_TRUE(group->isVisible()) << name;
       testing::ExpectControlsFit(group);
     }
-    // The view buttons draw their captions centred over their whole width.
+    // The view buttons draw their captions centred over their whole width, a frame pixel or
+    // two clear each side: "Аттачи, комбинации и патроны" whole at the design size too.
     for (const char* name : {"Items", "Other"}) {
       auto* button = Find<QToolButton>(name);
       const int wide = button->fontMetrics().horizontalAdvance(button->text());
-      if (c.captions_fit) {
-        EXPECT_LE(wide, button->width()) << name;
-      }
+      EXPECT_LE(wide, button->width() - 4) << name;
     }
     form_->close();
     form_.reset();

@@ -98,9 +98,13 @@ void TForm1::ConnectHandlers() {
   connect(c_.MI_Transperent, &QAction::triggered, this, &TForm1::MI_TransperentClick);
 }
 
-// Small screens get the whole form at three quarters of its size.
+// Small screens get the whole form at three quarters of its size. Either way every caption
+// shows whole.
 void TForm1::FormCreate() {
-  if (platform_->ScreenGeometry().width() >= 1024) return;
+  if (platform_->ScreenGeometry().width() >= 1024) {
+    FitButtonCaptions(surface_);
+    return;
+  }
   constexpr int kNum = 75, kDen = 100;
   ScaleComponents(surface_, kNum, kDen);
   resize(MulDiv(width(), kNum, kDen), MulDiv(height(), kNum, kDen));
