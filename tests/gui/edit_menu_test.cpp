@@ -276,6 +276,17 @@ TEST_F(EditMenuTest, TheFirstSaveBacksUpTheOriginalsOnceAndTheMenuOpensThem) {
 
   Action("MI_E_Backups")->trigger();
   EXPECT_EQ(platform_.shell_opens, QStringList{QStringFromPath(game_backups)});
+  EXPECT_TRUE(platform_.messages.empty());
+
+  // A folder the desktop cannot open is named, with the reason, in a message of its own.
+  platform_.shell_error = QStringLiteral("нет программы для папок");
+  Action("MI_E_Backups")->trigger();
+  ASSERT_EQ(platform_.messages.size(), 1u);
+  EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Не могу открыть папку ") +
+                                            QStringFromPath(game_backups) +
+                                            QStringLiteral("\nнет программы для папок"));
+  EXPECT_EQ(platform_.messages[0].icon, MessageIcon::kError);
+  EXPECT_TRUE(platform_.standard_errors.isEmpty());
 }
 
 TEST_F(EditMenuTest, ASaveIsRefusedWhenTheBackupCannotBeMade) {
