@@ -33,6 +33,8 @@ class Platform {
   virtual void ShowStandardError(const QString& text) = 0;
   // The process's current folder.
   virtual QString CurrentFolder() const = 0;
+  // The folder of the running program (where the user manual is looked for).
+  virtual QString ProgramFolder() const = 0;
 };
 
 std::unique_ptr<Platform> MakeQtPlatform();

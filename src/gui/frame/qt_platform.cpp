@@ -75,6 +75,8 @@ class QtPlatform final : public Platform {
 
   QString CurrentFolder() const override { return QDir::currentPath(); }
 
+  QString ProgramFolder() const override { return QCoreApplication::applicationDirPath(); }
+
  private:
   QString last_folder_;
 };
