@@ -65,6 +65,8 @@ TEST_F(ManualScreenshots, MainWindowAndItemPages) {
   ClickAnnotRow(171);
   ShowPage(3);
   Save(form_.get(), "armour_page.png");
+  form_->resize(form_->size() + QSize(260, 220));
+  Save(form_.get(), "main_window_large.png");
 }
 
 TEST_F(ManualScreenshots, AttachmentsAndDevices) {

@@ -1,9 +1,12 @@
-// The window reads cleanly on every screen. On one narrower than 1024 pixels the geometry
+// The window reads cleanly on every screen, and a larger window gives its room to the lists. On one narrower than 1024 pixels the geometry
 // shrinks to three quarters but the 8-point font only to about nine tenths of the design's
 // 12 pixels, so the dense groups, the tabs and the view buttons must be tightened to match.
 #include <QGroupBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <map>
 
 #include "item_editor_actions.h"
 #include "layout_fit.h"
@@ -39,6 +42,41 @@ TEST_F(WindowFitTest, ItemAreaAndViewButtonsFitOnEveryScreen) {
     form_->close();
     form_.reset();
   }
+}
+
+// A larger window gives its room to the item list and the second view; what lies right of
+// them or below them moves along, and the window's design size gives the design bounds back.
+TEST_F(WindowFitTest, ALargerWindowGrowsTheListsAndMovesTheRestAlong) {
+  StartWithGame();
+  const char* const names[] = {"Annot",    "AttachesAndOther", "ShortName", "LongName",
+                               "DescWin",  "BigItem",          "CommonProp", "PageControl1",
+                               "Items",    "Other"};
+  std::map<std::string, QRect> design;
+  for (const char* name : names) design[name] = Find(name)->geometry();
+
+  form_->resize(kDesignWindowSize + QSize(240, 160));
+  QApplication::processEvents();
+  const int dx = 240, dy = 160;
+  EXPECT_EQ(Annot()->geometry(), design["Annot"].adjusted(0, 0, dx, dy));
+  EXPECT_EQ(Find("AttachesAndOther")->geometry(), Annot()->geometry());
+  const struct {
+    const char* name;
+    int right, down;  // how far it moves, in dx and dy
+  } moves[] = {{"ShortName", 0, 1}, {"LongName", 0, 1},    {"DescWin", 1, 0}, {"BigItem", 1, 0},
+               {"CommonProp", 0, 1}, {"PageControl1", 1, 1}, {"Items", 0, 0},  {"Other", 0, 0}};
+  for (const auto& m : moves) {
+    EXPECT_EQ(Find(m.name)->geometry(), design[m.name].translated(m.right * dx, m.down * dy))
+        << m.name;
+  }
+  auto* scroll = form_->findChild<QScrollArea*>(QStringLiteral("qt_form_scroll"));
+  EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_EQ(Annot()->columnWidth(1), 247 + dx) << "the names take the width";
+
+  form_->resize(kDesignWindowSize);
+  QApplication::processEvents();
+  for (const char* name : names) EXPECT_EQ(Find(name)->geometry(), design[name]) << name;
+  EXPECT_EQ(Annot()->columnWidth(1), 247);
 }
 
 }  // namespace

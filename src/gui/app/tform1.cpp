@@ -22,6 +22,7 @@
 #include "gui/editor/item_editor.h"
 #include "gui/editor/name_editor.h"
 #include "gui/frame/form_scaling.h"
+#include "gui/frame/list_area_growth.h"
 #include "gui/frame/messages.h"
 #include "gui/frame/path_text.h"
 #include "gui/frame/platform.h"
@@ -74,6 +75,8 @@ TForm1::TForm1(Platform* platform, QWidget* parent) : QMainWindow(parent), platf
   setAcceptDrops(true);
   resize(kDesignWindowSize);
   FormCreate();
+  list_growth_ = new ListAreaGrowth(this, surface_, c_);
+  list_growth_->TakeBase();
   const QRect screen = platform_->ScreenGeometry();
   move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
 }

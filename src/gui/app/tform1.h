@@ -22,6 +22,7 @@ namespace tarvex {
 
 class AttachEditor;
 class EditMenu;
+class ListAreaGrowth;
 class ItemEditor;
 class ItemPictureView;
 class NameEditor;
@@ -101,6 +102,7 @@ class TForm1 : public QMainWindow, public AttachHost, public HistoryHost {
   Platform* platform_;
   std::unique_ptr<Platform> own_platform_;
   QScrollArea* scroll_ = nullptr;
+  ListAreaGrowth* list_growth_ = nullptr;  // a child of the window
   QWidget* surface_ = nullptr;
   MainWindowComponents c_;
   std::unique_ptr<ItemEditor> item_editor_;
