@@ -120,16 +120,18 @@ TEST_F(ManualScreenshots, OpenDialogAndQuitPrompt) {
   // The dialog starts in the current folder; the game's, for the picture.
   const QString before = QDir::currentPath();
   QDir::setCurrent(QStringFromPath(game.exe_path.parent_path()));
-  SaveModal("open_dialog.png", [&] { qt->PickOpenFile(QtNameFilter(msg::OpenFilter()), {}); },
-            [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+  SaveModal(
+      "open_dialog.png", [&] { qt->PickOpenFile(QtNameFilter(msg::OpenFilter()), {}); },
+      [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
   QDir::setCurrent(before);
 
-  SaveModal("quit_prompt.png",
-            [&] {
-              qt->ShowMessage(msg::ExitCaption(), msg::ExitQuestion(),
-                              MessageButtons::kYesNoCancel, MessageIcon::kQuestion);
-            },
-            [](QWidget* w) { qobject_cast<QMessageBox*>(w)->reject(); });
+  SaveModal(
+      "quit_prompt.png",
+      [&] {
+        qt->ShowMessage(msg::ExitCaption(), msg::ExitQuestion(), MessageButtons::kYesNoCancel,
+                        MessageIcon::kQuestion);
+      },
+      [](QWidget* w) { qobject_cast<QMessageBox*>(w)->reject(); });
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The standard error box as the Qt platform and the application show it: it belongs to the
 // main window (above it, not modal, without the focus) and closes with it, so closing the
 // window leaves nothing shown that would keep the program running.
+#include "gui/frame/standard_error_box.h"
+
 #include <QMessageBox>
 #include <QPointer>
 
-#include "gui/frame/standard_error_box.h"
 #include "window_fixture.h"
 
 namespace tarvex {

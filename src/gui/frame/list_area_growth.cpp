@@ -52,7 +52,8 @@ void ListAreaGrowth::Fit() {
   for (std::size_t i = 0; i < lists_.size(); ++i) {
     lists_[i]->resize(list_base_.size() + growth);
     // The last column takes the width: the names in the item list.
-    lists_[i]->setColumnWidth(lists_[i]->columnCount() - 1, last_column_widths_[i] + growth.width());
+    lists_[i]->setColumnWidth(lists_[i]->columnCount() - 1,
+                              last_column_widths_[i] + growth.width());
   }
   surface_->setFixedSize(surface_base_ + growth);
   applied_ = growth;
