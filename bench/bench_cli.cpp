@@ -11,7 +11,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/cli_error.h"
 #include "cli/commands.h"
+#include "cli/uses_mods.h"
+#include "core/game/open_game.h"
+#include "core/game/save_game.h"
 #include "core/base/file_io.h"
 #include "support/synthetic_game.h"
 #include "support/temp_dir.h"
@@ -140,6 +144,67 @@ void BM_ImportJsonEverything(benchmark::State& state) {
   Report(state, total, floor / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_ImportJsonEverything)->Unit(benchmark::kMillisecond);
+
+// A mod of every field of every item (every number, list and flag of every item that has the
+// field, and the texts), applied in turn with its reverse so that every run writes the whole
+// game, against the floor of reading the game's files and the mod and writing the game's files.
+void BM_ApplyModEveryItemField(benchmark::State& state) {
+  BenchGame g;
+  const fs::path edited_folder = g.dir.path() / "edited";
+  fs::copy(g.game.folder, edited_folder, fs::copy_options::recursive);
+  const fs::path edited = edited_folder / g.game.exe_path.filename();
+  {
+    // Every field of every item changed through the edit rules (the last write of bytes that
+    // two records share wins, as in the window).
+    OpenOutcome opened = OpenGameDocument(edited);
+    cli::GameView view(*opened.doc);
+    const std::vector<cli::Column> cols = view.Columns(cli::TableId::kItems);
+    for (int item = 0; item < kItemCount; ++item) {
+      for (std::size_t k = 1; k < cols.size(); ++k) {
+        const cli::Json now = view.Read(cli::TableId::kItems, item, cols[k]);
+        cli::Json next;
+        if (now.is_boolean()) next = !now.get<bool>();
+        else if (now.is_string()) next = now.get<std::string>() + "!";
+        else if (now.is_number_integer()) next = now.get<std::int64_t>() == 1 ? 2 : 1;
+        else continue;
+        try {
+          view.Write(cli::TableId::kItems, item, cols[k], next);
+        } catch (const cli::CliError&) {
+        }
+      }
+    }
+    SaveGameFiles(*opened.doc);
+  }
+  const fs::path forward = g.dir.path() / "forward.json", back = g.dir.path() / "back.json";
+  Cli({"diff", PathText(g.game.exe_path), PathText(edited), "--format", "json", "-o", PathText(forward)});
+  Cli({"diff", PathText(edited), PathText(g.game.exe_path), "--format", "json", "-o", PathText(back)});
+  state.counters["mod_entries"] = static_cast<double>(
+      nlohmann::ordered_json::parse(ReadWholeFile(forward)->begin(), ReadWholeFile(forward)->end())["changes"].size());
+
+  std::vector<Bytes> game_bytes;
+  for (const fs::path& f : g.files) game_bytes.push_back(*ReadWholeFile(f));
+  const fs::path floor_dir = g.dir.path() / "floor";
+  fs::create_directories(floor_dir);
+  double total = 0, floor = 0;
+  bool flip = false;
+  for (auto _ : state) {
+    flip = !flip;
+    const auto start = Clock::now();
+    if (Cli({"apply", PathText(g.game.exe_path), PathText(flip ? forward : back)}) != 0)
+      state.SkipWithError("apply failed");
+    total += Since(start);
+    state.PauseTiming();
+    floor += Mean(1, [&] {
+      g.ReadGame();
+      benchmark::DoNotOptimize(ReadWholeFile(forward));
+      for (std::size_t i = 0; i < g.files.size(); ++i)
+        WriteFileAtomically(floor_dir / g.files[i].filename(), game_bytes[i]);
+    });
+    state.ResumeTiming();
+  }
+  Report(state, total, floor / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_ApplyModEveryItemField)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvex

@@ -40,6 +40,7 @@ class QuietPlatform : public Platform {
     return buttons == MessageButtons::kOk ? MessageAnswer::kOk : MessageAnswer::kNo;
   }
   QString PickOpenFile(const QString&, const QString&) override { return {}; }
+  QString PickSaveFile(const QString&, const QString&) override { return {}; }
   QString ShellOpen(const QString&) override { return {}; }
   QRect ScreenGeometry() const override { return {0, 0, 1280, 1024}; }
   void ShowStandardError(const QString&) override { ++messages; }

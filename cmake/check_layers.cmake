@@ -1,8 +1,8 @@
-# Checks that the folders of the core and of the window code depend on each other one way
+# Checks that the layers of the code and the folders inside them depend on each other one way
 # only: every #include "<layer>/<folder>/..." in src/<layer>/<folder>/ must name the folder
-# itself or one the layer's table below allows, or a layer below (the window code stands on the
-# core); the core never includes a Qt header. Run as a test, for one layer or both:
-#   cmake -DSOURCE_DIR=<repo> [-DLAYERS=core;gui] -P cmake/check_layers.cmake
+# itself or one the layer's table below allows, or a layer below; mods and cli have no folders
+# of their own. Only the window code includes Qt. Run as a test, for some layers or all:
+#   cmake -DSOURCE_DIR=<repo> [-DLAYERS=core;mods;cli;gui] -P cmake/check_layers.cmake
 cmake_minimum_required(VERSION 3.22)
 
 # The core: game stands on everything below it; attach and gamedata may read the executable's
@@ -23,14 +23,21 @@ set(gui_editor "frame;widgets")
 set(gui_attach "editor;frame;widgets")
 set(gui_history "editor;frame;widgets")
 set(gui_table "editor;frame;widgets")
-set(gui_app "table;history;attach;editor;frame;widgets")
+set(gui_mod_files "frame;widgets")
+set(gui_app "mod_files;table;history;attach;editor;frame;widgets")
 
-# The layers each layer stands on as a whole.
+# Layers whose files lie in the layer's folder itself.
+set(flat_layers mods cli)
+
+# The layers each layer stands on as a whole: the mods library (tables of cells, mod files) on
+# the core; the command-line program and the window on both.
 set(below_core "")
-set(below_gui "core")
+set(below_mods "core")
+set(below_cli "core;mods")
+set(below_gui "core;mods")
 
 if(NOT DEFINED LAYERS)
-  set(LAYERS core gui)
+  set(LAYERS core mods cli gui)
 endif()
 
 set(errors "")
@@ -42,27 +49,32 @@ foreach(layer ${LAYERS})
   foreach(file ${files})
     file(RELATIVE_PATH rel "${SOURCE_DIR}/src/${layer}" "${file}")
     set(where "src/${layer}/${rel}")
-    string(REGEX MATCH "^[^/]+" folder "${rel}")
-    if(NOT DEFINED ${layer}_${folder})
-      list(APPEND errors "${where}: folder '${folder}' has no place in the layer table")
-      continue()
+    set(folder "")
+    if(NOT layer IN_LIST flat_layers)
+      string(REGEX MATCH "^[^/]+" folder "${rel}")
+      if(NOT DEFINED ${layer}_${folder})
+        list(APPEND errors "${where}: folder '${folder}' has no place in the layer table")
+        continue()
+      endif()
     endif()
     file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include")
     foreach(line ${includes})
-      if(layer STREQUAL "core" AND line MATCHES "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]*|qt[a-z]*/)")
+      if(NOT layer STREQUAL "gui" AND line MATCHES "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]*|qt[a-z]*/)")
         list(APPEND errors "${where}: includes Qt: ${line}")
-      elseif(line MATCHES "#[ \t]*include[ \t]*\"([^/\"]+)/([^/\"]+)/")
+      elseif(line MATCHES "#[ \t]*include[ \t]*\"([^/\"]+)/([^\"]*)\"")
         set(target_layer "${CMAKE_MATCH_1}")
-        set(target "${CMAKE_MATCH_2}")
-        if(target_layer STREQUAL layer)
-          if(NOT target STREQUAL folder AND NOT target IN_LIST ${layer}_${folder})
-            list(APPEND errors "${where}: ${folder} -> ${target} runs against the layers: ${line}")
+        set(rest "${CMAKE_MATCH_2}")
+        if(NOT target_layer STREQUAL layer)
+          if(NOT target_layer IN_LIST below_${layer})
+            list(APPEND errors "${where}: ${layer} does not stand on ${target_layer}: ${line}")
           endif()
-        elseif(NOT target_layer IN_LIST below_${layer})
-          list(APPEND errors "${where}: ${layer} does not stand on ${target_layer}: ${line}")
+        elseif(NOT layer IN_LIST flat_layers)
+          if(NOT rest MATCHES "^([^/]+)/")
+            list(APPEND errors "${where}: ${layer} does not stand on what it includes: ${line}")
+          elseif(NOT CMAKE_MATCH_1 STREQUAL folder AND NOT CMAKE_MATCH_1 IN_LIST ${layer}_${folder})
+            list(APPEND errors "${where}: ${folder} -> ${CMAKE_MATCH_1} runs against the layers: ${line}")
+          endif()
         endif()
-      elseif(line MATCHES "#[ \t]*include[ \t]*\"[^/\"]+/")
-        list(APPEND errors "${where}: ${layer} does not stand on what it includes: ${line}")
       endif()
     endforeach()
   endforeach()

@@ -1,20 +1,12 @@
-# tarvex-cli: the item data on the command line, over the core only (no Qt). install.cmake
-# installs it beside the editor.
-# Both libraries are header-only. A cross build cannot take the host's packages as they are
-# (their folder is /usr/include, which would put the host's C library before the target's), so
-# it gets copies of just their headers.
+# tarvex-cli: the item data on the command line, over the mods library and the core (no Qt).
+# install.cmake installs it beside the editor.
+# CLI11 (header-only) reads the command line; the cross build takes a copy of its headers
+# (mods.cmake).
 if(CMAKE_CROSSCOMPILING)
-  set(TARVEX_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
-  foreach(dir nlohmann CLI)
-    find_path(TARVEX_HOST_${dir} ${dir} PATHS /usr/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-    file(COPY ${TARVEX_HOST_${dir}}/${dir} DESTINATION ${TARVEX_HOST_HEADERS})
-  endforeach()
-  add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+  tarvex_host_headers(CLI)
   add_library(CLI11::CLI11 INTERFACE IMPORTED)
-  set_target_properties(nlohmann_json::nlohmann_json CLI11::CLI11 PROPERTIES
-    INTERFACE_INCLUDE_DIRECTORIES ${TARVEX_HOST_HEADERS})
+  set_target_properties(CLI11::CLI11 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${TARVEX_HOST_HEADERS})
 else()
-  find_package(nlohmann_json 3 REQUIRED)
   find_package(CLI11 REQUIRED)
 endif()
 
@@ -22,7 +14,10 @@ file(GLOB TARVEX_CLI_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/cli/*.cpp
 list(REMOVE_ITEM TARVEX_CLI_SOURCES ${CMAKE_SOURCE_DIR}/src/cli/main.cpp)
 add_library(tarvex_cli_lib STATIC ${TARVEX_CLI_SOURCES})
 target_include_directories(tarvex_cli_lib PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(tarvex_cli_lib PUBLIC tarvex_core nlohmann_json::nlohmann_json CLI11::CLI11)
+target_link_libraries(tarvex_cli_lib PUBLIC tarvex_mods CLI11::CLI11)
+# install.cmake checks that the window's product_info.h gives the same version.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/cli/commands.cpp PROPERTIES
+  COMPILE_DEFINITIONS TARVEX_VERSION="${PROJECT_VERSION}")
 
 add_executable(tarvex-cli ${CMAKE_SOURCE_DIR}/src/cli/main.cpp)
 target_link_libraries(tarvex-cli PRIVATE tarvex_cli_lib)

@@ -124,6 +124,22 @@ void ConfigSeeds(const fs::path& out) {
   config.Write({0, 0}, ByteSpan());
 }
 
+// A JSON export and a mod file as the command-line program writes them.
+void JsonSeeds(const fs::path& out) {
+  SeedWriter json(out, "json_import");
+  const std::string files[] = {
+      "{\"build\": {\"row\": 2, \"name\": \"V1.12 Rus\"}, \"items\": [{\"item\": 3, \"Weight\": 14, "
+      "\"ShortName\": \"\xD0\x90\xD0\x9A\", \"ItemMetal\": true}], \"fits\": [{\"weapon\": 5, \"device\": "
+      "\"Bipod\", \"fits\": \"no\"}]}",
+      "{\"build\": {\"row\": 2}, \"changes\": [{\"item\": 3, \"field\": \"Weight\", \"from\": 12, \"to\": 14}, "
+      "{\"fits\": 5, \"field\": \"Bipod\", \"from\": false, \"to\": true}, {\"item\": 9, \"field\": "
+      "\"FireRate\", \"from\": 5, \"to\": 5, \"from_stored\": 18, \"to_stored\": 17}]}",
+  };
+  for (const std::string& f : files) {
+    json.Write({}, ByteSpan(reinterpret_cast<const std::uint8_t*>(f.data()), f.size()));
+  }
+}
+
 // Tables as the command-line program exports them, and the quoting it reads.
 void CsvSeeds(const fs::path& out) {
   SeedWriter csv(out, "csv_text");
@@ -152,6 +168,7 @@ int main(int argc, char** argv) {
   tarvex::PictureSeeds(out);
   tarvex::TextSeeds(out);
   tarvex::ConfigSeeds(out);
+  tarvex::JsonSeeds(out);
   tarvex::CsvSeeds(out);
   return 0;
 }

@@ -1,27 +1,26 @@
 #include "cli/apply_import.h"
 
-#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 
+#include "mods/cell_plans.h"
 #include "cli/cli_error.h"
 #include "core/attach/attach_matrix.h"
+#include "core/game/byte_claims.h"
 
 namespace tarvex::cli {
 
 namespace {
 
-const Column* ColumnNamed(const std::unordered_map<std::string_view, const Column*>& cols,
-                          std::string_view name) {
-  const auto it = cols.find(name);
-  return it == cols.end() ? nullptr : it->second;
-}
-
 std::string KnownDevices() {
   std::string names;
   for (const FitDevice& d : FitDevices) names += (names.empty() ? "" : ", ") + std::string(d.combo_name);
   return names;
+}
+
+std::string Shown(const Json& v) {
+  return v.is_string() ? v.get<std::string>() : v.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 // The row number a row's key cell gives, checked against the table's rows.
@@ -31,7 +30,9 @@ int RowNumber(TableId t, const InputRow& row, int count) {
     throw CliError(row.where + ": no \"" + key + "\" number");
   const Json& v = row.cells[key];
   std::int64_t n = -1;
-  if (v.is_number_integer()) {
+  if (v.is_number_unsigned()) {
+    n = v.get<std::uint64_t>() < std::uint64_t(count) ? static_cast<std::int64_t>(v.get<std::uint64_t>()) : -1;
+  } else if (v.is_number_integer()) {
     n = v.get<std::int64_t>();
   } else if (v.is_string()) {
     const std::string text = v.get<std::string>();
@@ -39,15 +40,35 @@ int RowNumber(TableId t, const InputRow& row, int count) {
       n = std::stoll(text);
   }
   if (n < 0 || n >= count) {
-    throw CliError(row.where + ": no " + key + " " + (v.is_string() ? v.get<std::string>() : v.dump()) +
-                   " in this game (" + key + "s run 0.." +
-                   std::to_string(count - 1) + ")");
+    throw CliError(row.where + ": no " + key + " " + ShortPrefix(Shown(v)) + " in this game (" + key +
+                   "s run 0.." + std::to_string(count - 1) + ")");
   }
   return static_cast<int>(n);
 }
 
-void ApplyRows(GameView& view, const InputTable& table, std::vector<Change>& changes) {
+// Claims of the cells of one import, each named for the message of a disagreement.
+class Cells {
+ public:
+  void Claim(std::string name, const CellPlan& plan) {
+    names_.push_back(std::move(name));
+    const auto clash = claims_.Claim(static_cast<int>(names_.size() - 1), plan.bytes.buffer,
+                                     plan.bytes.offset, plan.value, plan.bytes.mask);
+    if (clash) {
+      throw CellClash(names_[static_cast<std::size_t>(clash->earlier_owner)] + " and " + names_.back() +
+                     " write different values into the same bytes (" +
+                     DescribeBytes(clash->buffer, clash->offset, clash->size) + "); nothing written");
+    }
+  }
+  void ApplyTo(GameDocument& doc) const { claims_.ApplyTo(doc); }
+
+ private:
+  std::vector<std::string> names_;
+  ByteClaims claims_;
+};
+
+void PlanRows(CellPlanner& planner, const InputTable& table, Cells& cells) {
   const TableId t = table.table;
+  const GameView& view = planner.View();
   const std::vector<Column> cols = view.Columns(t);
   std::unordered_map<std::string_view, const Column*> by_name;
   for (const Column& c : cols) by_name.emplace(c.name, &c);
@@ -58,19 +79,23 @@ void ApplyRows(GameView& view, const InputTable& table, std::vector<Change>& cha
     const int r = RowNumber(t, row, count);
     for (const auto& [name, value] : row.cells.items()) {
       if (name == cols[0].name) continue;
-      const std::string at = row.where + ": " + view.Where(t, r) + ", " + name;
-      const Column* c = ColumnNamed(by_name, name);
-      if (c == nullptr) {
+      const std::string at = row.where + ": " + GameView::Where(t, r) + ", " + ShortPrefix(name);
+      const auto it = by_name.find(name);
+      if (it == by_name.end()) {
         const bool shop = name == "MirandoName" || name == "MirandoDescWin";
         throw CliError(at + ": " + (shop && !view.HasShopTexts() ? "this build has no shop texts"
                                                                  : "unknown field"));
       }
+      const Column& c = *it->second;
       if (value.is_null()) continue;
-      const std::size_t cell = static_cast<std::size_t>(r) * cols.size() + (c - cols.data());
+      const std::size_t cell = static_cast<std::size_t>(r) * cols.size() + (&c - cols.data());
       if (given[cell]) throw CliError(at + ": given twice");
       given[cell] = true;
       try {
-        if (auto change = view.Write(t, r, *c, value)) changes.push_back(std::move(*change));
+        cells.Claim(row.where + ": " + GameView::Where(t, r) + " " + c.name + " " + ShortPrefix(Shown(value)),
+                    planner.Plan(t, r, c, value));
+      } catch (const CellClash&) {
+        throw;
       } catch (const CliError& e) {
         throw CliError(at + ": " + e.what());
       }
@@ -78,54 +103,75 @@ void ApplyRows(GameView& view, const InputTable& table, std::vector<Change>& cha
   }
 }
 
-void ApplyPairs(GameView& view, const InputTable& table, std::vector<Change>& changes) {
-  const std::vector<Column> cols = view.Columns(table.table);
-  std::vector<DevicePair> pairs;
+void PlanPairs(CellPlanner& planner, const InputTable& table, Cells& cells) {
+  const TableDef& def = TableOf(table.table);
+  const std::vector<Column> cols = planner.View().Columns(table.table);
   for (const InputRow& row : table.rows) {
     const int weapon = RowNumber(table.table, row, kFitWeaponColumns);
     for (const auto& [name, value] : row.cells.items()) {
-      if (name != cols[0].name && name != cols[1].name)
-        throw CliError(row.where + ": unknown field \"" + name + "\"");
+      if (name != cols[0].name && name != cols[1].name && name != def.presence)
+        throw CliError(row.where + ": unknown field \"" + ShortPrefix(name) + "\"");
     }
-    if (!row.cells.contains(cols[1].name))
+    if (!row.cells.contains(cols[1].name) || row.cells[cols[1].name].is_null())
       throw CliError(row.where + ": no \"" + cols[1].name + "\"");
     const Json& device = row.cells[cols[1].name];
     const std::optional<int> d = GameView::DeviceRow(device);
+    const std::string at = row.where + ": weapon " + std::to_string(weapon) + ", ";
     if (!d) {
-      throw CliError(row.where + ": weapon " + std::to_string(weapon) + ", " + cols[1].name +
-                     ": no device " + device.dump() + " (one of " + KnownDevices() + ")");
+      throw CliError(at + cols[1].name + ": no device " + ShortPrefix(device.dump()) + " (one of " +
+                     KnownDevices() + ")");
     }
-    pairs.push_back({weapon, *d});
-  }
-  try {
-    std::vector<Change> done = view.WritePairs(table.table, std::move(pairs));
-    changes.insert(changes.end(), done.begin(), done.end());
-  } catch (const CliError& e) {
-    throw CliError(table.source + ": " + TableOf(table.table).name + ": " + e.what());
+    bool present = true;
+    if (row.cells.contains(def.presence) && !row.cells[def.presence].is_null()) {
+      try {
+        present = PairPresence(row.cells[def.presence]);
+      } catch (const CliError& e) {
+        throw CliError(at + def.presence + ": " + e.what());
+      }
+    }
+    try {
+      cells.Claim(row.where + ": " + def.name + " weapon " + std::to_string(weapon) + " " +
+                      FitDevices[*d].combo_name + " " + (present ? "yes" : "no"),
+                  planner.PlanPair(table.table, {weapon, *d}, present));
+    } catch (const CellClash&) {
+      throw;
+    } catch (const CliError& e) {
+      throw CliError(table.source + ": " + def.name + ": " + e.what());
+    }
   }
 }
 
 }  // namespace
 
-std::vector<Change> ApplyImport(GameView& view, std::vector<InputTable> tables) {
-  std::stable_partition(tables.begin(), tables.end(),
-                        [](const InputTable& t) { return t.table != TableId::kAmmoTypes; });
-  GameDocument start_doc = view.doc();
-  const GameView start(start_doc);
-  struct Compare {
-    GameView& view;
-    ~Compare() { view.CompareWith(nullptr); }
-  } compare{view};
-  view.CompareWith(&start);
-  std::vector<Change> changes;
-  for (const InputTable& table : tables) {
+bool PairPresence(const Json& value) {
+  if (value.is_boolean()) return value.get<bool>();
+  if (value.is_number_integer() && (value == 0 || value == 1)) return value == 1;
+  if (value.is_string()) {
+    const std::string s = value.get<std::string>();
+    if (s == "yes" || s == "1" || s == "true") return true;
+    if (s == "no" || s == "0" || s == "false") return false;
+  }
+  throw CliError("yes or no, not " + ShortPrefix(value.dump(-1, ' ', false, Json::error_handler_t::replace)));
+}
+
+void ApplyImport(GameDocument& doc, const std::vector<InputTable>& tables) {
+  CellPlanner planner(doc);
+  Cells cells;
+  // Ammunition types first: the calibre lists may name them as the file renames them.
+  std::vector<const InputTable*> order;
+  for (const InputTable& table : tables)
+    if (table.table == TableId::kAmmoTypes) order.push_back(&table);
+  for (const InputTable& table : tables)
+    if (table.table != TableId::kAmmoTypes) order.push_back(&table);
+  for (const InputTable* t : order) {
+    const InputTable& table = *t;
     if (TableOf(table.table).pairs) {
-      ApplyPairs(view, table, changes);
+      PlanPairs(planner, table, cells);
     } else {
-      ApplyRows(view, table, changes);
+      PlanRows(planner, table, cells);
     }
   }
-  return changes;
+  cells.ApplyTo(doc);
 }
 
 }  // namespace tarvex::cli

@@ -2,14 +2,17 @@
 // with the file, line or item and field it is about. Nothing is written once one is raised.
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "mods/data_error.h"
 
 namespace tarvex::cli {
 
-class CliError : public std::runtime_error {
+using CliError = mods::DataError;
+using mods::ShortPrefix;
+
+// Two cells of one file that would set the same bytes differently; the message names both.
+class CellClash : public CliError {
  public:
-  using std::runtime_error::runtime_error;
+  using CliError::CliError;
 };
 
 }  // namespace tarvex::cli

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "cli/apply_command.h"
 #include "cli/cli_error.h"
+#include "cli/uses_mods.h"
 #include "cli/diff_games.h"
 #include "cli/export_command.h"
 #include "cli/import_command.h"
@@ -21,10 +25,14 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                "and safe writing as the Tarvex window.",
                "tarvex-cli"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", "tarvex-cli " TARVEX_VERSION);
+  // On Windows CLI11 takes an argument that begins with / for an option; here it is a path
+  // (an absolute path of Wine's Unix side, a folder of an MSYS shell). Subcommands inherit it.
+  app.allow_windows_style_options(false);
 
   std::string game, game_b, file, format, output;
-  std::vector<std::string> only;
-  bool dry_run = false;
+  std::vector<std::string> only, mods;
+  bool dry_run = false, any_build = false;
 
   CLI::App* info = app.add_subcommand("info", "Show the build, the files, the tables' sizes and the patch state");
   info->add_option("GAME", game, "the game's executable")->required();
@@ -41,11 +49,36 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   imp->add_option("GAME", game, "the game's executable")->required();
   imp->add_option("FILE", file, "a JSON export or one CSV table")->required();
   imp->add_flag("--dry-run", dry_run, "print the changes and write nothing");
+  imp->add_flag("--any-build", any_build, "apply a JSON file made for another build by field name and item number");
 
   CLI::App* dif = app.add_subcommand("diff", "List every field that differs between two games of one build");
   dif->add_option("A", game, "the first game's executable")->required();
   dif->add_option("B", game_b, "the second game's executable")->required();
+  dif->add_option("--format", format, "text (default) or json: a mod file that turns A into B")
+      ->check(CLI::IsMember({"text", "json"}));
+  dif->add_option("-o,--output", output, "file to write the mod file to (default: standard output)");
 
+  CLI::App* app_mod = app.add_subcommand("apply", "Apply mod files made by diff --format json, field by field");
+  app_mod->add_option("GAME", game, "the game's executable")->required();
+  app_mod->add_option("MOD", mods, "mod files, applied in this order")->required();
+  app_mod->add_flag("--dry-run", dry_run, "print the changes (or conflicts) and write nothing");
+  app_mod->add_flag("--any-build", any_build, "apply mod files made for another build by field name and item number");
+
+  // The first argument names the command; CLI11 would only say that one is missing.
+  if (argc > 1 && argv[1][0] != '-') {
+    const std::string_view given = argv[1];
+    std::string commands;
+    bool known = false;
+    for (const CLI::App* sub : std::as_const(app).get_subcommands(nullptr)) {
+      commands += (commands.empty() ? "" : ", ") + sub->get_name();
+      known = known || sub->get_name() == given;
+    }
+    if (!known) {
+      err << "tarvex-cli: unknown command '" << ShortPrefix(given) << "' (commands: " << commands
+          << "; see tarvex-cli --help)\n";
+      return 2;
+    }
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -55,9 +88,14 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   try {
     // Arguments are UTF-8 (main converts them on Windows); paths are made from them as such.
     if (*info) return RunInfo(PathFromText(game), out);
-    if (*exp) return RunExport({PathFromText(game), format, only, PathFromText(output)}, out);
-    if (*imp) return RunImport(PathFromText(game), PathFromText(file), dry_run, out, err);
-    if (*dif) return RunDiff(PathFromText(game), PathFromText(game_b), out, err);
+    if (*exp) return RunExport({PathFromText(game), format, only, PathFromText(output)}, out, err);
+    if (*imp) return RunImport({PathFromText(game), PathFromText(file), dry_run, any_build}, out, err);
+    if (*dif) return RunDiff({PathFromText(game), PathFromText(game_b), format, PathFromText(output)}, out, err);
+    if (*app_mod) {
+      ApplyOptions o{PathFromText(game), {}, dry_run, any_build};
+      for (const std::string& m : mods) o.mods.push_back(PathFromText(m));
+      return RunApply(o, out);
+    }
   } catch (const CliError& e) {
     err << "tarvex-cli: " << e.what() << "\n";
     return 2;

@@ -1,6 +1,7 @@
-// The program's commands: info, export, import and diff. Each prints to `out`, reports a
-// failure on `err` and answers the exit status: 0 done (diff: the games are equal), 1 (diff
-// only) the games differ, 2 an error, after which nothing has been written.
+// The program's commands: info, export, import, diff and apply. Each prints to `out`, reports
+// a failure on `err` and answers the exit status: 0 done (diff: the games are equal), 1 the
+// games differ (diff) or the mods conflict (apply), 2 an error, after which nothing has been
+// written.
 #pragma once
 
 #include <ostream>

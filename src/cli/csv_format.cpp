@@ -4,6 +4,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/csv_text.h"
+#include "mods/input_text.h"
 
 namespace tarvex::cli {
 
@@ -18,24 +19,41 @@ std::string CellText(const Json& v) {
   return v.dump();
 }
 
+// A text a spreadsheet reads as a formula: one that begins with =, +, - or @, except a
+// negative whole number, which it reads as the number and writes back as it was.
+bool LooksLikeFormula(const Json& v) {
+  if (!v.is_string()) return false;
+  const std::string& text = v.get_ref<const std::string&>();
+  if (text.empty() || std::string_view("=+-@").find(text[0]) == std::string_view::npos) return false;
+  return !(text[0] == '-' && text.size() > 1 &&
+           std::all_of(text.begin() + 1, text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }));
+}
+
 }  // namespace
 
-std::string ExportCsv(const GameView& view, TableId t) {
+std::string ExportCsv(const GameView& view, TableId t, std::vector<std::string>* formulas) {
   std::string out(kByteOrderMark);
   const std::vector<Column> cols = view.Columns(t);
   std::vector<std::string> cells;
   for (const Column& c : cols) cells.push_back(c.name);
   AppendCsvRecord(out, cells);
+  const auto cell = [&](const Json& v, const std::string& where) {
+    if (formulas != nullptr && LooksLikeFormula(v)) {
+      formulas->push_back(where + ": " + Json(ShortPrefix(v.get_ref<const std::string&>())).dump());
+    }
+    return CellText(v);
+  };
   if (TableOf(t).pairs) {
     for (const DevicePair& p : view.ReadPairs(t)) {
-      AppendCsvRecord(out, {std::to_string(p.weapon), CellText(GameView::DeviceName(p.device))});
+      const std::string where = std::string(TableOf(t).name) + " weapon " + std::to_string(p.weapon);
+      AppendCsvRecord(out, {std::to_string(p.weapon), cell(GameView::DeviceName(p.device), where + " " + cols[1].name)});
     }
     return out;
   }
   const int count = view.RowCount(t);
   for (int r = 0; r < count; ++r) {
     cells.clear();
-    for (const Column& c : cols) cells.push_back(CellText(view.Read(t, r, c)));
+    for (const Column& c : cols) cells.push_back(cell(view.Read(t, r, c), GameView::Where(t, r) + " " + c.name));
     AppendCsvRecord(out, cells);
   }
   return out;
@@ -47,6 +65,19 @@ InputTable ParseCsvImport(const GameView& view, const std::string& file, std::st
   std::vector<CsvRecord> records = ReadCsvRecords(file, content);
   if (records.empty() || records.front().cells.empty()) throw CliError(file + ": no header row");
 
+  // Every cell UTF-8, named by its line and column.
+  for (const CsvRecord& rec : records) {
+    for (std::size_t k = 0; k < rec.cells.size(); ++k) {
+      if (const auto bad = FirstInvalidUtf8(rec.cells[k])) {
+        const std::string column = &rec == &records.front() || k >= records.front().cells.size()
+                                       ? "cell " + std::to_string(k + 1)
+                                       : "column " + ShortPrefix(records.front().cells[k], 40);
+        throw CliError(file + " line " + std::to_string(rec.line) + ", " + column + ": byte " +
+                       std::to_string(static_cast<unsigned char>(rec.cells[k][*bad])) +
+                       " is not UTF-8; the file must be UTF-8");
+      }
+    }
+  }
   const CsvRecord& header = records.front();
   const std::string where_header = file + " line " + std::to_string(header.line);
   // The table whose key column the header starts with; the two pair tables differ in their
@@ -61,18 +92,20 @@ InputTable ParseCsvImport(const GameView& view, const std::string& file, std::st
   }
   if (def == nullptr) {
     throw CliError(where_header + ": the header names no table (its first column is \"" +
-                   header.cells[0] + "\"; an export's CSV starts with item, sound, burst_sound, "
+                   ShortPrefix(header.cells[0]) + "\"; an export's CSV starts with item, sound, burst_sound, "
                    "ammo_type, attach, ammo_attach, exclude, combine2, combine3 or weapon)");
   }
-  const std::vector<Column> cols = view.Columns(def->id);
+  std::vector<Column> cols = view.Columns(def->id);
+  // A pair table's optional yes/no column: an empty cell is the default, yes.
+  if (def->presence != nullptr) cols.push_back({def->presence, ColumnKind::kFlag});
   std::vector<const Column*> by_position;
   for (const std::string& name : header.cells) {
     const auto it = std::find_if(cols.begin(), cols.end(), [&](const Column& c) { return c.name == name; });
     if (it == cols.end()) {
-      throw CliError(where_header + ": unknown column \"" + name + "\" in a " + def->name + " table");
+      throw CliError(where_header + ": unknown column \"" + ShortPrefix(name) + "\" in the " + def->name + " table");
     }
     if (std::find(by_position.begin(), by_position.end(), &*it) != by_position.end()) {
-      throw CliError(where_header + ": column \"" + name + "\" appears twice");
+      throw CliError(where_header + ": column \"" + ShortPrefix(name) + "\" appears twice");
     }
     by_position.push_back(&*it);
   }

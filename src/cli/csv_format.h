@@ -5,14 +5,17 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "cli/game_tables.h"
+#include "cli/uses_mods.h"
 #include "cli/table_rows.h"
 
 namespace tarvex::cli {
 
 // With a byte-order mark, so that spreadsheets read the texts as UTF-8; CR LF line ends.
-std::string ExportCsv(const GameView& view, TableId t);
+// Every cell is written as it is (the file must import back unchanged); those a spreadsheet
+// would take for a formula are named in `formulas` ("item 3 ShortName: \"=1+2\"").
+std::string ExportCsv(const GameView& view, TableId t, std::vector<std::string>* formulas = nullptr);
 
 // The table is the one whose columns the header names (its key column first). Throws
 // CliError naming `file` and the line.

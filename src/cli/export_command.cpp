@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "cli/cli_error.h"
+#include "cli/uses_mods.h"
 #include "cli/csv_format.h"
 #include "cli/json_format.h"
 #include "cli/open_for_cli.h"
@@ -31,11 +32,15 @@ std::vector<TableId> Selected(const std::vector<std::string>& only) {
   return ids;
 }
 
-void WriteOut(const fs::path& target, const std::string& text) {
+}  // namespace
+
+void WriteOutputFile(const fs::path& target, const std::string& text) {
   const Status st = WriteFileAtomically(
       target, ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
   if (!st.ok()) throw CliError(st.ToString());
 }
+
+namespace {
 
 bool EndsWithCsv(const fs::path& path) {
   std::string ext = PathText(path.extension());
@@ -45,7 +50,21 @@ bool EndsWithCsv(const fs::path& path) {
 
 }  // namespace
 
-int RunExport(const ExportRequest& request, std::ostream& out) {
+namespace {
+
+// Cells are exported as they are: the file must import back unchanged. Whoever opens it in a
+// spreadsheet is told which of them it would take for formulas.
+void WarnOfFormulas(const std::string& file, const std::vector<std::string>& cells, std::ostream& err) {
+  if (cells.empty()) return;
+  err << "tarvex-cli: warning: " << file << ": a spreadsheet would take " << cells.size()
+      << (cells.size() == 1 ? " cell" : " cells") << " for formulas (they begin with =, +, - or @; "
+      << "exported as they are):\n";
+  for (const std::string& c : cells) err << "  " << c << "\n";
+}
+
+}  // namespace
+
+int RunExport(const ExportRequest& request, std::ostream& out, std::ostream& err) {
   const std::vector<TableId> tables = Selected(request.only);
   const bool csv = request.format == "csv" || (request.format.empty() && EndsWithCsv(request.output));
   const std::unique_ptr<GameDocument> doc = OpenForCli(request.game);
@@ -56,7 +75,7 @@ int RunExport(const ExportRequest& request, std::ostream& out) {
     if (request.output.empty()) {
       out << text;
     } else {
-      WriteOut(request.output, text);
+      WriteOutputFile(request.output, text);
     }
     return 0;
   }
@@ -67,12 +86,15 @@ int RunExport(const ExportRequest& request, std::ostream& out) {
     if (tables.size() > 1) {
       throw CliError("CSV holds one table per file: give -o FOLDER for several tables, or --only TABLE");
     }
-    const std::string text = ExportCsv(view, tables.front());
+    std::vector<std::string> formulas;
+    const std::string text = ExportCsv(view, tables.front(), &formulas);
     if (request.output.empty()) {
       out << text;
     } else {
-      WriteOut(target, text);
+      WriteOutputFile(target, text);
     }
+    WarnOfFormulas(request.output.empty() ? std::string(TableOf(tables.front()).name) : PathText(target),
+                   formulas, err);
     return 0;
   }
   std::error_code ec;
@@ -80,8 +102,10 @@ int RunExport(const ExportRequest& request, std::ostream& out) {
   if (!DirectoryExists(target)) throw CliError(PathText(target) + ": cannot create the folder");
   for (const TableId t : tables) {
     const fs::path file = target / PathFromText(std::string(TableOf(t).name) + ".csv");
-    WriteOut(file, ExportCsv(view, t));
+    std::vector<std::string> formulas;
+    WriteOutputFile(file, ExportCsv(view, t, &formulas));
     out << PathText(file) << "\n";
+    WarnOfFormulas(PathText(file), formulas, err);
   }
   return 0;
 }

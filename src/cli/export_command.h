@@ -15,6 +15,11 @@ struct ExportRequest {
   std::filesystem::path output;  // empty: standard output
 };
 
-int RunExport(const ExportRequest& request, std::ostream& out);
+// A CSV cell a spreadsheet would take for a formula is written as it is and named on `err`.
+int RunExport(const ExportRequest& request, std::ostream& out, std::ostream& err);
+
+// Writes a file the program makes (an export, a mod file) through the safe writer; throws
+// CliError naming it.
+void WriteOutputFile(const std::filesystem::path& target, const std::string& text);
 
 }  // namespace tarvex::cli

@@ -4,13 +4,13 @@
 
 #include "cli/apply_import.h"
 #include "cli/cli_error.h"
+#include "cli/uses_mods.h"
 #include "cli/csv_format.h"
+#include "mods/input_text.h"
 #include "cli/json_format.h"
 #include "cli/open_for_cli.h"
-#include "core/attach/attach_matrix.h"
-#include "core/attach/relation_tables.h"
+#include "cli/write_changes.h"
 #include "core/base/file_io.h"
-#include "core/game/save_game.h"
 
 namespace tarvex::cli {
 
@@ -28,49 +28,22 @@ bool IsJson(const fs::path& file, std::string_view content) {
 
 }  // namespace
 
-int RunImport(const fs::path& game, const fs::path& path, bool dry_run, std::ostream& out,
-              std::ostream& /*err*/) {
-  const std::unique_ptr<GameDocument> doc = OpenForCli(game);
-  GameView view(*doc);
-
-  auto bytes = ReadWholeFile(path);
-  if (!bytes.ok()) throw CliError(bytes.status().ToString());
-  const std::string content(bytes->begin(), bytes->end());
-  const std::string name = PathText(path);
+int RunImport(const ImportOptions& o, std::ostream& out, std::ostream& /*err*/) {
+  const std::unique_ptr<GameDocument> doc = OpenForCli(o.game);
+  const std::string content = ReadInputFile(o.file);
+  const std::string name = PathText(o.file);
 
   std::vector<InputTable> tables;
-  if (IsJson(path, content)) {
-    tables = ParseJsonImport(name, content);
+  if (IsJson(o.file, content)) {
+    JsonImport parsed = ParseJsonImport(name, content);
+    CheckBuild(name, parsed.build, *doc, o.any_build);
+    tables = std::move(parsed.tables);
   } else {
-    tables.push_back(ParseCsvImport(view, name, content));
+    tables.push_back(ParseCsvImport(GameView(*doc), name, content));
   }
-  const std::vector<Change> changes = ApplyImport(view, std::move(tables));
-
-  // Every pair must reach the file: the fit table the save rebuilds has a fixed size.
-  const int capacity = RelationTableSpan(doc->Build(), RelationTable::kDeviceFit).count;
-  if (doc->AttachMatrix.CountNonZero() > capacity) {
-    throw CliError(name + ": fits: " + std::to_string(doc->AttachMatrix.CountNonZero()) +
-                   " device-weapon pairs, but this build's fit table holds " +
-                   std::to_string(capacity));
-  }
-
-  for (const Change& c : changes) out << FormatChange(c) << "\n";
-  if (changes.empty()) {
-    out << "no change; nothing written\n";
-    return 0;
-  }
-  const std::string count = std::to_string(changes.size()) + (changes.size() == 1 ? " change" : " changes");
-  if (dry_run) {
-    out << count << "; dry run, nothing written\n";
-    return 0;
-  }
-  const SaveOutcome saved = SaveGameFiles(*doc);
-  if (!saved.failure.ok()) throw CliError(saved.failure.path() + ": cannot write: " + saved.failure.detail());
-  out << count << "; written: " << PathText(doc->ExePath);
-  out << ", " << PathText(doc->ItemDescPath);
-  if (!doc->NoShopTexts) out << ", " << PathText(doc->ShopDescPath);
-  out << "\n";
-  return 0;
+  const GameDocument start = *doc;
+  ApplyImport(*doc, tables);
+  return WriteChanges(start, *doc, o.dry_run, out);
 }
 
 }  // namespace tarvex::cli

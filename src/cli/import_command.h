@@ -1,5 +1,6 @@
-// `import GAME FILE [--dry-run]`: applies a JSON export or one CSV table, prints every field
-// it changes and, unless --dry-run, writes the game's files when something changed.
+// `import GAME FILE [--dry-run] [--any-build]`: applies a JSON export or one CSV table and,
+// unless --dry-run, writes the game's files when something changed; prints every field that
+// changed.
 #pragma once
 
 #include <filesystem>
@@ -7,7 +8,12 @@
 
 namespace tarvex::cli {
 
-int RunImport(const std::filesystem::path& game, const std::filesystem::path& file, bool dry_run,
-              std::ostream& out, std::ostream& err);
+struct ImportOptions {
+  std::filesystem::path game, file;
+  bool dry_run = false;
+  bool any_build = false;  // a JSON file of another build applied by field name and item number
+};
+
+int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace tarvex::cli

@@ -3,7 +3,7 @@
 #include <iomanip>
 #include <system_error>
 
-#include "cli/game_tables.h"
+#include "cli/uses_mods.h"
 #include "cli/open_for_cli.h"
 #include "core/attach/integration_patch.h"
 #include "core/attach/relation_tables.h"

@@ -1,12 +1,11 @@
 #include "cli/json_format.h"
 
 #include "cli/cli_error.h"
+#include "mods/input_text.h"
 
 namespace tarvex::cli {
 
 namespace {
-
-constexpr const char* kBuildKey = "build";
 
 Json RowsOf(const GameView& view, TableId t) {
   Json rows = Json::array();
@@ -43,22 +42,25 @@ std::string ExportJson(const GameView& view, std::span<const TableId> tables) {
   return text;
 }
 
-std::vector<InputTable> ParseJsonImport(const std::string& file, std::string_view content) {
-  Json doc;
-  try {
-    doc = Json::parse(content.begin(), content.end());
-  } catch (const Json::parse_error& e) {
-    std::string what = e.what();
-    if (const auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
-    throw CliError(file + ": not valid JSON: " + what);
-  }
+void CheckBuild(const std::string& file, const std::optional<FileBuild>& build,
+                const GameDocument& game, bool any_build) {
+  if (!build || build->row == game.BuildIndex || any_build) return;
+  throw CliError(file + " was made for build " + std::to_string(build->row) + " \"" + build->name +
+                 "\", the game is build " + std::to_string(game.BuildIndex) + " \"" +
+                 game.Build().name + "\"; nothing written (--any-build applies it by field name "
+                 "and item number)");
+}
+
+JsonImport ParseJsonImport(const std::string& file, std::string_view content) {
+  const Json doc = ParseJsonStrict(file, content);
   if (!doc.is_object()) throw CliError(file + ": not an export: the top level is not an object");
 
-  std::vector<InputTable> tables;
+  JsonImport out;
+  out.build = BuildOfJson(file, doc);
   for (const auto& [key, value] : doc.items()) {
-    if (key == kBuildKey) continue;  // where the data came from; any build's data may be applied
+    if (key == kBuildKey) continue;
     const TableDef* def = FindTable(key);
-    if (def == nullptr) throw CliError(file + ": unknown table \"" + key + "\"");
+    if (def == nullptr) throw CliError(file + ": unknown table \"" + ShortPrefix(key) + "\"");
     if (!value.is_array()) throw CliError(file + ": " + key + " is not an array of rows");
     InputTable table{def->id, {}, file};
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -66,9 +68,9 @@ std::vector<InputTable> ParseJsonImport(const std::string& file, std::string_vie
       if (!value[i].is_object()) throw CliError(where + ": a row is an object of named fields");
       table.rows.push_back({where, value[i]});
     }
-    tables.push_back(std::move(table));
+    out.tables.push_back(std::move(table));
   }
-  return tables;
+  return out;
 }
 
 }  // namespace tarvex::cli

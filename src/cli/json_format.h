@@ -3,18 +3,29 @@
 #pragma once
 
 #include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "cli/game_tables.h"
+#include "cli/uses_mods.h"
 #include "cli/table_rows.h"
+#include "mods/file_build.h"
 
 namespace tarvex::cli {
 
 std::string ExportJson(const GameView& view, std::span<const TableId> tables);
 
+struct JsonImport {
+  std::optional<FileBuild> build;
+  std::vector<InputTable> tables;
+};
+
 // Throws CliError naming `file` (and the line of a syntax error, or the row).
-std::vector<InputTable> ParseJsonImport(const std::string& file, std::string_view content);
+JsonImport ParseJsonImport(const std::string& file, std::string_view content);
+// Throws CliError (exit 2) when the file names another build than the game's, unless
+// `any_build`.
+void CheckBuild(const std::string& file, const std::optional<FileBuild>& build,
+                const GameDocument& game, bool any_build);
 
 }  // namespace tarvex::cli

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "cli/cli_error.h"
+#include "cli/uses_mods.h"
 #include "core/base/file_io.h"
 #include "core/base/system_path.h"
 #include "core/game/open_game.h"
@@ -45,7 +46,8 @@ std::optional<int> BuildOfFile(const fs::path& exe) {
 }
 
 std::unique_ptr<GameDocument> OpenForCli(const fs::path& exe, bool texts_optional) {
-  OpenOutcome opened = OpenGameDocument(exe);
+  // Description files taken from the archive stay in memory: reading leaves the folder as it was.
+  OpenOutcome opened = OpenGameDocument(exe, ArchiveCopies::kInMemoryOnly);
   if (opened.doc) return std::move(opened.doc);
   if (!(texts_optional && AboutTexts(opened.failure))) {
     throw CliError(opened.path + ": " + Reason(opened.failure));

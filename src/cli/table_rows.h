@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/game_tables.h"
+#include "cli/uses_mods.h"
 
 namespace tarvex::cli {
 

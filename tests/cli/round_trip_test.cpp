@@ -40,6 +40,28 @@ TEST_P(RoundTrip, EveryCsvTableImportedOntoTheSameGameWritesNothing) {
   EXPECT_TRUE(Differing(before, Files(game.folder)).empty());
 }
 
+// Texts a spreadsheet would take for formulas are data: exported as they are, so that the file
+// imports back unchanged, and named on standard error. A negative number is none of them.
+TEST(CsvExport, CellsASpreadsheetTakesForFormulasAreNamedAndWrittenAsTheyAre) {
+  TempDir dir;
+  const SyntheticGame game = MakeGame(dir.path(), "game", 2);
+  const fs::path edit = dir.path() / "edit.csv";
+  Put(edit, "item,ShortName,LongName,Accuracy\r\n5,=1+2,@SUM(A1),-5\r\n6,-7,+7 кг,\r\n");
+  ASSERT_EQ(RunTool({"import", Str(game.exe_path), Str(edit)}).status, 0);
+
+  const fs::path csv = dir.path() / "items.csv";
+  const RunResult r = RunTool({"export", Str(game.exe_path), "--only", "items", "-o", Str(csv)});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "tarvex-cli: warning: " + Str(csv) + ": a spreadsheet would take 3 cells for formulas "
+                   "(they begin with =, +, - or @; exported as they are):\n"
+                   "  item 5 ShortName: \"=1+2\"\n"
+                   "  item 5 LongName: \"@SUM(A1)\"\n"
+                   "  item 6 LongName: \"+7 кг\"\n");
+  EXPECT_NE(Text(csv).find("\r\n5,=1+2,@SUM(A1),"), std::string::npos);
+  EXPECT_EQ(RunTool({"import", Str(game.exe_path), Str(csv)}).out, "no change; nothing written\n");
+  EXPECT_EQ(RunTool({"export", Str(game.exe_path), "--only", "items", "--format", "json"}).err, "");
+}
+
 // Paths as a Windows user gives them: a Cyrillic folder (on Windows also with the drive letter
 // and backslashes that PathText gives), the import file named in Cyrillic too.
 TEST(RoundTripPaths, GameInACyrillicFolderIsEditedAndWrittenThere) {

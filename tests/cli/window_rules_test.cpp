@@ -75,32 +75,33 @@ TEST_P(WindowRules, JsonEditsWriteWhatTheWindowWrites) {
   const bool metal = w.Flag(5, "ItemMetal");
   const bool shop = !window_doc->NoShopTexts;
 
+  // The first pair of the matrix in weapon order goes, the bipod on weapon 5 comes.
+  int first_weapon = -1, first_row = -1;
+  for (int weapon = 0; weapon < kFitWeaponColumns && first_weapon < 0; ++weapon) {
+    for (int row = 0; row < kFitDeviceCount && first_weapon < 0; ++row) {
+      if (window_doc->AttachMatrix.At(row, weapon) != 0) first_weapon = weapon, first_row = row;
+    }
+  }
+  ASSERT_GE(first_weapon, 0);
+
+  // Only the cells edited: a whole export with one of two fields that share bytes edited
+  // would be refused (the other cell still gives the old value).
   const fs::path file = dir.path() / "edit.json";
-  ASSERT_EQ(RunTool({"export", Str(cli_game.exe_path), "-o", Str(file)}).status, 0);
-  Json j = Json::parse(Text(file));
-  Json& i5 = j["items"][5];
-  i5["Weight"] = 44;
-  i5["Price"] = 4464;
-  i5["ItemClass"] = "IC_KEY";
-  i5["CursorType"] = "Канистра";
-  i5["ItemMetal"] = !metal;
-  i5["ShortName"] = "АК-47";
-  i5["DescWin"] = "Строка один\nСтрока два";
+  Json i5 = {{"item", 5}, {"Weight", 44}, {"Price", 4464}, {"ItemClass", "IC_KEY"},
+             {"CursorType", "Канистра"}, {"ItemMetal", !metal}, {"ShortName", "АК-47"},
+             {"DescWin", "Строка один\nСтрока два"}};
   if (shop) i5["MirandoName"] = "Автомат у Мирандо";
-  Json& i3 = j["items"][3];
-  i3["FireRate"] = 4;
-  i3["Accuracy"] = -128;
-  i3["MirandoFireRate"] = -25536;
-  i3["LocknLoadSound"] = "LNL_REVOLVER";
-  j["items"][180]["ArmourType"] = "Creature Hide";
-  j["items"][100]["ClipKind"] = "НЕ";
-  j["items"][140]["Animation"] = 20;
-  j["ammo_types"][1]["LongName"] = "Калибр нового образца 25";  // cut to 20 units
-  j["attach"][0]["Other1"] = 12;
-  j["combine2"][0]["Other4"] = 65535;
-  j["sounds"][0]["LongName"] = "SOUNDS\\НОВЫЙ.WAV";
-  j["fits"].push_back({{"weapon", 5}, {"device", "Bipod"}});
-  j["fits"].erase(0);
+  const Json i3 = {{"item", 3}, {"FireRate", 4}, {"Accuracy", -128}, {"MirandoFireRate", -25536},
+                   {"LocknLoadSound", "LNL_REVOLVER"}};
+  Json j = Json::object();
+  j["items"] = {i5, i3, {{"item", 180}, {"ArmourType", "Creature Hide"}},
+                {{"item", 100}, {"ClipKind", "НЕ"}}, {{"item", 140}, {"Animation", 20}}};
+  j["ammo_types"] = {{{"ammo_type", 1}, {"LongName", "Калибр нового образца 25"}}};  // cut to 20 units
+  j["attach"] = {{{"attach", 0}, {"Other1", 12}}};
+  j["combine2"] = {{{"combine2", 0}, {"Other4", 65535}}};
+  j["sounds"] = {{{"sound", 0}, {"LongName", "SOUNDS\\НОВЫЙ.WAV"}}};
+  j["fits"] = {{{"weapon", 5}, {"device", "Bipod"}},
+               {{"weapon", first_weapon}, {"device", FitDevices[first_row].combo_name}, {"fits", "no"}}};
   Put(file, j.dump(2));
 
   const RunResult r = RunTool({"import", Str(cli_game.exe_path), Str(file)});
@@ -131,15 +132,7 @@ TEST_P(WindowRules, JsonEditsWriteWhatTheWindowWrites) {
   EncodeU16(d.ExeImage.data() + RelationTableSpan(d.Build(), RelationTable::kAttach).start, 12);
   EncodeU16(d.ExeImage.data() + RelationTableSpan(d.Build(), RelationTable::kCombine2).start + 6, 65535);
   WriteSoundName(d.ExeImage, d.Build(), 0, *Utf8ToCp1251("SOUNDS\\НОВЫЙ.WAV"));
-  // The first pair of the matrix in weapon order goes, the bipod on weapon 5 comes.
-  for (int weapon = 0, done = 0; weapon < kFitWeaponColumns && !done; ++weapon) {
-    for (int row = 0; row < kFitDeviceCount && !done; ++row) {
-      if (d.AttachMatrix.At(row, weapon) != 0) {
-        ClearDeviceFit(d.AttachMatrix, row, static_cast<std::uint16_t>(weapon));
-        done = 1;
-      }
-    }
-  }
+  ClearDeviceFit(d.AttachMatrix, first_row, static_cast<std::uint16_t>(first_weapon));
   SetDeviceFit(d.AttachMatrix, 5, 209);
   w.Save();
   ExpectSameFiles();

@@ -19,12 +19,16 @@ MessageAnswer ScriptedPlatform::ShowMessage(const QString& caption, const QStrin
   return answer;
 }
 
+QString ScriptedPlatform::PickSaveFile(const QString& filter, const QString& default_suffix) {
+  return PickOpenFile(filter, default_suffix);
+}
+
 QString ScriptedPlatform::PickOpenFile(const QString& filter, const QString& default_suffix) {
   ++dialogs_shown;
   last_filter = filter;
   last_default_suffix = default_suffix;
   if (files_.empty()) {
-    ADD_FAILURE() << "open dialog shown with no file queued";
+    ADD_FAILURE() << "file dialog shown with no file queued";
     return {};
   }
   const QString path = files_.front();

@@ -1,5 +1,5 @@
-// A stand-in for the system services: questions are answered from a queue, the open dialog
-// "picks" queued paths, and every message is recorded.
+// A stand-in for the system services: questions are answered from a queue, the open and save
+// dialogs "pick" queued paths, and every message is recorded.
 #pragma once
 
 #include <QRect>
@@ -29,6 +29,8 @@ class ScriptedPlatform : public Platform {
   MessageAnswer ShowMessage(const QString& caption, const QString& text, MessageButtons buttons,
                             MessageIcon icon) override;
   QString PickOpenFile(const QString& filter, const QString& default_suffix) override;
+  // Takes the next queued path too.
+  QString PickSaveFile(const QString& filter, const QString& default_suffix) override;
   QString ShellOpen(const QString& target) override;
   QRect ScreenGeometry() const override { return screen; }
   void ShowStandardError(const QString& text) override { standard_errors.append(text); }

@@ -165,6 +165,7 @@ TEST_F(StartUpTest, MenusCarryTheirCaptionsShortcutsAndStates) {
       {"N3", "О программе", {}, true},
       {"N4", "&Мануал", QKeySequence(QStringLiteral("F1")), true},
       {"MI_UserGuide", "Руководство пользователя", {}, true},
+      {"MI_ItemTable", "Таблица предметов", QKeySequence(QStringLiteral("Ctrl+T")), true},
   };
   for (const EntryCase& e : entries) {
     SCOPED_TRACE(e.name);
@@ -183,9 +184,10 @@ TEST_F(StartUpTest, MenusCarryTheirCaptionsShortcutsAndStates) {
 
   QStringList menus;
   for (QAction* top : form_->menuBar()->actions()) menus.append(top->text());
-  // "&Правка" (edit: undo, find, the list of changes, backups) stands beside the four.
+  // "&Правка" (edit: undo, find, the list of changes, backups) and "Вид" (the item table)
+  // stand beside the four.
   EXPECT_EQ(menus, QStringList({QStringLiteral("&Файл"), QStringLiteral("&Правка"),
-                                QStringLiteral("Инструментарий"), QStringLiteral("&Опции"),
+                                QStringLiteral("Вид"), QStringLiteral("Инструментарий"), QStringLiteral("&Опции"),
                                 QStringLiteral("Справка")}));
   // The tools menu: three tools, the patch entry between separators, the settings.
   QStringList tools;

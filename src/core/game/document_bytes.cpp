@@ -68,6 +68,23 @@ void WriteBufferBytes(GameDocument& doc, DocBuffer which, std::size_t offset, By
   }
 }
 
+namespace {
+constexpr BufferRange kItemTexts[] = {
+    {DocBuffer::kItemDesc, 0, 160},   {DocBuffer::kItemDesc, 160, 160},
+    {DocBuffer::kItemDesc, 320, 480}, {DocBuffer::kShopDesc, 0, 160},
+    {DocBuffer::kShopDesc, 160, 640},
+};
+}  // namespace
+
+BufferRange ItemTextBytes(int item, int part) {
+  const BufferRange& f = kItemTexts[part];
+  return {f.buffer, static_cast<std::size_t>(item) * kDescRecordSize + f.offset, f.size};
+}
+
+std::size_t FitEntryOffset(int row, int weapon) {
+  return (static_cast<std::size_t>(row) * kFitWeaponColumns + static_cast<std::size_t>(weapon)) * 4;
+}
+
 void DiffBytes(ByteSpan before, ByteSpan now, std::vector<ByteRange>& out) {
   const std::size_t n = std::min(before.size(), now.size());
   const std::uint8_t* a = before.data();

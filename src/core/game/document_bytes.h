@@ -32,6 +32,16 @@ DocumentBytes SnapshotOf(const GameDocument& doc);
 // Puts `bytes` at `offset` of the document's buffer; nothing outside the buffer is written.
 void WriteBufferBytes(GameDocument& doc, DocBuffer which, std::size_t offset, ByteSpan bytes);
 
+// Where the bytes of one of an item's texts lie: part 0 short name, 1 long name,
+// 2 description, 3 shop name, 4 shop description.
+struct BufferRange {
+  DocBuffer buffer;
+  std::size_t offset, size;
+};
+BufferRange ItemTextBytes(int item, int part);
+// The matrix entry of a device-fit pair (FitDevices row, weapon) in the kFitMatrix buffer.
+std::size_t FitEntryOffset(int row, int weapon);
+
 // A stretch of bytes that differs between two versions of a buffer.
 struct ByteRange {
   std::size_t offset, size;

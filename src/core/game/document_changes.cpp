@@ -4,45 +4,61 @@
 
 #include "core/attach/attach_matrix.h"
 #include "core/attach/relation_tables.h"
+#include "core/exe/item_fields.h"
 #include "core/exe/records.h"
 
 namespace tarvex {
 
 namespace {
 
-struct TextField {
-  DocBuffer buffer;
-  std::size_t offset, size;
-};
-constexpr TextField kItemTexts[kItemTextCount] = {
-    {DocBuffer::kItemDesc, 0, 160},   {DocBuffer::kItemDesc, 160, 160},
-    {DocBuffer::kItemDesc, 320, 480}, {DocBuffer::kShopDesc, 0, 160},
-    {DocBuffer::kShopDesc, 160, 640},
-};
 
 constexpr TableEntry kRecordTables[] = {kAllItemsTable,   kWeaponsTable, kAmmoClipsTable,
                                         kExplosivesTable, kArmourTable,  kStockTable,
                                         kShopFireRateTable};
 
-// The differing ranges of one buffer, sorted, with a lookup for a span.
+// The differing ranges of one buffer, sorted, with a lookup for a span. The ranges join
+// across a few equal bytes; a span is touched only when one of its own bytes differs.
 class Differences {
  public:
-  Differences(ByteSpan before, ByteSpan now) { DiffBytes(before, now, ranges_); }
+  Differences(ByteSpan before, ByteSpan now) : before_(before), now_(now) {
+    DiffBytes(before, now, ranges_);
+  }
   bool Any() const { return !ranges_.empty(); }
   bool Touches(std::size_t offset, std::size_t size) const {
     auto it = std::upper_bound(ranges_.begin(), ranges_.end(), offset,
                                [](std::size_t at, const ByteRange& r) { return at < r.offset; });
-    if (it != ranges_.begin()) {
-      const ByteRange& r = *std::prev(it);
-      if (r.offset + r.size > offset) return true;
+    if (it != ranges_.begin() && std::prev(it)->offset + std::prev(it)->size > offset) --it;
+    for (; it != ranges_.end() && it->offset < offset + size; ++it) {
+      const std::size_t from = std::max(offset, it->offset);
+      const std::size_t to = std::min(offset + size, it->offset + it->size);
+      for (std::size_t i = from; i < to; ++i) {
+        if (i >= before_.size() || i >= now_.size() || before_[i] != now_[i]) return true;
+      }
     }
-    return it != ranges_.end() && it->offset < offset + size;
+    return false;
   }
   const std::vector<ByteRange>& Ranges() const { return ranges_; }
 
  private:
+  ByteSpan before_, now_;
   std::vector<ByteRange> ranges_;
 };
+
+DeviceFitMatrix MatrixOfBytes(ByteSpan bytes) {
+  DeviceFitMatrix m;
+  for (std::size_t e = 0; e + 4 <= bytes.size(); e += 4) {
+    m.Set(static_cast<int>(e / 4 / kFitWeaponColumns), static_cast<int>(e / 4 % kFitWeaponColumns),
+          DecodeU32(&bytes[e]));
+  }
+  return m;
+}
+
+// Whether the image's fit table is what a save writes for the matrix.
+bool FitTableIsMatrix(ByteSpan exe, const DeviceFitMatrix& m, const GameBuild& b) {
+  Bytes rebuilt(exe.begin(), exe.end());
+  RebuildDeviceFitTable(m, rebuilt, b);
+  return std::equal(rebuilt.begin(), rebuilt.end(), exe.begin(), exe.end());
+}
 
 class Lister {
  public:
@@ -53,6 +69,12 @@ class Lister {
       const ByteSpan now = BufferBytes(doc, b, scratch);
       if (b == DocBuffer::kFitMatrix) matrix_ = scratch;
       diffs_.emplace_back(base[b], b == DocBuffer::kFitMatrix ? ByteSpan(matrix_) : now);
+    }
+    const TableSpan fit = RelationTableSpan(build_, RelationTable::kDeviceFit);
+    if (fit.end > fit.start && Diff(DocBuffer::kExe).Touches(fit.start, fit.end - fit.start) &&
+        FitTableIsMatrix(base_[DocBuffer::kExe], MatrixOfBytes(base_[DocBuffer::kFitMatrix]), build_) &&
+        FitTableIsMatrix(doc_.ExeImage, doc_.AttachMatrix, build_)) {
+      explained_.push_back({fit.start, fit.end - fit.start});
     }
   }
 
@@ -94,10 +116,9 @@ class Lister {
 
   void Texts(int item) {
     for (int t = 0; t < kItemTextCount; ++t) {
-      const TextField& f = kItemTexts[t];
-      const std::size_t at = static_cast<std::size_t>(item) * kDescRecordSize + f.offset;
-      if (InRange(Now(f.buffer).size(), at, f.size) && Diff(f.buffer).Touches(at, f.size)) {
-        Add(ChangePlace::kItemText, item, t, f.buffer, at, f.size);
+      const BufferRange f = ItemTextBytes(item, t);
+      if (InRange(Now(f.buffer).size(), f.offset, f.size) && Diff(f.buffer).Touches(f.offset, f.size)) {
+        Add(ChangePlace::kItemText, item, t, f.buffer, f.offset, f.size);
       }
     }
   }
@@ -130,7 +151,9 @@ class Lister {
   // matrix: the three states of the weapon page's lists.
   int FitChoice(ByteSpan exe, ByteSpan matrix, int weapon, int row) const {
     const FitDevice& d = FitDevices[static_cast<std::size_t>(row)];
-    const std::size_t mask = RecordOffset(build_, kWeaponsTable, weapon);
+    // Only a weapon has a mask: the bytes at a non-weapon's place belong to other records.
+    const std::size_t mask =
+        ItemHasRecord(kWeaponsTable, weapon) ? RecordOffset(build_, kWeaponsTable, weapon) : kNoRecord;
     if (d.integrated_bit != 0 && mask != kNoRecord &&
         InRange(exe.size(), mask + kIntegratedMaskOffset, 1) &&
         (exe[mask + kIntegratedMaskOffset] & d.integrated_bit) != 0) {
@@ -142,7 +165,8 @@ class Lister {
   }
 
   void Fits(int weapon) {
-    const std::size_t record = RecordOffset(build_, kWeaponsTable, weapon);
+    const std::size_t record =
+        ItemHasRecord(kWeaponsTable, weapon) ? RecordOffset(build_, kWeaponsTable, weapon) : kNoRecord;
     const std::size_t mask = record == kNoRecord ? kNoRecord : record + kIntegratedMaskOffset;
     const bool mask_changed = mask != kNoRecord && Diff(DocBuffer::kExe).Touches(mask, 1);
     const Differences& matrix = Diff(DocBuffer::kFitMatrix);
@@ -152,7 +176,10 @@ class Lister {
       if (!mask_changed && !matrix.Touches(e, 4)) continue;
       const int before = FitChoice(base_[DocBuffer::kExe], base_[DocBuffer::kFitMatrix], weapon, row);
       const int after = FitChoice(doc_.ExeImage, matrix_, weapon, row);
-      if (before == after) continue;
+      const ByteSpan was = base_[DocBuffer::kFitMatrix];
+      const bool entry_differs = InRange(was.size(), e, 4) && InRange(matrix_.size(), e, 4) &&
+                                 !std::equal(&was[e], &was[e] + 4, &matrix_[e]);
+      if (before == after && !entry_differs) continue;
       DocumentChange& c = Add(ChangePlace::kDeviceFit, weapon, row, DocBuffer::kFitMatrix, e, 4);
       c.before = before;
       c.after = after;

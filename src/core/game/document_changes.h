@@ -37,7 +37,12 @@ struct DocumentChange {
 };
 
 // Items in number order (texts, fields, device fits), then sounds, burst sounds, the second
-// list's rows in row order, and the bytes no field explains.
+// list's rows in row order, and the bytes no field explains. This is the one comparison of
+// two states of a game: the window's list of changes, and the command line's diff, import
+// and apply report from it. A device fit is listed when its choice or its matrix entry
+// differs (a pair may change under a device built in). The executable's fit table is
+// explained by the device fits when both states hold it as their matrices rebuild it;
+// otherwise its differing bytes are listed as they are.
 std::vector<DocumentChange> ListDocumentChanges(const DocumentBytes& baseline,
                                                 const GameDocument& doc);
 

@@ -1,9 +1,9 @@
 #include "core/game/open_game.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <span>
-#include <new>
 #include <string_view>
 #include <system_error>
 
@@ -61,17 +61,19 @@ class LooseCopies {
  public:
   // Stages `bytes` for `path`; false when there are none or the copy cannot be written, which
   // opening reports as the loose file it then cannot open.
+  explicit LooseCopies(bool write) : write_(write) {}
   bool Stage(const std::optional<Bytes>& bytes, const fs::path& path) {
-    if (!bytes || !writer_.Stage(path, *bytes).ok()) {
+    if (!bytes || (write_ && !writer_.Stage(path, *bytes).ok())) {
       writer_.Abandon();
       failed_ = true;
     }
     return !failed_;
   }
   // The index of the copy whose rename failed, or -1.
-  int Commit() { return failed_ ? -1 : writer_.Commit().failed_index; }
+  int Commit() { return failed_ || !write_ ? -1 : writer_.Commit().failed_index; }
 
  private:
+  bool write_;
   FileSetWriter writer_;
   bool failed_ = false;
 };
@@ -80,11 +82,11 @@ class LooseCopies {
 // the copy just taken out of the archive, else those of the file.
 OpenFailure ReadDescription(const fs::path& path, const std::optional<Bytes>& copy, Bytes& buffer,
                             OpenFailure cannot_open, OpenFailure no_memory) {
-  Result<Bytes> bytes = copy ? Result<Bytes>(Bytes(copy->begin(),
-                                                   copy->begin() + static_cast<std::ptrdiff_t>(
-                                                                       std::min(copy->size(),
-                                                                                kDescFileSize))))
-                             : ReadFilePrefix(path, kDescFileSize);
+  Result<Bytes> bytes =
+      copy
+          ? Result<Bytes>(Bytes(copy->begin(), copy->begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                                   copy->size(), kDescFileSize))))
+          : ReadFilePrefix(path, kDescFileSize);
   if (!bytes.ok()) return cannot_open;
   try {
     buffer.assign(kDescFileSize, 0);
@@ -113,14 +115,15 @@ struct DescriptionFile {
 // archive's copy, staged in `copies` (then `copied` is set) to be written with the other's.
 // A failure without document, or an outcome with kNone.
 OpenOutcome LoadDescription(const fs::path& game_folder, const fs::path& archive_path,
-                            const DescriptionFile& file, LooseCopies& copies, fs::path& path,
-                            Bytes& buffer, bool& copied) {
+                            const DescriptionFile& file, bool write_copies, LooseCopies& copies,
+                            fs::path& path, Bytes& buffer, bool& copied) {
   path = ResolveGamePath(game_folder, file.game_path);
   std::optional<Bytes> copy;
   if (!FileExists(path)) {
     const fs::path data_folder = ResolveGamePath(game_folder, "\\Data\\BinaryData");
     std::error_code ec;
-    if (!DirectoryExists(data_folder)) fs::create_directory(data_folder, ec);  // not reported
+    if (write_copies && !DirectoryExists(data_folder))
+      fs::create_directory(data_folder, ec);  // not reported
     // The folder may have been created just now under another spelling.
     path = ResolveGamePath(game_folder, file.game_path);
     auto extracted = ExtractFromArchive(archive_path, file.archive_entries);
@@ -135,7 +138,8 @@ OpenOutcome LoadDescription(const fs::path& game_folder, const fs::path& archive
 
 }  // namespace
 
-OpenOutcome OpenGameDocument(const fs::path& exe_path) {
+OpenOutcome OpenGameDocument(const fs::path& exe_path, ArchiveCopies archive_copies) {
+  const bool write_copies = archive_copies == ArchiveCopies::kWriteLoose;
   auto doc = std::make_unique<GameDocument>();
   std::error_code ec;
   doc->ExePath = fs::absolute(exe_path, ec);
@@ -162,12 +166,12 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path) {
 
   // Description files missing as loose files come out of the archive; their loose copies are
   // written together once both are known.
-  LooseCopies copies;
+  LooseCopies copies(write_copies);
   bool item_copied = false, shop_copied = false;
   const DescriptionFile item_file{row.item_desc_file, kItemDescEntries,
                                   OpenFailure::kCannotOpenItemDesc, OpenFailure::kNoMemoryItemDesc};
-  if (OpenOutcome f = LoadDescription(doc->GameFolder, archive_path, item_file, copies,
-                                      doc->ItemDescPath, doc->ItemDescBuffer, item_copied);
+  if (OpenOutcome f = LoadDescription(doc->GameFolder, archive_path, item_file, write_copies,
+                                      copies, doc->ItemDescPath, doc->ItemDescBuffer, item_copied);
       f.failure != OpenFailure::kNone)
     return f;
 
@@ -176,8 +180,9 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path) {
     const DescriptionFile shop_file{row.shop_desc_file, kShopDescEntries,
                                     OpenFailure::kCannotOpenShopDesc,
                                     OpenFailure::kNoMemoryShopDesc};
-    if (OpenOutcome f = LoadDescription(doc->GameFolder, archive_path, shop_file, copies,
-                                        doc->ShopDescPath, doc->ShopDescBuffer, shop_copied);
+    if (OpenOutcome f =
+            LoadDescription(doc->GameFolder, archive_path, shop_file, write_copies, copies,
+                            doc->ShopDescPath, doc->ShopDescBuffer, shop_copied);
         f.failure != OpenFailure::kNone)
       return f;
   }

@@ -32,6 +32,12 @@ struct OpenOutcome {
 // The archive that holds the description files, relative to the game folder.
 inline constexpr const char* kBinaryDataArchive = "\\Data\\binarydata.slf";
 
-OpenOutcome OpenGameDocument(const fs::path& exe_path);
+// What opening does with description files it takes out of the archive: the window writes
+// them beside the game as loose copies (saving replaces loose files only); a reader that
+// must leave the folder as it was keeps them in memory.
+enum class ArchiveCopies { kWriteLoose, kInMemoryOnly };
+
+OpenOutcome OpenGameDocument(const fs::path& exe_path,
+                             ArchiveCopies copies = ArchiveCopies::kWriteLoose);
 
 }  // namespace tarvex

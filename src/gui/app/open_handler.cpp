@@ -20,6 +20,7 @@
 #include "gui/frame/platform.h"
 #include "gui/frame/widget_groups.h"
 #include "gui/history/edit_menu.h"
+#include "gui/table/item_table_window.h"
 #include "gui/widgets/cp1251_text.h"
 
 namespace tarvex {
@@ -111,6 +112,7 @@ void TForm1::ShowOpenedDocument(const QString& chosen_path) {
   // The edits of the file before were saved or given up when the user answered.
   save_flow_->Reset();
   edit_menu_->DocumentOpened();
+  if (item_table_ != nullptr) item_table_->DocumentOpened();
 }
 
 void TForm1::UpdatePatchState() { attach_editor_->UpdatePatchState(); }

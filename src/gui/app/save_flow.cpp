@@ -131,6 +131,7 @@ bool SaveFlow::SaveGameFilesReporting() {
     }
     return false;
   }
+  emit Saved();
   return true;
 }
 

@@ -40,6 +40,10 @@ class SaveFlow : public QObject {
   // Before the window closes: the same question. False keeps the window open.
   bool MayClose();
 
+ signals:
+  // Every file was written: the document's bytes are now the files'.
+  void Saved();
+
  private:
   // The closing question with Да, Нет and Отмена.
   MessageAnswer AskAboutUnsavedEdits();

@@ -27,6 +27,8 @@
 #include "gui/frame/path_text.h"
 #include "gui/frame/platform.h"
 #include "gui/history/edit_menu.h"
+#include "gui/mod_files/mod_file_commands.h"
+#include "gui/table/item_table_window.h"
 
 namespace tarvex {
 namespace {
@@ -72,6 +74,12 @@ TForm1::TForm1(Platform* platform, QWidget* parent) : QMainWindow(parent), platf
   ConnectHandlers();
   edit_menu_ = new EditMenu(*this, *platform_);
   save_flow_ = std::make_unique<SaveFlow>(doc_, *platform_, *edit_menu_, c_);
+  connect(c_.MI_ItemTable, &QAction::triggered, this, &TForm1::MI_ItemTableClick);
+  mod_files_ = std::make_unique<ModFileCommands>(*this, *platform_, c_.MI_SaveMod, c_.MI_ApplyMod);
+  // The table marks what differs from the files as saved.
+  connect(save_flow_.get(), &SaveFlow::Saved, this, [this] {
+    if (item_table_ != nullptr) item_table_->DocumentChanged();
+  });
   setAcceptDrops(true);
   resize(kDesignWindowSize);
   FormCreate();
@@ -177,6 +185,7 @@ void TForm1::CountEdit() {
   if (save_flow_ == nullptr) return;  // nothing is edited while the window is being built
   save_flow_->EditCounted();
   edit_menu_->EditCounted();
+  if (item_table_ != nullptr) item_table_->DocumentChanged();
 }
 
 int TForm1::UnsavedEdits() const { return save_flow_->UnsavedEdits(); }
@@ -197,6 +206,7 @@ void TForm1::FormClose(QCloseEvent* event) {
     return;
   }
   doc_.reset();
+  if (item_table_ != nullptr) item_table_->DocumentClosed();
   event->accept();
 }
 

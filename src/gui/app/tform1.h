@@ -15,6 +15,8 @@
 #include "gui/frame/attach_host.h"
 #include "gui/frame/history_host.h"
 #include "gui/frame/main_window_layout.h"
+#include "gui/frame/mod_file_host.h"
+#include "gui/frame/table_host.h"
 
 class QScrollArea;
 
@@ -24,14 +26,17 @@ class AttachEditor;
 class EditMenu;
 class ListAreaGrowth;
 class ItemEditor;
+class ItemTableWindow;
 class ItemPictureView;
+class ModFileCommands;
 class NameEditor;
 class Platform;
 class SaveFlow;
 class ToolsMenu;
 struct GameDocument;
 
-class TForm1 : public QMainWindow, public AttachHost, public HistoryHost {
+class TForm1 : public QMainWindow, public AttachHost, public HistoryHost, public TableHost,
+               public ModFileHost {
   Q_OBJECT
 
  public:
@@ -57,6 +62,17 @@ class TForm1 : public QMainWindow, public AttachHost, public HistoryHost {
   // The patch command and the integrable device lists as the image now stands: after opening,
   // the patch command, an undo or a redo.
   void UpdatePatchState() override;
+  // TableHost (item_table_host.cpp)
+  const DocumentBytes* Baseline() const override;
+  void BeginTableEdit() override;
+  void EndTableEdit(const std::vector<int>& items, const QString& control) override;
+  void SelectItem(int item) override;
+  void Undo() override;
+  void Redo() override;
+  void ShowTableError(const QString& caption, const QString& text) override;
+  // ModFileHost (mod_file_host.cpp)
+  void CommitPendingEdits() override;
+  void DocumentChangedFrom(const DocumentBytes& before, const std::vector<int>& items) override;
 
   int UnsavedEdits() const;
   const QStringList& AttachChoices() const { return attach_choices_; }
@@ -96,6 +112,10 @@ class TForm1 : public QMainWindow, public AttachHost, public HistoryHost {
   void ShowItemPictures();
   void MI_TransperentClick();
 
+  // Вид → Таблица предметов (item_table_host.cpp): the table, made at its first call and kept
+  // until the program ends, so that its filter, order and widths last.
+  void MI_ItemTableClick();
+
   void MI_ExitClick() { close(); }
   void FormClose(QCloseEvent* event);
 
@@ -107,11 +127,13 @@ class TForm1 : public QMainWindow, public AttachHost, public HistoryHost {
   MainWindowComponents c_;
   std::unique_ptr<ItemEditor> item_editor_;
   EditMenu* edit_menu_ = nullptr;  // the menu "&Правка"; a child of the window
+  ItemTableWindow* item_table_ = nullptr;  // a window of its own, owned by this one; null before Ctrl+T
   std::unique_ptr<AttachEditor> attach_editor_;  // after the item pages it fills
   std::unique_ptr<ItemPictureView> item_pictures_;
   std::unique_ptr<NameEditor> names_;
   std::unique_ptr<SaveFlow> save_flow_;  // after the edit menu it calls
   std::unique_ptr<ToolsMenu> tools_;
+  std::unique_ptr<ModFileCommands> mod_files_;
 
   std::unique_ptr<GameDocument> doc_;
   bool edit_guard_ = false;

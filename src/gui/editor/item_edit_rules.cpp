@@ -6,6 +6,11 @@
 
 namespace tarvex {
 
+std::optional<std::int32_t> BoxNumber(const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  return ParseInt32(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
 bool ItemEditRules::EditableItem(TableEntry table, int& item) const {
   if (!host_.EditGuard() || host_.Document() == nullptr) return false;
   item = host_.SelectedRow() - 1;
@@ -14,64 +19,67 @@ bool ItemEditRules::EditableItem(TableEntry table, int& item) const {
   return ItemHasRecord(table, item);
 }
 
-bool ItemEditRules::BeginNumberEdit(TableEntry table, const QString& text, int& item,
-                                    std::int32_t& number) {
-  if (!EditableItem(table, item)) return false;
-  host_.CountEdit();
-  const QByteArray utf8 = text.toUtf8();
-  const std::optional<std::int32_t> parsed =
-      ParseInt32(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-  if (!parsed) {
+std::optional<std::int32_t> ItemEditRules::Convert(const QString& text) {
+  const std::optional<std::int32_t> number = BoxNumber(text);
+  if (!number) {
     host_.ReportStandardError(QLatin1Char('\'') + text +
                               QLatin1String("' is not a valid integer value"));
-    return false;
   }
-  number = *parsed;
-  return true;
+  return number;
+}
+
+bool ItemEditRules::Store(const ItemField& f, int item, std::int64_t shown) {
+  GameDocument& doc = *host_.Document();
+  std::int64_t stored = 0;
+  if (f.rule == FieldRule::kFlag) {
+    const std::optional<std::int64_t> flags = doc.ReadField(f.table, item, f.offset, f.type);
+    if (!flags) return false;
+    stored = *flags;
+  }
+  return doc.WriteField(f.table, item, f.offset, f.type, StoredFromShown(f, shown, stored));
+}
+
+void ItemEditRules::NumberEdit(const ItemField& f, const QString& text) {
+  int item = 0;
+  if (!EditableItem(f.table, item)) return;
+  host_.CountEdit();
+  if (const std::optional<std::int32_t> number = Convert(text)) Store(f, item, *number);
 }
 
 void ItemEditRules::BoxChange(const NumberBinding& box, const QString& text) {
-  int item = 0;
-  std::int32_t number = 0;
-  const ItemField& f = FieldOf(box);
-  if (!BeginNumberEdit(f.table, text, item, number)) return;
-  host_.Document()->WriteField(f.table, item, f.offset, f.type, number);
+  NumberEdit(FieldOf(box), text);
 }
 
 void ItemEditRules::FireRateChange(const QString& text) {
-  int item = 0;
-  std::int32_t number = 0;
-  const ItemField& f = FieldOf(*FindNumberBinding("FireRate"));
-  if (!BeginNumberEdit(f.table, text, item, number)) return;
-  host_.Document()->WriteField(f.table, item, f.offset, f.type, StoredFromShown(f, number, 0));
+  NumberEdit(FieldOf(*FindNumberBinding("FireRate")), text);
 }
 
 void ItemEditRules::PictureChange(const QString& text) {
-  int item = 0;
-  std::int32_t number = 0;
   const ItemField& f = FieldOf(*FindNumberBinding("Picture"));
-  if (!BeginNumberEdit(f.table, text, item, number)) return;
-  host_.Document()->WriteField(f.table, item, f.offset, f.type, number);
+  int item = 0;
+  if (!EditableItem(f.table, item)) return;
+  host_.CountEdit();
+  const std::optional<std::int32_t> number = Convert(text);
+  if (!number) return;
+  Store(f, item, *number);
   host_.ReshowSelectedItem();
 }
 
-// The entry itself is not range-checked. The whole field is written (LocknLoadSound's high
-// byte is cleared).
+// The entry itself is not range-checked.
 void ItemEditRules::ListSelect(const ListBinding& list, int entry) {
   const ItemField& f = FieldOf(list);
   int item = 0;
   if (!EditableItem(f.table, item)) return;
   host_.CountEdit();
-  host_.Document()->WriteField(f.table, item, f.offset, f.type, StoredFromShown(f, entry, 0));
+  Store(f, item, entry);
 }
 
+// The flag boxes write first and count after.
 void ItemEditRules::FlagClick(const FlagBinding& flag, bool ticked) {
   const ItemField& f = FieldOf(flag);
   int item = 0;
   if (!EditableItem(f.table, item)) return;
-  GameDocument& doc = *host_.Document();
-  const std::optional<std::int64_t> flags = doc.ReadField(f.table, item, f.offset, f.type);
-  if (flags) doc.WriteField(f.table, item, f.offset, f.type, StoredFromShown(f, ticked, *flags));
+  Store(f, item, ticked ? 1 : 0);
   host_.CountEdit();
 }
 
@@ -79,6 +87,27 @@ void ItemEditRules::OnBoxChanged(const NumberBinding& box, const QString& text) 
   if (FieldOf(box).rule == FieldRule::kActionPoints) return FireRateChange(text);
   if (box.shows_item_again) return PictureChange(text);
   BoxChange(box, text);
+}
+
+bool ItemEditRules::EditNumber(const ItemField& f, int item, const QString& text) {
+  if (host_.Document() == nullptr || !ItemHasRecord(f.table, item)) return false;
+  const std::optional<std::int32_t> number = Convert(text);
+  if (!number) return false;
+  host_.CountEdit();
+  return Store(f, item, *number);
+}
+
+bool ItemEditRules::ChooseEntry(const ItemField& f, int item, int entry) {
+  if (host_.Document() == nullptr || !ItemHasRecord(f.table, item)) return false;
+  host_.CountEdit();
+  return Store(f, item, entry);
+}
+
+bool ItemEditRules::SetFlag(const ItemField& f, int item, bool ticked) {
+  if (host_.Document() == nullptr || !ItemHasRecord(f.table, item)) return false;
+  const bool written = Store(f, item, ticked ? 1 : 0);
+  host_.CountEdit();
+  return written;
 }
 
 }  // namespace tarvex

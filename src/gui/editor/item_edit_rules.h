@@ -1,15 +1,21 @@
 // What an edit in the item pages does to the open document, without any widget: every
 // handler tests the window's edit guard, counts the edit, converts and writes the field of
-// the selected item at once. The pages call these with the control's text or entry.
+// the selected item at once. The pages call these with the control's text or entry; the
+// item table calls the same conversion and store for the item and field of its cell.
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 #include "gui/editor/field_binding.h"
 
 namespace tarvex {
 
 class EditHost;
+
+// The conversion every number box makes: a signed 32-bit decimal with an optional sign.
+std::optional<std::int32_t> BoxNumber(const QString& text);
 
 class ItemEditRules {
  public:
@@ -34,11 +40,25 @@ class ItemEditRules {
   void OnBoxChanged(const NumberBinding& box, const QString& text);
   void OnListChosen(const ListBinding& list, int entry) { ListSelect(list, entry); }
 
+  // The same edits of any item's field, made outside the pages (the item table's cells):
+  // `item` instead of the selected one, and no edit guard, which only keeps the pages'
+  // filling from being taken for edits. A text that is not a number is reported as a box
+  // reports it, but counts no edit: nothing changed. False when nothing was written (no
+  // document, no such record for the item, not a number).
+  bool EditNumber(const ItemField& field, int item, const QString& text);
+  bool ChooseEntry(const ItemField& field, int item, int entry);
+  bool SetFlag(const ItemField& field, int item, bool ticked);
+
  private:
   // The selected item when the guard is set and the item has a record in `table`.
   bool EditableItem(TableEntry table, int& item) const;
-  // Guard, count and convert; false when the handler has to stop.
-  bool BeginNumberEdit(TableEntry table, const QString& text, int& item, std::int32_t& number);
+  // The box's number, or the conversion error reported.
+  std::optional<std::int32_t> Convert(const QString& text);
+  // Stores what a control shows (number, entry, tick) by the field's rule; a flag changes
+  // only its own bit, a list's whole field is written (LocknLoadSound's high byte is cleared).
+  bool Store(const ItemField& field, int item, std::int64_t shown);
+  // Guard, count, convert and store: the handler of every number box.
+  void NumberEdit(const ItemField& field, const QString& text);
 
   EditHost& host_;
 };

@@ -381,7 +381,15 @@ void BuildMainMenu(QMainWindow* window, MainWindowComponents& c) {
       {"MI_File", "&Файл",
        {{"MI_F_Open", "&Открыть", QKeySequence(Qt::CTRL | Qt::Key_O), &M::MI_F_Open},
         {"N7", "&Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), &M::N7},
+        // Beside the entries of old: mod files.
+        {nullptr, nullptr, {}, nullptr},
+        {"MI_SaveMod", "Сохранить правки как мод…", {}, &M::MI_SaveMod},
+        {"MI_ApplyMod", "Применить мод…", {}, &M::MI_ApplyMod},
+        {nullptr, nullptr, {}, nullptr},
         {"MI_Exit", "Вы&ход", QKeySequence(Qt::ALT | Qt::Key_X), &M::MI_Exit}}},
+      // Beside the menus of old: the item table (the edit menu goes in before it).
+      {"MI_View", "Вид",
+       {{"MI_ItemTable", "Таблица предметов", QKeySequence(Qt::CTRL | Qt::Key_T), &M::MI_ItemTable}}},
       {"MI_Tools", "Инструментарий",
        {{"MI_SLF", "&SLF-менеджер", QKeySequence(Qt::Key_F5), &M::MI_SLF},
         {"MI_STI", "&Редактор STI", QKeySequence(Qt::Key_F6), &M::MI_STI},

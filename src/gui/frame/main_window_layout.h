@@ -62,7 +62,10 @@ struct MainWindowComponents {
   QMenuBar* MainMenu1 = nullptr;
   QAction* MI_F_Open = nullptr;
   QAction* N7 = nullptr;
+  QAction* MI_SaveMod = nullptr;
+  QAction* MI_ApplyMod = nullptr;
   QAction* MI_Exit = nullptr;
+  QAction* MI_ItemTable = nullptr;
   QAction* MI_SLF = nullptr;
   QAction* MI_STI = nullptr;
   QAction* MI_EDT1 = nullptr;

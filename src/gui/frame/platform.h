@@ -23,6 +23,9 @@ class Platform {
                                     MessageButtons buttons, MessageIcon icon) = 0;
   // The file-open dialog. `filter` is in Qt's syntax (see QtNameFilter); empty when cancelled.
   virtual QString PickOpenFile(const QString& filter, const QString& default_suffix) = 0;
+  // The file-save dialog (a file that exists is confirmed before it is chosen); empty when
+  // cancelled.
+  virtual QString PickSaveFile(const QString& filter, const QString& default_suffix) = 0;
   // The desktop's "open" on a path or an address (see ShellOpenTarget): empty when it
   // worked, otherwise the system's text for the failure.
   virtual QString ShellOpen(const QString& target) = 0;

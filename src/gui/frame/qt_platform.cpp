@@ -52,16 +52,11 @@ class QtPlatform final : public Platform {
   }
 
   QString PickOpenFile(const QString& filter, const QString& default_suffix) override {
-    QFileDialog dialog(QApplication::activeWindow(), QString(), last_folder_, filter);
-    dialog.setObjectName(QStringLiteral("OpenDialog"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setDefaultSuffix(default_suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    const QString chosen = dialog.selectedFiles().constFirst();
-    // The next dialog starts where this one ended, as the desktop's own dialog does.
-    last_folder_ = QFileInfo(chosen).absolutePath();
-    return chosen;
+    return PickFile(QFileDialog::AcceptOpen, filter, default_suffix);
+  }
+
+  QString PickSaveFile(const QString& filter, const QString& default_suffix) override {
+    return PickFile(QFileDialog::AcceptSave, filter, default_suffix);
   }
 
   QString ShellOpen(const QString& target) override { return ShellOpenTarget(target); }
@@ -78,6 +73,20 @@ class QtPlatform final : public Platform {
   QString ProgramFolder() const override { return QCoreApplication::applicationDirPath(); }
 
  private:
+  QString PickFile(QFileDialog::AcceptMode mode, const QString& filter, const QString& default_suffix) {
+    QFileDialog dialog(QApplication::activeWindow(), QString(), last_folder_, filter);
+    const bool open = mode == QFileDialog::AcceptOpen;
+    dialog.setObjectName(open ? QStringLiteral("OpenDialog") : QStringLiteral("SaveDialog"));
+    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setAcceptMode(mode);
+    dialog.setDefaultSuffix(default_suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const QString chosen = dialog.selectedFiles().constFirst();
+    // The next dialog starts where this one ended, as the desktop's own dialog does.
+    last_folder_ = QFileInfo(chosen).absolutePath();
+    return chosen;
+  }
+
   QString last_folder_;
 };
 

@@ -116,6 +116,14 @@ void UndoRecorder::CommitNow() {
   if (history_.Commit(*doc, key, place)) emit Changed();
 }
 
+void UndoRecorder::CommitAsStep(const EditPlace& place) {
+  scheduled_ = false;
+  has_pending_ = false;
+  const GameDocument* doc = host_.Document();
+  // No key: the next edit, whichever it is, starts a step of its own.
+  if (doc != nullptr && history_.Commit(*doc, std::string(), place)) emit Changed();
+}
+
 void UndoRecorder::Saved() {
   if (const GameDocument* doc = host_.Document()) history_.Rebase(*doc);
 }

@@ -30,6 +30,9 @@ class UndoRecorder : public QObject {
   void CommandTriggered(const QString& command);
   // Records what is pending now (before an undo, a save, a list of changes).
   void CommitNow();
+  // Records what is pending now as a step of its own, joined to no other and shown at `place`
+  // when undone (an edit of the item table, made after CommitNow).
+  void CommitAsStep(const EditPlace& place);
   // The document's bytes after a save (its own rewrite of the fit table) are not an edit.
   void Saved();
 

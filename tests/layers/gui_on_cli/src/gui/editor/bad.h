@@ -1,2 +1,2 @@
-// The window code stands on the core, not on the command-line program.
+// The window code stands on the core and the mods library, not on the command-line program.
 #include "cli/game_tables.h"

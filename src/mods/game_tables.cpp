@@ -1,9 +1,10 @@
-#include "cli/game_tables.h"
+#include "mods/game_tables.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "cli/cli_error.h"
+#include "mods/data_error.h"
+#include "mods/input_text.h"
 #include "core/attach/attach_matrix.h"
 #include "core/attach/integration_patch.h"
 #include "core/attach/relation_tables.h"
@@ -11,39 +12,25 @@
 #include "core/base/parse_int.h"
 #include "core/exe/list_entries.h"
 
-namespace tarvex::cli {
+namespace tarvex::mods {
 
 namespace {
 
 constexpr TableDef kTables[] = {
-    {TableId::kItems, "items", "item", false},
-    {TableId::kSounds, "sounds", "sound", false},
-    {TableId::kBurstSounds, "burst_sounds", "burst_sound", false},
-    {TableId::kAmmoTypes, "ammo_types", "ammo_type", false},
-    {TableId::kAttach, "attach", "attach", false},
-    {TableId::kAmmoAttach, "ammo_attach", "ammo_attach", false},
-    {TableId::kExclude, "exclude", "exclude", false},
-    {TableId::kCombine2, "combine2", "combine2", false},
-    {TableId::kCombine3, "combine3", "combine3", false},
-    {TableId::kFits, "fits", "weapon", true},
-    {TableId::kIntegrated, "integrated", "weapon", true},
+    {TableId::kItems, "items", "item", false, {}},
+    {TableId::kSounds, "sounds", "sound", false, {}},
+    {TableId::kBurstSounds, "burst_sounds", "burst_sound", false, {}},
+    {TableId::kAmmoTypes, "ammo_types", "ammo_type", false, {}},
+    {TableId::kAttach, "attach", "attach", false, RelationTable::kAttach},
+    {TableId::kAmmoAttach, "ammo_attach", "ammo_attach", false, RelationTable::kAmmoAttach},
+    {TableId::kExclude, "exclude", "exclude", false, RelationTable::kExclude},
+    {TableId::kCombine2, "combine2", "combine2", false, RelationTable::kCombine2},
+    {TableId::kCombine3, "combine3", "combine3", false, RelationTable::kCombine3},
+    {TableId::kFits, "fits", "weapon", true, {}, "fits"},
+    {TableId::kIntegrated, "integrated", "weapon", true, {}, "integrated"},
 };
 
-// The relation table a numbered table shows, for the tables of 16-bit numbers.
-std::optional<RelationTable> NumberTableOf(TableId t) {
-  switch (t) {
-    case TableId::kAttach: return RelationTable::kAttach;
-    case TableId::kAmmoAttach: return RelationTable::kAmmoAttach;
-    case TableId::kExclude: return RelationTable::kExclude;
-    case TableId::kCombine2: return RelationTable::kCombine2;
-    case TableId::kCombine3: return RelationTable::kCombine3;
-    default: return std::nullopt;
-  }
-}
-
-// The window's weapon-page rule of the integrated devices works on IntegratedMask, byte 15
-// of the weapon record.
-constexpr int kIntegratedMaskOffset = 15;
+RelationTable NumberTableOf(TableId t) { return *TableOf(t).relation; }
 
 struct Range {
   std::int64_t low, high;
@@ -67,19 +54,26 @@ std::string Quoted(std::string_view s) { return Json(std::string(s)).dump(-1, ' 
 
 // An integer given as a JSON number or as text the window's boxes would take.
 std::int64_t IntegerOf(const Json& value) {
+  if (value.is_number_unsigned()) {
+    // 2^63 and above would wrap to a negative number.
+    const std::uint64_t n = value.get<std::uint64_t>();
+    if (n > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+      throw DataError(std::to_string(n) + " does not fit the field");
+    return static_cast<std::int64_t>(n);
+  }
   if (value.is_number_integer()) return value.get<std::int64_t>();
   if (value.is_string()) {
     const std::string text = value.get<std::string>();
     if (const auto n = ParseInt32(text)) return *n;
-    throw CliError("'" + text + "' is not a valid integer value");
+    throw DataError("'" + ShortPrefix(text) + "' is not a valid integer value");
   }
-  throw CliError("not an integer: " + value.dump());
+  throw DataError("not an integer: " + ShortPrefix(value.dump(-1, ' ', false, Json::error_handler_t::replace)));
 }
 
 std::int64_t InRange(const Json& value, Range r) {
   const std::int64_t n = IntegerOf(value);
   if (n < r.low || n > r.high) {
-    throw CliError(std::to_string(n) + " does not fit the field (" + std::to_string(r.low) +
+    throw DataError(std::to_string(n) + " does not fit the field (" + std::to_string(r.low) +
                    ".." + std::to_string(r.high) + ")");
   }
   return n;
@@ -93,17 +87,21 @@ bool FlagOf(const Json& value) {
     if (s == "1" || s == "true") return true;
     if (s == "0" || s == "false") return false;
   }
-  throw CliError("a flag is true or false (1 or 0), not " + value.dump());
+  throw DataError("a flag is true or false (1 or 0), not " +
+                 ShortPrefix(value.dump(-1, ' ', false, Json::error_handler_t::replace)));
 }
 
 // UTF-8 text -> Windows-1251 bytes.
-std::string BytesOf(const Json& value) {
-  if (!value.is_string()) throw CliError("a text is expected, not " + value.dump());
+std::string TextBytesOf(const Json& value) {
+  if (!value.is_string()) {
+    throw DataError("a text is expected, not " +
+                   ShortPrefix(value.dump(-1, ' ', false, Json::error_handler_t::replace)));
+  }
   const std::string utf8 = value.get<std::string>();
   std::size_t bad = 0;
   std::optional<std::string> bytes = Utf8ToCp1251(utf8, &bad);
   if (!bytes) {
-    throw CliError("text " + Quoted(utf8) + " holds a character Windows-1251 cannot hold (at byte " +
+    throw DataError("text " + Quoted(ShortPrefix(utf8)) + " holds a character Windows-1251 cannot hold (at byte " +
                    std::to_string(bad) + ")");
   }
   return *bytes;
@@ -142,13 +140,39 @@ const TableDef* FindTable(std::string_view name) {
 
 const TableDef& TableOf(TableId id) { return kTables[static_cast<int>(id)]; }
 
+std::string Change::Where() const {
+  if (!table) return "executable";
+  const TableDef& def = TableOf(*table);
+  return def.pairs ? std::string(def.name) + " weapon " + std::to_string(row)
+                   : GameView::Where(*table, row);
+}
+
 std::string FormatChange(const Change& c) {
   const auto show = [](const Json& v) -> std::string {
     if (v.is_boolean()) return v.get<bool>() ? "yes" : "no";
     if (v.is_null()) return "-";
+    if (v.is_number_integer()) return v.is_number_unsigned() ? std::to_string(v.get<std::uint64_t>())
+                                                              : std::to_string(v.get<std::int64_t>());
+    // A text with nothing to escape as it is (a list of every change prints thousands).
+    if (v.is_string()) {
+      const std::string& text = v.get_ref<const std::string&>();
+      if (std::none_of(text.begin(), text.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) < 0x20 || ch == '"' || ch == '\\';
+          }) && !FirstInvalidUtf8(text)) {
+        return '"' + text + '"';
+      }
+    }
     return v.dump(-1, ' ', false, Json::error_handler_t::replace);
   };
-  return c.where + " " + c.field + ": " + show(c.before) + " \u2192 " + show(c.after);
+  if (c.after.is_null() && c.before.is_string()) {
+    return c.Where() + " " + c.field + ": " + c.before.get<std::string>();  // a note, not a value
+  }
+  std::string before = show(c.before), after = show(c.after);
+  if (c.stored_before && c.stored_after && before == after) {
+    before += " (" + std::to_string(*c.stored_before) + ")";
+    after += " (" + std::to_string(*c.stored_after) + ")";
+  }
+  return c.Where() + " " + c.field + ": " + before + " \u2192 " + after;
 }
 
 GameView::GameView(GameDocument& doc) : doc_(doc), lists_(ItemFields().size()) {
@@ -222,7 +246,7 @@ std::vector<Column> GameView::Columns(TableId t) const {
       cols.push_back({"built_in", ColumnKind::kDevice});
       break;
     default: {
-      const int slots = RelationTableSpan(doc_.Build(), *NumberTableOf(t)).entry_size / 2;
+      const int slots = RelationTableSpan(doc_.Build(), NumberTableOf(t)).entry_size / 2;
       for (int s = 0; s < slots; ++s)
         cols.push_back({"Other" + std::to_string(s + 1), ColumnKind::kSlot, nullptr, {}, s});
       break;
@@ -239,11 +263,11 @@ int GameView::RowCount(TableId t) const {
     case TableId::kAmmoTypes: return AmmoTypeCount(doc_.Build());
     case TableId::kFits:
     case TableId::kIntegrated: return 0;
-    default: return RelationTableSpan(doc_.Build(), *NumberTableOf(t)).count;
+    default: return RelationTableSpan(doc_.Build(), NumberTableOf(t)).count;
   }
 }
 
-std::string GameView::Where(TableId t, int row) const {
+std::string GameView::Where(TableId t, int row) {
   return std::string(TableOf(t).key) + " " + std::to_string(row);
 }
 
@@ -295,7 +319,7 @@ Json GameView::Read(TableId t, int row, const Column& c) const {
       return shown;
     }
     case ColumnKind::kSlot: {
-      const TableSpan span = RelationTableSpan(build, *NumberTableOf(t));
+      const TableSpan span = RelationTableSpan(build, NumberTableOf(t));
       std::uint16_t v = 0;
       if (row < 0 || row >= span.count ||
           !ReadU16At(doc_.ExeImage, span.start + std::size_t(row) * span.entry_size + 2 * c.slot, v))
@@ -308,24 +332,26 @@ Json GameView::Read(TableId t, int row, const Column& c) const {
   return nullptr;
 }
 
-std::optional<Change> GameView::Write(TableId t, int row, const Column& c, const Json& value) {
+void GameView::Write(TableId t, int row, const Column& c, const Json& value) {
+  // A NUL would end a name early, or cut the message about a number.
+  if (value.is_string() && value.get_ref<const std::string&>().find('\0') != std::string::npos)
+    throw DataError("the value holds a NUL character");
   const Json before = Read(t, row, c);
   if (before.is_null()) {
-    throw CliError("has no such field (" + c.name + " belongs to another kind of item)");
+    throw DataError("has no such field (" + c.name + " belongs to another kind of item)");
   }
   const GameBuild& build = doc_.Build();
   const std::optional<std::int64_t> stored_before = Stored(c, row);
-  // What a given value is compared with to tell whether it changes anything.
-  const Json start = start_ != nullptr ? start_->Read(t, row, c) : before;
-  const std::optional<std::int64_t> stored_start = start_ != nullptr ? start_->Stored(c, row) : stored_before;
+  const Json& start = before;
+  const std::optional<std::int64_t>& stored_start = stored_before;
 
   switch (c.kind) {
     case ColumnKind::kKey:
     case ColumnKind::kDevice:
-      return std::nullopt;
+      return;
     case ColumnKind::kText: {
-      std::string bytes = BytesOf(value);
-      if (value == start) return std::nullopt;
+      std::string bytes = TextBytesOf(value);
+      if (value == start) return;
       const bool memo = t == TableId::kItems && InfoOf(c.text).memo;
       if (memo) bytes = WithWindowsLineBreaks(bytes);
       // The control takes this many characters; the field's own writer cuts further.
@@ -351,14 +377,14 @@ std::optional<Change> GameView::Write(TableId t, int row, const Column& c, const
       const ItemField& f = *c.field;
       const std::int64_t n =
           InRange(value, f.rule == FieldRule::kActionPoints ? kActionPointsRange : RangeOf(f.type));
-      if (n == start.get<std::int64_t>()) return std::nullopt;
+      if (n == start.get<std::int64_t>()) return;
       doc_.WriteField(f.table, row, f.offset, f.type, StoredFromShown(f, n, *stored_before));
       break;
     }
     case ColumnKind::kFlag: {
       const ItemField& f = *c.field;
       const bool ticked = FlagOf(value);
-      if (ticked == start.get<bool>()) return std::nullopt;
+      if (ticked == start.get<bool>()) return;
       doc_.WriteField(f.table, row, f.offset, f.type, StoredFromShown(f, ticked, *stored_before));
       break;
     }
@@ -380,9 +406,14 @@ std::optional<Change> GameView::Write(TableId t, int row, const Column& c, const
             entry = static_cast<int>(i);
           }
           if (found > 1) {
-            throw CliError("several entries of " + c.name + " read " + Quoted(name) +
+            throw DataError("several entries of " + c.name + " read " + Quoted(ShortPrefix(name)) +
                            ": give the stored value instead");
           }
+        }
+        // A calibre named as the same file renames its ammunition type.
+        if (!entry && ListEntriesOf(f.name).ammo_types) {
+          for (const auto& [k, renamed] : renamed_ammo_)
+            if (renamed == name) entry = k + 1;
         }
         if (!entry) {
           if (!ParseInt32(name)) {
@@ -391,7 +422,7 @@ std::optional<Change> GameView::Write(TableId t, int row, const Column& c, const
               if (!view.usable[i]) continue;
               known += (known.empty() ? "" : ", ") + Quoted(view.texts[i]);
             }
-            throw CliError("no entry " + Quoted(name) + " in the list " + c.name +
+            throw DataError("no entry " + Quoted(ShortPrefix(name)) + " in the list " + c.name +
                            " (entries: " + known + "; or a stored value)");
           }
         }
@@ -399,31 +430,78 @@ std::optional<Change> GameView::Write(TableId t, int row, const Column& c, const
       if (!entry) raw = InRange(value, RangeOf(f.type));
       if (entry) {
         if (ShownFromStored(f, *stored_start) == std::optional<std::int64_t>(*entry))
-          return std::nullopt;
+          return;
         raw = StoredFromShown(f, *entry, *stored_before);
       }
-      if (*raw == *stored_start) return std::nullopt;
+      if (*raw == *stored_start) return;
       doc_.WriteField(f.table, row, f.offset, f.type, *raw);
       break;
     }
     case ColumnKind::kSlot: {
       const std::int64_t n = InRange(value, {0, 65535});
-      if (n == start.get<std::int64_t>()) return std::nullopt;
-      const TableSpan span = RelationTableSpan(build, *NumberTableOf(t));
+      if (n == start.get<std::int64_t>()) return;
+      const TableSpan span = RelationTableSpan(build, NumberTableOf(t));
       const std::size_t at = span.start + std::size_t(row) * span.entry_size + 2 * c.slot;
       EncodeU16(doc_.ExeImage.data() + at, static_cast<std::uint16_t>(n));
       break;
     }
   }
-  Json after = Read(t, row, c);
-  const std::optional<std::int64_t> stored_after = Stored(c, row);
-  if (after == before && stored_after == stored_before) return std::nullopt;
-  if (after == before && stored_after) {
-    // The same entry shown for another stored value: name both values.
-    return Change{Where(t, row), c.name, before.dump() + " (" + std::to_string(*stored_before) + ")",
-                  after.dump() + " (" + std::to_string(*stored_after) + ")"};
+}
+
+void GameView::WriteStored(int item, const Column& c, std::int64_t stored) {
+  if (c.field == nullptr || !Stored(c, item)) throw DataError("has no such field");
+  const Range r = RangeOf(c.field->type);
+  if (stored < r.low || stored > r.high) {
+    throw DataError("stored value " + std::to_string(stored) + " does not fit the field (" +
+                   std::to_string(r.low) + ".." + std::to_string(r.high) + ")");
   }
-  return Change{Where(t, row), c.name, before, std::move(after)};
+  doc_.WriteField(c.field->table, item, c.field->offset, c.field->type, stored);
+}
+
+std::optional<CellBytes> GameView::BytesOf(TableId t, int row, const Column& c) const {
+  const GameBuild& build = doc_.Build();
+  switch (c.kind) {
+    case ColumnKind::kKey:
+    case ColumnKind::kDevice:
+      return std::nullopt;
+    case ColumnKind::kText: {
+      std::size_t at = 0, size = 0;
+      if (t == TableId::kItems) {
+        const BufferRange r = ItemTextBytes(row, static_cast<int>(c.text));
+        return CellBytes{r.buffer, r.offset, r.size, {}};
+      }
+      if (t == TableId::kSounds) {
+        at = build.sound_names + std::size_t(row) * kSoundNameSize, size = kSoundNameSize;
+      } else if (t == TableId::kBurstSounds) {
+        at = build.burst_sound_names + std::size_t(row) * kBurstSoundNameSize, size = kBurstSoundNameSize;
+      } else {
+        const TableSpan span = RelationTableSpan(
+            build, c.slot == 0 ? RelationTable::kAmmoTypeShortNames : RelationTable::kAmmoTypeLongNames);
+        at = span.start + std::size_t(row) * span.entry_size, size = std::size_t(span.entry_size);
+      }
+      return CellBytes{DocBuffer::kExe, at, size, {}};
+    }
+    case ColumnKind::kNumber:
+    case ColumnKind::kList:
+    case ColumnKind::kFlag: {
+      const ItemField& f = *c.field;
+      if (!ItemHasRecord(f.table, row)) return std::nullopt;
+      const std::size_t record = RecordOffset(build, f.table, row);
+      const auto width = static_cast<std::size_t>(FieldWidth(f.type));
+      Bytes mask;
+      if (c.kind == ColumnKind::kFlag) {
+        mask.assign(width, 0);
+        mask[static_cast<std::size_t>(f.bit / 8)] = static_cast<std::uint8_t>(1u << (f.bit % 8));
+      }
+      return CellBytes{DocBuffer::kExe, record + static_cast<std::size_t>(f.offset), width, std::move(mask)};
+    }
+    case ColumnKind::kSlot: {
+      const TableSpan span = RelationTableSpan(build, NumberTableOf(t));
+      return CellBytes{DocBuffer::kExe, span.start + std::size_t(row) * span.entry_size + 2 * std::size_t(c.slot),
+                       2, {}};
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<int> GameView::DeviceRow(const Json& value) {
@@ -463,54 +541,44 @@ std::vector<DevicePair> GameView::ReadPairs(TableId t) const {
   return pairs;
 }
 
-std::vector<Change> GameView::WritePairs(TableId t, std::vector<DevicePair> pairs) {
-  std::sort(pairs.begin(), pairs.end());
-  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
-  const std::vector<DevicePair> before = ReadPairs(t);
-  if (pairs == (start_ != nullptr ? start_->ReadPairs(t) : before)) return {};
-  const bool fits = t == TableId::kFits;
-  for (const DevicePair& p : pairs) {
-    if (fits && (p.weapon < 0 || p.weapon >= kFitWeaponColumns)) {
-      throw CliError("weapon " + std::to_string(p.weapon) + " lies outside the fit table's 0..1023");
-    }
-    if (!fits && !ItemHasRecord(kWeaponsTable, p.weapon)) {
-      throw CliError("item " + std::to_string(p.weapon) + " is no weapon (1..69)");
-    }
-    if (!fits && FitDevices[p.device].integrated_bit == 0) {
-      throw CliError(std::string(FitDevices[p.device].combo_name) + " cannot be built in");
-    }
-  }
-  if (!fits && !IsPatchInstalled(doc_.ExeImage, doc_.Build())) {
-    throw CliError("built-in devices need the integration patch, which this game does not have");
-  }
-
-  if (fits) {
-    for (const DevicePair& p : before) ClearDeviceFit(doc_.AttachMatrix, p.device, p.weapon);
-    for (const DevicePair& p : pairs)
-      SetDeviceFit(doc_.AttachMatrix, p.weapon, FitDevices[p.device].item);
-  } else {
-    for (int w = 0; w < kItemCount; ++w) {
-      if (!ItemHasRecord(kWeaponsTable, w)) continue;
-      auto mask = doc_.ReadField(kWeaponsTable, w, kIntegratedMaskOffset, FieldType::kU8);
-      if (!mask) continue;
-      for (const FitDevice& d : FitDevices) *mask &= ~std::int64_t{d.integrated_bit};
-      for (const DevicePair& p : pairs)
-        if (p.weapon == w) *mask |= FitDevices[p.device].integrated_bit;
-      doc_.WriteField(kWeaponsTable, w, kIntegratedMaskOffset, FieldType::kU8, *mask);
-    }
-  }
-
-  std::vector<Change> changes;
-  const auto report = [&](const DevicePair& p, bool now) {
-    changes.push_back({std::string(fits ? "fits" : "integrated") + " weapon " +
-                           std::to_string(p.weapon),
-                       FitDevices[p.device].combo_name, !now, now});
-  };
-  for (const DevicePair& p : before)
-    if (!std::binary_search(pairs.begin(), pairs.end(), p)) report(p, false);
-  for (const DevicePair& p : pairs)
-    if (!std::binary_search(before.begin(), before.end(), p)) report(p, true);
-  return changes;
+bool GameView::HasPair(TableId t, DevicePair p) const {
+  if (t == TableId::kFits) return doc_.AttachMatrix.At(p.device, p.weapon) != 0;
+  if (!ItemHasRecord(kWeaponsTable, p.weapon)) return false;
+  const auto mask = doc_.ReadField(kWeaponsTable, p.weapon, kIntegratedMaskOffset, FieldType::kU8);
+  return mask && (*mask & FitDevices[p.device].integrated_bit) != 0;
 }
 
-}  // namespace tarvex::cli
+void GameView::WritePair(TableId t, DevicePair p, bool present) {
+  if (t == TableId::kFits) {
+    if (p.weapon < 0 || p.weapon >= kFitWeaponColumns) {
+      throw DataError("weapon " + std::to_string(p.weapon) + " lies outside the fit table's 0..1023");
+    }
+    if (present) {
+      SetDeviceFit(doc_.AttachMatrix, static_cast<std::uint16_t>(p.weapon), FitDevices[p.device].item);
+    } else {
+      ClearDeviceFit(doc_.AttachMatrix, p.device, static_cast<std::uint16_t>(p.weapon));
+    }
+    return;
+  }
+  if (!ItemHasRecord(kWeaponsTable, p.weapon)) {
+    throw DataError("item " + std::to_string(p.weapon) + " is no weapon (1..69)");
+  }
+  const std::uint8_t bit = FitDevices[p.device].integrated_bit;
+  if (bit == 0) throw DataError(std::string(FitDevices[p.device].combo_name) + " cannot be built in");
+  if (HasPair(t, p) == present) return;
+  if (!IsPatchInstalled(doc_.ExeImage, doc_.Build())) {
+    throw DataError("built-in devices need the integration patch, which this game does not have");
+  }
+  const std::int64_t mask =
+      doc_.ReadField(kWeaponsTable, p.weapon, kIntegratedMaskOffset, FieldType::kU8).value_or(0);
+  doc_.WriteField(kWeaponsTable, p.weapon, kIntegratedMaskOffset, FieldType::kU8,
+                  present ? (mask | bit) : (mask & ~std::int64_t{bit}));
+}
+
+CellBytes GameView::PairBytes(TableId t, DevicePair p) const {
+  if (t == TableId::kFits) return {DocBuffer::kFitMatrix, FitEntryOffset(p.device, p.weapon), 4, {}};
+  return {DocBuffer::kExe, RecordOffset(doc_.Build(), kWeaponsTable, p.weapon) + kIntegratedMaskOffset,
+          1, Bytes{FitDevices[p.device].integrated_bit}};
+}
+
+}  // namespace tarvex::mods

@@ -1,0 +1,55 @@
+#include "gui/table/item_table_columns.h"
+
+#include <vector>
+
+#include "core/gamedata/item_texts.h"
+#include "gui/editor/field_binding.h"
+
+namespace tarvex {
+
+namespace {
+
+TableColumnKind KindColumn(const ItemField& f) {
+  switch (KindOf(f.rule)) {
+    case FieldKind::kNumber: return TableColumnKind::kNumber;
+    case FieldKind::kList: return TableColumnKind::kList;
+    case FieldKind::kFlag: return TableColumnKind::kFlag;
+  }
+  return TableColumnKind::kNumber;
+}
+
+// The label the pages give the field's control.
+QString PageLabel(const ItemField& f) {
+  if (const NumberBinding* box = FindNumberBinding(f.name)) return QString::fromUtf8(box->label);
+  if (const ListBinding* list = FindListBinding(f.name)) return QString::fromUtf8(list->label);
+  for (const FlagBinding& flag : FlagBindings()) {
+    if (std::string_view(flag.box) == f.name) return QString::fromUtf8(flag.caption);
+  }
+  return QString();
+}
+
+std::vector<TableColumn> MakeColumns() {
+  std::vector<TableColumn> columns;
+  columns.push_back({QStringLiteral("item"), QStringLiteral("Номер предмета"), TableColumnKind::kItem, nullptr});
+  columns.push_back({QLatin1String(InfoOf(ItemText::kShortName).control), QStringLiteral("Короткое имя"),
+                     TableColumnKind::kShortName, nullptr});
+  for (const ItemField& f : ItemFields())
+    columns.push_back({QLatin1String(f.name), PageLabel(f), KindColumn(f), &f});
+  return columns;
+}
+
+}  // namespace
+
+std::span<const TableColumn> TableColumns() {
+  static const std::vector<TableColumn> columns = MakeColumns();
+  return columns;
+}
+
+int FindTableColumn(const QString& name) {
+  const auto columns = TableColumns();
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    if (columns[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace tarvex

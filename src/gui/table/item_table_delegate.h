@@ -1,0 +1,27 @@
+// The item table's editors: a number cell is typed into an edit box, a list cell offers its
+// entries in a drop-down list, as the pages' controls do; flag cells are check boxes ticked
+// in place. Enter (or Tab, or leaving the cell) commits, Escape cancels.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace tarvex {
+
+class ItemTableModel;
+
+class ItemTableDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  ItemTableDelegate(const ItemTableModel& model, QObject* parent = nullptr);
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+ private:
+  const ItemTableModel& model_;
+};
+
+}  // namespace tarvex

@@ -1,0 +1,110 @@
+#include "mods/cell_plans.h"
+
+#include <cstdio>
+
+#include "mods/data_error.h"
+#include "core/attach/attach_matrix.h"
+#include "core/base/cp1251.h"
+
+namespace tarvex::mods {
+
+Bytes ReadBufferRange(const GameDocument& doc, DocBuffer buffer, std::size_t offset, std::size_t size) {
+  Bytes out(size, 0);
+  if (buffer == DocBuffer::kFitMatrix) {
+    for (std::size_t i = 0; i < size; ++i) {
+      const std::size_t at = offset + i, entry = at / 4;
+      const std::uint32_t v = doc.AttachMatrix.At(static_cast<int>(entry / kFitWeaponColumns),
+                                                  static_cast<int>(entry % kFitWeaponColumns));
+      out[i] = static_cast<std::uint8_t>(v >> (8 * (at % 4)));
+    }
+    return out;
+  }
+  Bytes scratch;
+  const ByteSpan all = BufferBytes(doc, buffer, scratch);
+  for (std::size_t i = 0; i < size && offset + i < all.size(); ++i) out[i] = all[offset + i];
+  return out;
+}
+
+CellPlanner::CellPlanner(const GameDocument& start) : start_(start), scratch_(start), view_(scratch_) {}
+
+template <typename Write>
+CellPlan CellPlanner::Run(const CellBytes& where, Write write, bool lists_follow) {
+  const Bytes before = ReadBufferRange(start_, where.buffer, where.offset, where.size);
+  const auto restore = [&] {
+    WriteBufferBytes(scratch_, where.buffer, where.offset, before);
+    if (lists_follow) view_.RefreshAmmoLists();
+  };
+  try {
+    write();
+  } catch (...) {
+    restore();
+    throw;
+  }
+  CellPlan plan{where, ReadBufferRange(scratch_, where.buffer, where.offset, where.size), false};
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const std::uint8_t mask = where.mask.empty() ? 0xFF : where.mask[i];
+    if (((before[i] ^ plan.value[i]) & mask) != 0) plan.changes = true;
+  }
+  restore();
+  return plan;
+}
+
+CellPlan CellPlanner::Plan(TableId t, int row, const Column& c, const Json& value) {
+  const std::optional<CellBytes> where = view_.BytesOf(t, row, c);
+  if (!where) throw DataError("has no such field (" + c.name + " belongs to another kind of item)");
+  // An ammunition type's long name is an entry of the calibre lists: later cells may name it.
+  const bool ammo_name = t == TableId::kAmmoTypes && c.slot == 1;
+  std::string renamed;
+  CellPlan plan = Run(*where, [&] {
+    view_.Write(t, row, c, value);
+    if (ammo_name) {
+      renamed = Cp1251ToUtf8(ReadAmmoTypeName(scratch_.ExeImage, scratch_.Build(),
+                                              RelationTable::kAmmoTypeLongNames, row));
+    }
+  }, ammo_name);
+  if (ammo_name && plan.changes) view_.NoteRenamedAmmoType(row, std::move(renamed));
+  return plan;
+}
+
+CellPlan CellPlanner::PlanStored(int item, const Column& c, std::int64_t stored) {
+  const std::optional<CellBytes> where = view_.BytesOf(TableId::kItems, item, c);
+  if (!where) throw DataError("has no such field (" + c.name + " belongs to another kind of item)");
+  return Run(*where, [&] { view_.WriteStored(item, c, stored); });
+}
+
+CellPlan CellPlanner::PlanPair(TableId t, DevicePair p, bool present) {
+  if (t == TableId::kIntegrated && !ItemHasRecord(kWeaponsTable, p.weapon)) {
+    throw DataError("item " + std::to_string(p.weapon) + " is no weapon (1..69)");
+  }
+  if (t == TableId::kFits && (p.weapon < 0 || p.weapon >= kFitWeaponColumns)) {
+    throw DataError("weapon " + std::to_string(p.weapon) + " lies outside the fit table's 0..1023");
+  }
+  return Run(view_.PairBytes(t, p), [&] { view_.WritePair(t, p, present); });
+}
+
+CellPlan CellPlanner::PlanBytes(DocBuffer buffer, std::size_t offset, const Bytes& value) {
+  Bytes scratch;
+  if (!InRange(BufferBytes(start_, buffer, scratch).size(), offset, value.size())) {
+    throw DataError("bytes past the end of the " + DescribeBytes(buffer, offset, value.size()));
+  }
+  return Run(CellBytes{buffer, offset, value.size(), {}},
+             [&] { WriteBufferBytes(scratch_, buffer, offset, value); });
+}
+
+}  // namespace tarvex::mods
+
+namespace tarvex::mods {
+
+std::string DescribeBytes(DocBuffer buffer, std::size_t offset, std::size_t size) {
+  const char* names[] = {"executable", "item descriptions", "shop descriptions", "device-fit matrix"};
+  const auto hex = [](std::size_t v) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%08zX", v);
+    return std::string(text);
+  };
+  std::string out = names[static_cast<std::size_t>(buffer)];
+  if (size <= 1) return out + " byte " + hex(offset);
+  return out + " bytes " + hex(offset) + ".." + hex(offset + size - 1);
+}
+
+}  // namespace tarvex::mods

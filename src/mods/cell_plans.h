@@ -1,0 +1,51 @@
+// A cell's write (or a mod entry's value) worked out against the game as it was opened,
+// without making it: the bytes it would leave, so that the writes of a whole file can be
+// checked against each other before any is made. Every plan starts from the same state, so
+// the order of the cells does not matter and a value that equals the game's plans no change.
+#pragma once
+
+#include "mods/game_tables.h"
+
+namespace tarvex::mods {
+
+struct CellPlan {
+  CellBytes bytes;
+  Bytes value;   // the bytes after the write
+  bool changes;  // whether they differ from the game's in the bits the cell sets
+};
+
+class CellPlanner {
+ public:
+  explicit CellPlanner(const GameDocument& start);
+
+  // The game as it was opened.
+  const GameView& View() const { return view_; }
+  GameView& View() { return view_; }
+
+  // Throws DataError as GameView::Write does, and for a row without the field.
+  CellPlan Plan(TableId t, int row, const Column& c, const Json& value);
+  CellPlan PlanStored(int item, const Column& c, std::int64_t stored);
+  CellPlan PlanPair(TableId t, DevicePair p, bool present);
+  // Bytes as they are; throws DataError past the buffer's end.
+  CellPlan PlanBytes(DocBuffer buffer, std::size_t offset, const Bytes& value);
+
+ private:
+  template <typename Write>
+  CellPlan Run(const CellBytes& where, Write write, bool lists_follow = false);
+
+  const GameDocument& start_;
+  GameDocument scratch_;
+  GameView view_;
+};
+
+// The bytes of one buffer of a document (the fit matrix as its little-endian entries).
+Bytes ReadBufferRange(const GameDocument& doc, DocBuffer buffer, std::size_t offset, std::size_t size);
+
+}  // namespace tarvex::mods
+
+namespace tarvex::mods {
+
+// "executable byte 0x0002A1F3", "item descriptions bytes 0x00000C80..0x00000C83", ...
+std::string DescribeBytes(DocBuffer buffer, std::size_t offset, std::size_t size);
+
+}  // namespace tarvex::mods

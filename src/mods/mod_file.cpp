@@ -1,0 +1,145 @@
+#include "mods/mod_file.h"
+
+#include <algorithm>
+
+#include "mods/data_error.h"
+#include "mods/input_text.h"
+#include "core/base/file_io.h"
+
+namespace tarvex::mods {
+
+namespace {
+
+constexpr const char* kChanges = "changes";
+constexpr const char* kBytesKey = "executable";
+
+// The key that names an entry's row: the key column of a numbered table, a pair table's name.
+const char* RowKey(TableId t) {
+  const TableDef& def = TableOf(t);
+  return def.pairs ? def.name : def.key;
+}
+
+// {"item": 3, "field": "Weight", "from": 12, "to": 14}: a mod file holds one change a line,
+// to be read, searched and compared line by line.
+std::string OneLine(const Json& object) {
+  std::string line = "{";
+  for (const auto& [key, value] : object.items()) {
+    if (line.size() > 1) line += ", ";
+    line += Json(key).dump() + ": " + value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+  return line + "}";
+}
+
+}  // namespace
+
+std::string ModEntry::Describe() const {
+  Change c;
+  c.table = table;
+  c.row = row;
+  return c.Where() + " " + field;
+}
+
+std::string ModFileJson(const GameDocument& a, const std::vector<Change>& changes) {
+  std::vector<Json> list;
+  for (const Change& c : changes) {
+    // The fit table follows the pairs: a save writes it from them.
+    if (!c.table && c.after.is_null()) continue;
+    Json e = Json::object();
+    if (c.table) {
+      e[RowKey(*c.table)] = c.row;
+      e["field"] = c.field;
+    } else {
+      e[kBytesKey] = c.row;
+    }
+    e["from"] = c.before;
+    e["to"] = c.after;
+    if (c.stored_before && c.stored_after) {
+      e["from_stored"] = *c.stored_before;
+      e["to_stored"] = *c.stored_after;
+    }
+    if (c.bytes_before && c.bytes_after) {
+      e["from_bytes"] = *c.bytes_before;
+      e["to_bytes"] = *c.bytes_after;
+    }
+    list.push_back(std::move(e));
+  }
+  const Json build = {{"row", a.BuildIndex}, {"name", a.Build().name}};
+  std::string text = "{\n  \"build\": " + OneLine(build) + ",\n  \"" + kChanges + "\": [";
+  for (std::size_t i = 0; i < list.size(); ++i) text += (i == 0 ? "\n    " : ",\n    ") + OneLine(list[i]);
+  text += list.empty() ? "]\n}\n" : "\n  ]\n}\n";
+  return text;
+}
+
+ModFile ParseModFile(const std::string& file, std::string_view content) {
+  Json doc = ParseJsonStrict(file, content);
+  if (!doc.is_object() || !doc.contains(kChanges) || !doc[kChanges].is_array()) {
+    throw DataError(file + ": not a mod file: an object with a \"changes\" array is expected");
+  }
+  for (const auto& [key, value] : doc.get_ref<const Json::object_t&>()) {
+    if (key != "build" && key != kChanges) throw DataError(file + ": unknown member \"" + ShortPrefix(key) + "\"");
+  }
+  ModFile mod{file, BuildOfJson(file, doc), {}};
+  Json::array_t& list = doc[kChanges].get_ref<Json::array_t&>();
+  mod.entries.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const auto where = [&] { return file + " changes[" + std::to_string(i) + "]"; };
+    Json& e = list[i];
+    if (!e.is_object()) throw DataError(where() + ": a change is an object");
+    ModEntry entry;
+    int keys = 0;
+    std::optional<std::int64_t> row;
+    bool has_from = false, has_to = false;
+    const auto number = [&](const std::string& key, const Json& v) -> std::int64_t {
+      const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= (1u << 30)
+                        : v.is_number_integer()  ? v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= (1 << 30)
+                                                 : false;
+      if (!fits) {
+        throw DataError(where() + ": " + key + ": a row number is expected, not " +
+                       ShortPrefix(v.dump(-1, ' ', false, Json::error_handler_t::replace)));
+      }
+      return v.get<std::int64_t>();
+    };
+    for (auto& [key, value] : e.get_ref<Json::object_t&>()) {
+      if (key == "field") {
+        if (!value.is_string()) throw DataError(where() + ": no \"field\"");
+        entry.field = std::move(value.get_ref<std::string&>());
+      } else if (key == "from" || key == "to") {
+        (key == "from" ? has_from : has_to) = true;
+        (key == "from" ? entry.from : entry.to) = std::move(value);
+      } else if (key == "from_stored" || key == "to_stored") {
+        if (!value.is_number_integer() || (value.is_number_unsigned() && value.get<std::uint64_t>() > 0xFFFFFFFFu))
+          throw DataError(where() + ": " + key + ": a stored number is expected");
+        (key == "from_stored" ? entry.from_stored : entry.to_stored) = value.get<std::int64_t>();
+      } else if (key == "from_bytes" || key == "to_bytes") {
+        if (!value.is_string()) throw DataError(where() + ": " + key + ": hexadecimal bytes are expected");
+        (key == "from_bytes" ? entry.from_bytes : entry.to_bytes) = std::move(value.get_ref<std::string&>());
+      } else if (key == kBytesKey) {
+        ++keys;
+        row = number(key, value);
+      } else {
+        const auto t = std::find_if(Tables().begin(), Tables().end(),
+                                    [&](const TableDef& d) { return key == RowKey(d.id); });
+        if (t == Tables().end()) throw DataError(where() + ": unknown member \"" + ShortPrefix(key) + "\"");
+        ++keys;
+        entry.table = t->id;
+        row = number(key, value);
+      }
+    }
+    if (keys != 1) throw DataError(where() + ": a change names one row (\"item\", \"sound\", ..., \"fits\")");
+    entry.row = static_cast<int>(*row);
+    if (entry.table && entry.field.empty()) throw DataError(where() + ": no \"field\"");
+    if (!has_from || !has_to) throw DataError(where() + ": \"from\" and \"to\" are needed");
+    if (entry.from_stored.has_value() != entry.to_stored.has_value() ||
+        entry.from_bytes.has_value() != entry.to_bytes.has_value())
+      throw DataError(where() + ": \"from_stored\" and \"to_stored\" (\"from_bytes\" and \"to_bytes\") go together");
+    entry.where = where();
+    mod.entries.push_back(std::move(entry));
+  }
+  return mod;
+}
+
+ModFile ReadModFile(const std::filesystem::path& path) {
+  return ParseModFile(PathText(path), ReadInputFile(path));
+}
+
+}  // namespace tarvex::mods

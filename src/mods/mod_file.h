@@ -1,0 +1,58 @@
+// Mod files: what `diff A B --format json` writes, the changes that turn game A into game B,
+// field by field, each with its value in A ("from") and in B ("to"):
+//
+//   {
+//     "build": {"row": 2, "name": "V1.12 Rus"},
+//     "changes": [
+//       {"item": 3, "field": "Weight", "from": 12, "to": 14},
+//       {"fits": 5, "field": "Bipod", "from": false, "to": true}
+//     ]
+//   }
+//
+// The row is named by the table's key ("item", "sound", "attach", ...), the pair tables by
+// their name ("fits", "integrated": the weapon; the field is the device), bytes no field
+// explains by "executable" (their offset; from/to as hexadecimal bytes). Values are written
+// as the export writes them; when A and B show the same value for different stored values,
+// "from_stored" and "to_stored" carry the stored ones (also where the shown value would store
+// another); a text whose bytes the text alone does not give has "from_bytes" and "to_bytes".
+//
+// Reading, writing and applying (apply_mods.h) take plain structures, so that the window
+// can save its edits as a mod file and apply one with the same rules.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mods/game_tables.h"
+#include "mods/file_build.h"
+
+namespace tarvex::mods {
+
+struct ModEntry {
+  std::string where;             // "mod.json changes[3]"
+  std::optional<TableId> table;  // none: bytes of the executable
+  int row = 0;                   // the row or weapon; the offset of bytes
+  std::string field;             // the column, or the device of a pair table
+  Json from, to;
+  std::optional<std::int64_t> from_stored, to_stored;
+  std::optional<std::string> from_bytes, to_bytes;  // a text's bytes, hexadecimal
+  std::string Describe() const;  // "item 3 Weight"
+};
+
+struct ModFile {
+  std::string file;  // as named in messages
+  std::optional<FileBuild> build;
+  std::vector<ModEntry> entries;
+};
+
+// The mod file of `changes` (as ChangesBetween(a, b) lists them); `a` gives the build.
+std::string ModFileJson(const GameDocument& a, const std::vector<Change>& changes);
+
+// Throws DataError naming the file and the entry.
+ModFile ParseModFile(const std::string& file, std::string_view content);
+ModFile ReadModFile(const std::filesystem::path& path);
+
+}  // namespace tarvex::mods

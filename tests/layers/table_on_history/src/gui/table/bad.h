@@ -1,0 +1,2 @@
+// The item table reaches undo and the list of changes through its host, never directly.
+#include "gui/history/undo_recorder.h"
