@@ -24,7 +24,7 @@ file(MAKE_DIRECTORY "$ENV{XDG_CONFIG_HOME}" "$ENV{XDG_DATA_HOME}" "$ENV{XDG_STAT
 file(CHMOD "$ENV{XDG_RUNTIME_DIR}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 set(ENV{TARVEX_SCREENSHOT_DIR} "${SCREENSHOTS}")
 
-execute_process(COMMAND "${TESTS}" --gtest_filter=ManualScreenshots.* --gtest_brief=1
+execute_process(COMMAND "${TESTS}" --gtest_filter=ManualScreenshots.*:ItemTableTest.Screenshot --gtest_brief=1
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the manual's screenshot tests failed:\n${output}")

@@ -1,6 +1,7 @@
 // The pictures of the user manual, made through the real window as a user gets there. They are
 // written only where TARVEX_SCREENSHOT_DIR leads (the manual's build step points it into the
-// build folder, which then copies them beside the pages); without it these tests skip.
+// build folder, which then copies them beside the pages); without it these tests skip. The
+// item table's picture is its own test's (ItemTableTest.Screenshot).
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
