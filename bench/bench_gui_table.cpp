@@ -43,6 +43,7 @@ class QuietPlatform : public Platform {
   QRect ScreenGeometry() const override { return {0, 0, 1280, 1024}; }
   void ShowStandardError(const QString&) override { ++messages; }
   QString CurrentFolder() const override { return folder; }
+  QString ProgramFolder() const override { return folder; }
   int messages = 0;
   QString folder;
 };

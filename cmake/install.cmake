@@ -31,6 +31,21 @@ if(TARGET tarvex)
   install(FILES resources/tarvex.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()
 
+# Debian's documents of a package, installed with any install: the copyright file in its
+# machine-readable form, and the changelog compressed as Debian keeps it.
+configure_file(resources/debian/copyright.in ${CMAKE_BINARY_DIR}/debian/copyright @ONLY)
+file(STRINGS resources/debian/changelog TARVEX_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT TARVEX_CHANGELOG_TOP MATCHES "^${TARVEX_PRODUCT_Program} \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "resources/debian/changelog begins with '${TARVEX_CHANGELOG_TOP}', not version ${PROJECT_VERSION}")
+endif()
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/debian/changelog.gz
+  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/resources/debian/changelog > ${CMAKE_BINARY_DIR}/debian/changelog.gz
+  DEPENDS resources/debian/changelog
+  COMMENT "Compressing the changelog")
+add_custom_target(debian_documents ALL DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${TARVEX_PRODUCT_Program})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -49,10 +64,13 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${TARVEX_PRODUCT_Site}")
 # The libraries come from the programs themselves; Qt's window-system plugins are loaded at
 # run time, so they are named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# xdg-open opens documents and links for the tools menu and the about box; the layout is
-# measured with the metric-compatible fonts.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-liberation")
+# Qt's own texts (standard buttons, file dialogs) are shown in Russian from its translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+# The layout is measured with the metric-compatible fonts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+# xdg-open opens documents, the manual and links where the desktop has no opener of its own;
+# it pulls in many Perl packages, so it is only suggested.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdg-utils")
 include(CPack)
 
 if(TARGET tarvex)

@@ -167,7 +167,7 @@ TEST_F(GameFolder, Di5ReadsItsOwnLooseFilesForTheFirstThreeGroups) {
   EXPECT_FALSE(FileExists(game() / "Data" / "Interface" / "DI5itm1.sti"));
 
   EXPECT_EQ(SmallPictureLabel(game(), Di5().name, 0),
-            PathText(game() / "Data" / "Interface" / "") + " DI5gns.sti");
+            PathText(game() / "Data" / "Interface" / "DI5gns.sti"));
   EXPECT_EQ(SmallPictureLabel(game(), Di5().name, 4), "");
 }
 
@@ -180,7 +180,7 @@ TEST_F(GameFolder, BigPictureLooseFirstThenArchive) {
   auto loose = LoadBigPicture(game(), Standard().name, 0, 7);
   ASSERT_TRUE(loose.ok()) << loose.status().ToString();
   EXPECT_EQ(loose->file, Picture(1));
-  EXPECT_EQ(loose->label, folder + " gun07.STI");
+  EXPECT_EQ(loose->label, folder + "gun07.STI");
 
   auto packed = LoadBigPicture(game(), Standard().name, 0, 8);
   ASSERT_TRUE(packed.ok()) << packed.status().ToString();

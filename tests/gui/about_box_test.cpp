@@ -51,7 +51,7 @@ TEST_F(AboutBoxTest, ShowsTheProductItsMakersAndOk) {
     EXPECT_TRUE(box.isModal());
     EXPECT_EQ(box.size(), QSize(298, 256));
     EXPECT_EQ(box.minimumSize(), box.maximumSize());
-    EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint) << "no title-bar buttons";
+    // The title bar: a title and a close box only (see DialogTitleBars).
     EXPECT_EQ(box.palette().color(QPalette::Window), QColor(231, 234, 241));
 
     const std::pair<const char*, QString> texts[] = {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTextCursor>
 #include <cstdlib>
@@ -275,6 +276,17 @@ TEST_F(EditMenuTest, TheFirstSaveBacksUpTheOriginalsOnceAndTheMenuOpensThem) {
 
   Action("MI_E_Backups")->trigger();
   EXPECT_EQ(platform_.shell_opens, QStringList{QStringFromPath(game_backups)});
+  EXPECT_TRUE(platform_.messages.empty());
+
+  // A folder the desktop cannot open is named, with the reason, in a message of its own.
+  platform_.shell_error = QStringLiteral("нет программы для папок");
+  Action("MI_E_Backups")->trigger();
+  ASSERT_EQ(platform_.messages.size(), 1u);
+  EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Не могу открыть папку ") +
+                                            QStringFromPath(game_backups) +
+                                            QStringLiteral("\nнет программы для папок"));
+  EXPECT_EQ(platform_.messages[0].icon, MessageIcon::kError);
+  EXPECT_TRUE(platform_.standard_errors.isEmpty());
 }
 
 TEST_F(EditMenuTest, ASaveIsRefusedWhenTheBackupCannotBeMade) {
@@ -367,6 +379,30 @@ TEST_F(EditMenuTest, TheMenuCarriesItsEntriesAndKeys) {
   Action("MI_E_Undo")->trigger();
   Action("MI_E_Changes")->trigger();
   EXPECT_EQ(Find<ChangeListWindow>("ChangesWindow")->Model().rowCount(), 0);
+}
+
+}  // namespace
+}  // namespace tarvex
+
+namespace tarvex {
+namespace {
+
+// Undo and redo bring the item into sight as a click does: down or up, never sideways (the
+// list has no horizontal scroll bar to bring its first column back).
+TEST_F(EditMenuTest, UndoAndRedoScrollTheListOnlyVertically) {
+  StartWithGame();
+  ClickAnnotRow(300);
+  Edit([&] { TypeOver(Find<NumberBox>("Weight"), QStringLiteral("7")); });
+  ClickAnnotRow(2);
+  QTableWidget* list = Annot();
+  for (const auto& step : {std::function<void()>([&] { Undo(); }), std::function<void()>([&] { Redo(); })}) {
+    list->scrollToTop();
+    step();
+    QApplication::processEvents();
+    EXPECT_EQ(form_->SelectedRow(), 300);
+    EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(299, 1)).center()));
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ TEST_F(ItemEditorTest, ControlsFitInsideTheirGroups) {
   for (const char* name : kLaidOutGroups) {
     OpenPage(name);
     ExpectControlsFit(Group(name));
+    ExpectCaptionsClearOfTheirFields(Group(name), 6);
   }
   ExpectAllTabsInSight(pages_);
 }

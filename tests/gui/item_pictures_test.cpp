@@ -63,7 +63,7 @@ class ItemPicturesTest : public WindowTest {
 
   static QString Sep() { return QString(QDir::separator()); }
   static QString FolderLabel(const std::filesystem::path& folder, const QString& name) {
-    return QStringFromPath(folder) + Sep() + QLatin1Char(' ') + name;
+    return QStringFromPath(folder) + Sep() + name;
   }
 
   // Everything the window must show for item `n` of the generated game: both pictures
@@ -132,10 +132,10 @@ TEST_F(ItemPicturesTest, TheDi5BuildUsesItsOwnFileNames) {
   // Spelled out once, so that a wrong name table in both places cannot pass.
   ClickAnnotRow(kItemOfGroup[1] + 1);
   EXPECT_TRUE(BigLabel().endsWith(QStringLiteral(" DI5i1t09.sti"))) << BigLabel().toStdString();
-  EXPECT_TRUE(SmallLabel().endsWith(Sep() + QStringLiteral(" DI5itm1.sti")));
+  EXPECT_TRUE(SmallLabel().endsWith(Sep() + QStringLiteral("DI5itm1.sti")));
   ClickAnnotRow(kItemOfGroup[3] + 1);
   EXPECT_TRUE(BigLabel().endsWith(QStringLiteral(" P3ITEM24.sti"))) << BigLabel().toStdString();
-  EXPECT_TRUE(SmallLabel().endsWith(Sep() + QStringLiteral(" mdp3items.sti")));
+  EXPECT_TRUE(SmallLabel().endsWith(Sep() + QStringLiteral("mdp3items.sti")));
   EXPECT_TRUE(platform_.messages.empty());
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QTabBar>
 #include <QTabWidget>
@@ -36,6 +37,16 @@ inline void ExpectControlsFit(QGroupBox* group) {
     const int tall =
         child->hasHeightForWidth() ? child->heightForWidth(child->width()) : least.height();
     EXPECT_GE(child->height(), tall) << id;
+  }
+}
+
+// Every caption of a page (not CommonProp's, which wrap) ends well before its field.
+inline void ExpectCaptionsClearOfTheirFields(QGroupBox* group, int least_gap) {
+  for (QLabel* label : group->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (label->buddy() == nullptr || label->wordWrap()) continue;
+    const int text_end = label->x() + label->contentsMargins().left() +
+                         label->fontMetrics().horizontalAdvance(label->text());
+    EXPECT_GE(label->buddy()->x() - text_end, least_gap) << label->text().toStdString();
   }
 }
 

@@ -34,7 +34,8 @@ class RunActionsTest : public WindowTest {
   }
 };
 
-const QString kNoSuchFile = QString::fromLocal8Bit(std::strerror(ENOENT));
+// Qt's wording, translated once the application has its translation.
+QString NoSuchFile() { return qt_error_string(ENOENT); }
 
 TEST_F(RunActionsTest, EachKeyHandsItsToolPathToTheShellAndShowsItsFailure) {
   WriteToolLines("SLF=slf path\r\nSTI=\r\nEDT= edt\r\n");
@@ -89,7 +90,7 @@ TEST_F(RunActionsTest, RealShellStartsExactlyTheConfiguredProgram) {
   // A missing program and an empty path: the system's own text.
   PressKey(Qt::Key_F6);
   PressKey(Qt::Key_F7);
-  EXPECT_EQ(platform_.standard_errors, QStringList({kNoSuchFile, kNoSuchFile}));
+  EXPECT_EQ(platform_.standard_errors, QStringList({NoSuchFile(), NoSuchFile()}));
 
   // A program the system cannot start says why.
   std::ofstream(folder / "broken") << "#!/no/such/interpreter\n";
@@ -98,7 +99,7 @@ TEST_F(RunActionsTest, RealShellStartsExactlyTheConfiguredProgram) {
   Find<QAction>("RunSLF")->setData(QString::fromStdString((folder / "broken").string()));
   PressKey(Qt::Key_F5);
   ASSERT_EQ(platform_.standard_errors.size(), 1);
-  EXPECT_TRUE(platform_.standard_errors[0].contains(kNoSuchFile))
+  EXPECT_TRUE(platform_.standard_errors[0].contains(NoSuchFile()))
       << platform_.standard_errors[0].toStdString();
 }
 
@@ -116,6 +117,40 @@ TEST_F(RunActionsTest, F1OpensTheManualOrSaysItIsMissing) {
   Find<QAction>("N4")->trigger();
   EXPECT_EQ(platform_.messages.size(), 1u);
   EXPECT_EQ(platform_.shell_opens, QStringList({QStringFromPath(start_folder_ / "manual.CHM")}));
+}
+
+// The user manual opens with the desktop's browser from beside the program (the build folder)
+// or from where it is installed beside bin/; F1 stays the specified Manual.chm.
+TEST_F(RunActionsTest, UserGuideOpensTheManualBesideTheProgramOrSaysWhereItLooked) {
+  const std::filesystem::path bin = temp_.path() / "usr" / "bin";
+  const std::filesystem::path installed = temp_.path() / "usr/share/doc/tarvex/manual/index.html";
+  const std::filesystem::path built = bin / "manual" / "index.html";
+  std::filesystem::create_directories(bin);
+  platform_.program_folder = QStringFromPath(bin);
+  StartWindow();
+  QAction* guide = Find<QAction>("MI_UserGuide");
+
+  guide->trigger();
+  ASSERT_EQ(platform_.messages.size(), 1u);
+  EXPECT_EQ(platform_.messages[0].text,
+            QStringLiteral("Не нашёл руководства пользователя:\n") + QStringFromPath(built) +
+                QLatin1Char('\n') + QStringFromPath(installed));
+  EXPECT_TRUE(platform_.shell_opens.isEmpty());
+
+  for (const std::filesystem::path& page : {installed, built}) {  // the build's comes first
+    std::filesystem::create_directories(page.parent_path());
+    std::ofstream(page) << "<html></html>";
+    platform_.shell_opens.clear();
+    guide->trigger();
+    EXPECT_EQ(platform_.shell_opens, QStringList{QStringFromPath(page)});
+  }
+  platform_.messages.clear();
+  platform_.shell_error = QStringLiteral("no browser");
+  guide->trigger();
+  ASSERT_EQ(platform_.messages.size(), 1u);
+  EXPECT_EQ(platform_.messages[0].text,
+            QStringLiteral("Не могу открыть файл ") + QStringFromPath(built) + QStringLiteral("\nno browser"));
+  EXPECT_EQ(Find<QAction>("N4")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 }  // namespace

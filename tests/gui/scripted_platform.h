@@ -35,6 +35,7 @@ class ScriptedPlatform : public Platform {
   QRect ScreenGeometry() const override { return screen; }
   void ShowStandardError(const QString& text) override { standard_errors.append(text); }
   QString CurrentFolder() const override { return current_folder; }
+  QString ProgramFolder() const override { return program_folder; }
 
   std::vector<ShownMessage> messages;
   QStringList standard_errors;
@@ -43,6 +44,7 @@ class ScriptedPlatform : public Platform {
   bool real_shell = false;  // hand the targets to the real shell-open instead
   QRect screen{0, 0, 1280, 1024};
   QString current_folder;
+  QString program_folder;
   int dialogs_shown = 0;
   QString last_filter;
   QString last_default_suffix;

@@ -1,9 +1,12 @@
-// The window reads cleanly on every screen. On one narrower than 1024 pixels the geometry
+// The window reads cleanly on every screen, and a larger window gives its room to the lists. On one narrower than 1024 pixels the geometry
 // shrinks to three quarters but the 8-point font only to about nine tenths of the design's
 // 12 pixels, so the dense groups, the tabs and the view buttons must be tightened to match.
 #include <QGroupBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <map>
 
 #include "item_editor_actions.h"
 #include "layout_fit.h"
@@ -15,14 +18,10 @@ namespace {
 using WindowFitTest = WindowTest;
 
 TEST_F(WindowFitTest, ItemAreaAndViewButtonsFitOnEveryScreen) {
-  const struct {
-    int screen_width;
-    bool captions_fit;  // the design's 12-pixel caption of Other overruns its 170 pixels
-  } cases[] = {{1000, true}, {1280, false}};
   const SyntheticGame game = MakeGame();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.screen_width);
-    platform_.screen = QRect(0, 0, c.screen_width, 768);
+  for (const int screen_width : {1000, 1280}) {
+    SCOPED_TRACE(screen_width);
+    platform_.screen = QRect(0, 0, screen_width, 768);
     StartWindow();
     OpenWithCtrlO(game.exe_path);
     auto* pages = Find<QTabWidget>("PageControl1");
@@ -33,17 +32,51 @@ TEST_F(WindowFitTest, ItemAreaAndViewButtonsFitOnEveryScreen) {
       EXPECT_TRUE(group->isVisible()) << name;
       testing::ExpectControlsFit(group);
     }
-    // The view buttons draw their captions centred over their whole width.
+    // The view buttons draw their captions centred over their whole width, a frame pixel or
+    // two clear each side: "Аттачи, комбинации и патроны" whole at the design size too.
     for (const char* name : {"Items", "Other"}) {
       auto* button = Find<QToolButton>(name);
       const int wide = button->fontMetrics().horizontalAdvance(button->text());
-      if (c.captions_fit) {
-        EXPECT_LE(wide, button->width()) << name;
-      }
+      EXPECT_LE(wide, button->width() - 4) << name;
     }
     form_->close();
     form_.reset();
   }
+}
+
+// A larger window gives its room to the item list and the second view; what lies right of
+// them or below them moves along, and the window's design size gives the design bounds back.
+TEST_F(WindowFitTest, ALargerWindowGrowsTheListsAndMovesTheRestAlong) {
+  StartWithGame();
+  const char* const names[] = {"Annot",    "AttachesAndOther", "ShortName", "LongName",
+                               "DescWin",  "BigItem",          "CommonProp", "PageControl1",
+                               "Items",    "Other"};
+  std::map<std::string, QRect> design;
+  for (const char* name : names) design[name] = Find(name)->geometry();
+
+  form_->resize(kDesignWindowSize + QSize(240, 160));
+  QApplication::processEvents();
+  const int dx = 240, dy = 160;
+  EXPECT_EQ(Annot()->geometry(), design["Annot"].adjusted(0, 0, dx, dy));
+  EXPECT_EQ(Find("AttachesAndOther")->geometry(), Annot()->geometry());
+  const struct {
+    const char* name;
+    int right, down;  // how far it moves, in dx and dy
+  } moves[] = {{"ShortName", 0, 1}, {"LongName", 0, 1},    {"DescWin", 1, 0}, {"BigItem", 1, 0},
+               {"CommonProp", 0, 1}, {"PageControl1", 1, 1}, {"Items", 0, 0},  {"Other", 0, 0}};
+  for (const auto& m : moves) {
+    EXPECT_EQ(Find(m.name)->geometry(), design[m.name].translated(m.right * dx, m.down * dy))
+        << m.name;
+  }
+  auto* scroll = form_->findChild<QScrollArea*>(QStringLiteral("qt_form_scroll"));
+  EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_EQ(Annot()->columnWidth(1), 247 + dx) << "the names take the width";
+
+  form_->resize(kDesignWindowSize);
+  QApplication::processEvents();
+  for (const char* name : names) EXPECT_EQ(Find(name)->geometry(), design[name]) << name;
+  EXPECT_EQ(Annot()->columnWidth(1), 247);
 }
 
 }  // namespace

@@ -268,6 +268,7 @@ TEST_F(OpenTest, OpeningWhileEditedAsksFirst) {
       {"No", MessageAnswer::kNo, false, true, false},
       {"Yes", MessageAnswer::kYes, false, true, true},
       {"Yes, save fails", MessageAnswer::kYes, true, false, false},
+      {"Cancel", MessageAnswer::kCancel, false, false, false},
   };
   int n = 0;
   for (const AnswerCase& c : cases) {
@@ -291,7 +292,7 @@ TEST_F(OpenTest, OpeningWhileEditedAsksFirst) {
     EXPECT_EQ(platform_.messages[0].text,
               QStringLiteral("Ты чё, в натуре хочешь выйти без сохранения?\n\n"
                              "      \t     Сохранить?"));
-    EXPECT_EQ(platform_.messages[0].buttons, MessageButtons::kYesNo);
+    EXPECT_EQ(platform_.messages[0].buttons, MessageButtons::kYesNoCancel);
     EXPECT_EQ(platform_.messages[0].icon, MessageIcon::kQuestion);
     EXPECT_EQ(Doc().ExePath, c.opened ? second.exe_path : first.exe_path);
     EXPECT_EQ(form_->UnsavedEdits(), c.opened ? 0 : 2);
@@ -299,7 +300,7 @@ TEST_F(OpenTest, OpeningWhileEditedAsksFirst) {
     if (!c.break_save) {
       EXPECT_EQ(FileBytes(first.item_desc_path) != desc_before, c.old_file_written);
     }
-    if (c.break_save) platform_.QueueAnswer(MessageAnswer::kNo);  // closing asks again
+    if (!c.opened) platform_.QueueAnswer(MessageAnswer::kNo);  // closing asks again
     form_->close();
     form_.reset();
   }

@@ -174,6 +174,8 @@ TEST_F(CloseTest, ClosingAsksOnlyWithUnsavedEditsAndActsOnTheAnswer) {
       // A save writes all files or none: the shop file is missing, so the item descriptions
       // are not replaced either.
       {"Yes, save fails", type_one, true, MessageAnswer::kYes, true, false, false},
+      // Escape and the question's own close box answer Cancel too (see the Qt question's test).
+      {"Cancel", type_one, true, MessageAnswer::kCancel, false, false, false},
       {"saved before", [](CloseTest& t) {
          t.TypeInto("ShortName", QStringLiteral("k"));
          t.SaveWithCtrlS();
@@ -198,7 +200,7 @@ TEST_F(CloseTest, ClosingAsksOnlyWithUnsavedEditsAndActsOnTheAnswer) {
       EXPECT_EQ(platform_.messages[0].caption, QStringLiteral("Выход"));
       EXPECT_EQ(platform_.messages[0].text, kExitQuestion);
       EXPECT_EQ(platform_.messages[0].icon, MessageIcon::kQuestion);
-      EXPECT_EQ(platform_.messages[0].buttons, MessageButtons::kYesNo);
+      EXPECT_EQ(platform_.messages[0].buttons, MessageButtons::kYesNoCancel);
     } else {
       EXPECT_TRUE(platform_.messages.empty());
     }
@@ -206,13 +208,17 @@ TEST_F(CloseTest, ClosingAsksOnlyWithUnsavedEditsAndActsOnTheAnswer) {
     EXPECT_EQ(FileBytes(game.item_desc_path) != desc_before, c.desc_written);
     EXPECT_TRUE(std::filesystem::exists(start_folder_ / "edit_kdl.ini"));
     if (!c.closes) {
-      // The question about the changed file, the failed save's own message, and everything
-      // still loaded.
-      ASSERT_EQ(platform_.messages.size(), 3u);
-      EXPECT_EQ(platform_.messages[2].text,
-                QStringLiteral("Не могу открыть файл ") + QStringFromPath(game.shop_desc_path));
+      // A failed save (after the question about the changed file) says so; after it or Cancel
+      // everything is still loaded and counted.
+      ASSERT_EQ(platform_.messages.size(), c.break_save ? 3u : 1u);
+      if (c.break_save) {
+        EXPECT_EQ(platform_.messages[2].text,
+                  QStringLiteral("Не могу открыть файл ") + QStringFromPath(game.shop_desc_path));
+      }
       EXPECT_NE(form_->Document(), nullptr);
       EXPECT_TRUE(form_->isVisible());
+      EXPECT_EQ(form_->UnsavedEdits(), 1);
+      EXPECT_EQ(Find<QLineEdit>("ShortName")->text().right(1), QStringLiteral("k"));
       platform_.QueueAnswer(MessageAnswer::kNo);
     }
     form_->close();

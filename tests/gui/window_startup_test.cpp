@@ -164,6 +164,7 @@ TEST_F(StartUpTest, MenusCarryTheirCaptionsShortcutsAndStates) {
       {"MI_Transperent", "&Прозрачный фон картинок", {}, true},
       {"N3", "О программе", {}, true},
       {"N4", "&Мануал", QKeySequence(QStringLiteral("F1")), true},
+      {"MI_UserGuide", "Руководство пользователя", {}, true},
       {"MI_ItemTable", "Таблица предметов", QKeySequence(QStringLiteral("Ctrl+T")), true},
   };
   for (const EntryCase& e : entries) {

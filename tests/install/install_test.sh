@@ -35,6 +35,20 @@ headless "$program" --no-such-option >/dev/null 2>"$prefix/err" || status=$?
 [ "$status" -eq 2 ] || fail "unknown option exit status $status"
 grep -q -- '--no-such-option' "$prefix/err" || fail "unknown option not named: $(cat "$prefix/err")"
 
+# Debian's documents: the copyright file in its machine-readable form, the changelog of this
+# version compressed.
+docs=$prefix/share/doc/tarvex
+head -n 1 "$docs/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/' ||
+  fail "no machine-readable $docs/copyright"
+gzip -dc "$docs/changelog.gz" | head -n 1 | grep -q "^tarvex ($version) " || fail "changelog.gz does not begin with $version"
+# The manual, when the build made it, with every picture its pages show.
+if [ -f "$build/manual/index.html" ]; then
+  [ -f "$docs/manual/index.html" ] || fail "no manual in $docs/manual"
+  for picture in $(sed -n 's/.*src="\([^"]*\)".*/\1/p' "$docs"/manual/*.html | sort -u); do
+    [ -f "$docs/manual/$picture" ] || fail "the manual shows $picture, which is not installed"
+  done
+fi
+
 if ! command -v desktop-file-validate >/dev/null; then
   echo "desktop-file-validate is not installed (Debian package desktop-file-utils)" >&2
   exit 77

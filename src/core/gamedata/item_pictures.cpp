@@ -35,14 +35,6 @@ std::string Concat(std::string_view a, std::string_view b) {
   return s;
 }
 
-// "<folder><separator> <name>": how the labels name a file inside a folder.
-std::string FolderLabel(const fs::path& folder, std::string_view name) {
-  std::string label = PathText(folder);
-  label += static_cast<char>(fs::path::preferred_separator);
-  label += ' ';
-  label += name;
-  return label;
-}
 
 // Reads the loose file whole into the slot; a file that cannot be read leaves it empty.
 void LoadLoose(const fs::path& path, SmallPictureSlot& slot) {
@@ -111,10 +103,17 @@ std::string SmallPictureFileName(std::string_view build_name, int group) {
   return IsDi5(build_name) ? files.di5 : files.standard;
 }
 
+std::string PictureFileLabel(const fs::path& folder, std::string_view name) {
+  std::string label = PathText(folder);
+  label += static_cast<char>(fs::path::preferred_separator);
+  label += name;
+  return label;
+}
+
 std::string SmallPictureLabel(const fs::path& game_folder, std::string_view build_name, int group) {
   const std::string name = SmallPictureFileName(build_name, group);
   if (name.empty()) return name;
-  return FolderLabel(ResolveGamePath(game_folder, kInterfaceFolder), name);
+  return PictureFileLabel(ResolveGamePath(game_folder, kInterfaceFolder), name);
 }
 
 Status LoadSmallPictures(const fs::path& game_folder, std::string_view build_name,
@@ -161,7 +160,7 @@ Result<BigPicture> LoadBigPicture(const fs::path& game_folder, std::string_view 
     auto bytes = ReadWholeFile(loose);
     if (!bytes.ok()) return bytes.status();
     const auto on_disk = loose.filename().u8string();
-    return BigPicture{std::move(*bytes), FolderLabel(loose.parent_path(),
+    return BigPicture{std::move(*bytes), PictureFileLabel(loose.parent_path(),
                                                      std::string(on_disk.begin(), on_disk.end()))};
   }
 

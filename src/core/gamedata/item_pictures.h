@@ -49,8 +49,12 @@ using SmallPictureSet = std::array<SmallPictureSlot, 4>;
 Status LoadSmallPictures(const fs::path& game_folder, std::string_view build_name,
                          SmallPictureSet& set);
 
-// The label under the small picture of `group`: the interface folder, a separator, a blank and
-// the group's file name (the loose file, wherever its bytes came from); empty outside 0..3.
+// How the picture labels name a loose file: "<folder><separator><name>". (An archive's entry
+// is "<archive> <name>".)
+std::string PictureFileLabel(const fs::path& folder, std::string_view name);
+
+// The label under the small picture of `group`: the interface folder, a separator and the
+// group's file name (the loose file, wherever its bytes came from); empty outside 0..3.
 std::string SmallPictureLabel(const fs::path& game_folder, std::string_view build_name, int group);
 
 inline constexpr std::string_view kNoBigPictureEntry = "no such entry in the archive";

@@ -19,14 +19,12 @@ namespace {
 
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.c_str()); }
 
-// "<folder><separator> <name>", as the labels name a file inside a folder.
 QString FolderLabel(const fs::path& folder, const std::string& name) {
-  return Utf8(PathText(folder)) + QChar(static_cast<char16_t>(fs::path::preferred_separator)) +
-         QLatin1Char(' ') + Utf8(name);
+  return Utf8(PictureFileLabel(folder, name));
 }
 
 // The label of a file that failed to load: the path it was looked for at, "<archive> <name>"
-// for an archive's entry or "<folder><separator> <name>" for a loose file.
+// for an archive's entry or "<folder><separator><name>" for a loose file.
 QString LabelOfFailed(const Status& failure, const std::string& archive, const std::string& name) {
   if (failure.detail() == kNoBigPictureEntry) return Utf8(failure.path());
   if (failure.path() == archive) return Utf8(archive + " " + name);

@@ -70,19 +70,30 @@ bool SaveFlow::SaveAndReset() {
   return true;
 }
 
+// Yes saves (a failed save keeps everything as it was), No goes on without saving, Cancel keeps
+// the file open with every edit.
 bool SaveFlow::ConfirmDiscardOrSave() {
   if (unsaved_edits_ == 0) return true;
-  const MessageAnswer answer = platform_.ShowMessage(
-      msg::ExitCaption(), msg::ExitQuestion(), MessageButtons::kYesNo, MessageIcon::kQuestion);
-  return answer != MessageAnswer::kYes || SaveAndReset();
+  switch (AskAboutUnsavedEdits()) {
+    case MessageAnswer::kYes: return SaveAndReset();
+    case MessageAnswer::kNo: return true;
+    default: return false;
+  }
 }
 
 // A save that failed keeps the window open, with everything still loaded.
 bool SaveFlow::MayClose() {
   if (unsaved_edits_ == 0) return true;
-  const MessageAnswer answer = platform_.ShowMessage(
-      msg::ExitCaption(), msg::ExitQuestion(), MessageButtons::kYesNo, MessageIcon::kQuestion);
-  return answer != MessageAnswer::kYes || SaveGameFilesReporting();
+  switch (AskAboutUnsavedEdits()) {
+    case MessageAnswer::kYes: return SaveGameFilesReporting();
+    case MessageAnswer::kNo: return true;
+    default: return false;
+  }
+}
+
+MessageAnswer SaveFlow::AskAboutUnsavedEdits() {
+  return platform_.ShowMessage(msg::ExitCaption(), msg::ExitQuestion(),
+                               MessageButtons::kYesNoCancel, MessageIcon::kQuestion);
 }
 
 // The originals not yet backed up are copied before anything is replaced; without the copy

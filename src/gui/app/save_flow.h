@@ -9,6 +9,7 @@
 
 #include "core/game/original_backup.h"
 #include "gui/frame/main_window_layout.h"
+#include "gui/frame/platform.h"
 
 namespace tarvex {
 
@@ -35,7 +36,7 @@ class SaveFlow : public QObject {
   void SaveBnClick() { SaveClick(); }
 
   // Before another file is opened: asks when there are unsaved edits, and saves on yes.
-  // False cancels the open (the save failed).
+  // False cancels the open (the save failed, or the answer was Cancel).
   bool ConfirmDiscardOrSave();
   // Before the window closes: the same question. False keeps the window open.
   bool MayClose();
@@ -45,6 +46,8 @@ class SaveFlow : public QObject {
   void Saved();
 
  private:
+  // The closing question with Да, Нет and Отмена.
+  MessageAnswer AskAboutUnsavedEdits();
   // A failed save keeps the edit count and the save button as they were, so the user is still
   // asked before the edits are lost.
   bool SaveAndReset();

@@ -9,6 +9,7 @@
 
 #include "gui/app/product_info.h"
 #include "gui/app/program_icon.h"
+#include "gui/frame/dialog_title_bar.h"
 #include "gui/frame/main_window_layout.h"
 #include "gui/frame/platform.h"
 
@@ -37,7 +38,7 @@ void SetTextColour(QLabel* label, const QColor& colour) {
 }  // namespace
 
 TAboutBox::TAboutBox(Platform& platform, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent, Qt::Dialog | kDialogTitleBar),
       platform_(platform) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("О программе"));

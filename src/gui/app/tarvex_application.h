@@ -1,5 +1,5 @@
-// The application object: its title, and the standard error box for exceptions that no
-// handler caught, after which the program goes on.
+// The application object: its title, Qt's texts in Russian, and the standard error box for
+// exceptions that no handler caught, after which the program goes on.
 #pragma once
 
 #include <QApplication>
@@ -11,6 +11,12 @@ class TarvexApplication : public QApplication {
   TarvexApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// Makes Qt's own texts (standard buttons, file dialogs, context menus) and its default locale
+// Russian, whatever the system's language: the interface is Russian throughout. False when
+// Qt's Russian translation (Debian: qt6-translations-l10n) is not installed; the texts then
+// stay Qt's English.
+bool InstallRussianQtTexts();
 
 // Runs the message loop; an exception that leaves it is shown and ends the program with 0.
 int RunMessageLoop();

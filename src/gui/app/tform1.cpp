@@ -22,6 +22,7 @@
 #include "gui/editor/item_editor.h"
 #include "gui/editor/name_editor.h"
 #include "gui/frame/form_scaling.h"
+#include "gui/frame/list_area_growth.h"
 #include "gui/frame/messages.h"
 #include "gui/frame/path_text.h"
 #include "gui/frame/platform.h"
@@ -82,6 +83,8 @@ TForm1::TForm1(Platform* platform, QWidget* parent) : QMainWindow(parent), platf
   setAcceptDrops(true);
   resize(kDesignWindowSize);
   FormCreate();
+  list_growth_ = new ListAreaGrowth(this, surface_, c_);
+  list_growth_->TakeBase();
   const QRect screen = platform_->ScreenGeometry();
   move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
 }
@@ -106,9 +109,13 @@ void TForm1::ConnectHandlers() {
   connect(c_.MI_Transperent, &QAction::triggered, this, &TForm1::MI_TransperentClick);
 }
 
-// Small screens get the whole form at three quarters of its size.
+// Small screens get the whole form at three quarters of its size. Either way every caption
+// shows whole.
 void TForm1::FormCreate() {
-  if (platform_->ScreenGeometry().width() >= 1024) return;
+  if (platform_->ScreenGeometry().width() >= 1024) {
+    FitButtonCaptions(surface_);
+    return;
+  }
   constexpr int kNum = 75, kDen = 100;
   ScaleComponents(surface_, kNum, kDen);
   resize(MulDiv(width(), kNum, kDen), MulDiv(height(), kNum, kDen));

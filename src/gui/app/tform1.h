@@ -24,6 +24,7 @@ namespace tarvex {
 
 class AttachEditor;
 class EditMenu;
+class ListAreaGrowth;
 class ItemEditor;
 class ItemTableWindow;
 class ItemPictureView;
@@ -121,6 +122,7 @@ class TForm1 : public QMainWindow, public AttachHost, public HistoryHost, public
   Platform* platform_;
   std::unique_ptr<Platform> own_platform_;
   QScrollArea* scroll_ = nullptr;
+  ListAreaGrowth* list_growth_ = nullptr;  // a child of the window
   QWidget* surface_ = nullptr;
   MainWindowComponents c_;
   std::unique_ptr<ItemEditor> item_editor_;

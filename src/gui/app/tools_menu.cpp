@@ -1,6 +1,8 @@
 #include "gui/app/tools_menu.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <system_error>
 
@@ -24,6 +26,7 @@ ToolsMenu::ToolsMenu(Platform& platform, const MainWindowComponents& c, QWidget*
   connect(c_.MI_TunTools, &QAction::triggered, this, &ToolsMenu::MI_TunToolsClick);
   connect(c_.N3, &QAction::triggered, this, &ToolsMenu::N3Click);
   connect(c_.N4, &QAction::triggered, this, &ToolsMenu::N4Click);
+  connect(c_.MI_UserGuide, &QAction::triggered, this, &ToolsMenu::MI_UserGuideClick);
 }
 
 ToolsMenu::~ToolsMenu() = default;
@@ -75,6 +78,29 @@ void ToolsMenu::N4Click() {
   }
   c_.RunManual->setData(QStringFromPath(manual));
   c_.RunManual->trigger();
+}
+
+// The user manual: in manual/ beside the program in the build folder, or where it is installed
+// beside bin/; opened with the desktop's browser.
+void ToolsMenu::MI_UserGuideClick() {
+  const QDir program(platform_.ProgramFolder());
+  const QStringList places = {program.filePath(QStringLiteral("manual/index.html")),
+                              program.filePath(QStringLiteral("../share/doc/tarvex/manual/index.html"))};
+  for (const QString& place : places) {
+    const QString page = QDir::cleanPath(place);
+    if (!QFileInfo(page).isFile()) continue;
+    const QString failure = platform_.ShellOpen(page);
+    if (!failure.isEmpty()) {
+      platform_.ShowMessage(msg::SmallError(), msg::CannotOpen(page) + QLatin1Char('\n') + failure,
+                            MessageButtons::kOk, MessageIcon::kError);
+    }
+    return;
+  }
+  QStringList looked;
+  for (const QString& place : places) looked << QDir::cleanPath(place);
+  platform_.ShowMessage(QStringLiteral("Ошибочка!"),
+                        QStringLiteral("Не нашёл руководства пользователя:\n") + looked.join(QLatin1Char('\n')),
+                        MessageButtons::kOk, MessageIcon::kError);
 }
 
 }  // namespace tarvex

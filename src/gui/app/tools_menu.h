@@ -1,5 +1,5 @@
 // The tools and help menus: the external tools' run actions (F5, F6, F7), their settings
-// dialog, the manual (F1) and the about box; and the configuration file that keeps the tools'
+// dialog, the manual (F1), the user manual and the about box; and the configuration file that keeps the tools'
 // paths, read at the window's first activation and written at its close.
 #pragma once
 
@@ -41,6 +41,7 @@ class ToolsMenu : public QObject {
   void MI_TunToolsClick();
   void N3Click();
   void N4Click();
+  void MI_UserGuideClick();
 
  private:
   Platform& platform_;

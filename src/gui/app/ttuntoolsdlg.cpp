@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "gui/app/tool_settings.h"
+#include "gui/frame/dialog_title_bar.h"
 #include "gui/frame/main_window_layout.h"
 #include "gui/frame/platform.h"
 
@@ -45,7 +46,7 @@ T* Named(QWidget* parent, const char* name, const QRect& bounds) {
 }  // namespace
 
 TTunToolsDlg::TTunToolsDlg(ToolSettings& tools, Platform& platform, QWidget* parent)
-    : QDialog(parent), tools_(tools), platform_(platform) {
+    : QDialog(parent, Qt::Dialog | kDialogTitleBar), tools_(tools), platform_(platform) {
   setObjectName(QStringLiteral("TunToolsDlg"));
   setWindowTitle(QStringLiteral("Настройка инструментария"));
   QFont font(QStringLiteral("Arial"));

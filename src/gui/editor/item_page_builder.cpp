@@ -34,6 +34,21 @@ constexpr Spacing kDesignSpacing = {6, 3, 3, 3, 10, 4};
 // columns of boxes have the least room.
 constexpr Spacing kSmallScreenSpacing = {6, 1, 3, 2, 6, 2};
 constexpr Spacing kSmallScreenCommonSpacing = {2, 0, 2, 1, 4, 0};  // on no page
+// Room after a page's caption, so that the longest caption of a column does not touch its
+// field ("Скорострельность у Мирандо", "Тип боеприпасов"); CommonProp's captions wrap instead.
+constexpr int kCaptionGap = 6;
+
+QLabel* NewCaption(const char* text, EditGroup group, QWidget* buddy) {
+  auto* label = new QLabel(Utf8(text), buddy->parentWidget());
+  label->setBuddy(buddy);
+  if (group == EditGroup::kCommonProp) {
+    // CommonProp is narrow: its long captions take two lines rather than widen the group.
+    label->setWordWrap(true);
+  } else {
+    label->setContentsMargins(0, 0, kCaptionGap, 0);
+  }
+  return label;
+}
 
 void ApplySpacing(QGridLayout* grid, int columns, const Spacing& s) {
   grid->setContentsMargins(s.side, s.top, s.side, s.top);
@@ -97,9 +112,8 @@ ItemPageControls BuildItemPages(QGroupBox* common_prop, QTabWidget* page_control
     if (b.ammo_types) list->addItem(QString());
     list->setCurrentIndex(-1);
     if (b.hint[0] != '\0') list->setToolTip(Utf8(b.hint));
-    auto* label = new QLabel(Utf8(b.label), c.groups[g]);
+    QLabel* label = NewCaption(b.label, b.group, list);
     label->setObjectName(Utf8(b.list) + QLatin1String("Caption"));
-    label->setBuddy(list);
     AddList(grids[g], next_row[g]++, kColumns[g], label, list);
     c.lists.push_back(list);
   }
@@ -118,12 +132,9 @@ ItemPageControls BuildItemPages(QGroupBox* common_prop, QTabWidget* page_control
     if (b.hint[0] != '\0') box->setToolTip(Utf8(b.hint));
     auto* spin = new UpDown(box, b.minimum, b.maximum, b.step, c.groups[g]);
     spin->setObjectName(Utf8(b.spin));
-    auto* label = new QLabel(Utf8(b.label), c.groups[g]);
+    QLabel* label = NewCaption(b.label, b.group, box);
     // "Caption", not "Label": the window already has a SoundLabel of its own.
     label->setObjectName(Utf8(b.box) + QLatin1String("Caption"));
-    label->setBuddy(box);
-    // CommonProp is narrow: its long captions take two lines rather than widen the group.
-    label->setWordWrap(b.group == EditGroup::kCommonProp);
     const int rows = (box_count[g] + kColumns[g] - 1) / kColumns[g];
     const int row = next_row[g] + placed[g] % rows;
     const int column = (placed[g] / rows) * (kCellsPerColumn + 1);

@@ -63,16 +63,32 @@ constexpr int kCaptionFrame = 2;
 // Narrower than this, a condensed caption reads worse than a smaller one.
 constexpr int kNarrowestStretch = 85;
 constexpr qreal kSmallestCaptionPoints = 6;
+constexpr int kSmallestCaptionPixels = 9;
 
 void FitCaption(QAbstractButton* button) {
   const int room = button->width() - 2 * kCaptionFrame;
   QFont font = button->font();
   const auto wide = [&] { return QFontMetrics(font).horizontalAdvance(button->text()); };
-  if (room <= 0 || font.pointSizeF() <= 0 || wide() <= room) return;
-  // Half a point smaller at a time only while condensing alone would not do.
-  while (100 * room < kNarrowestStretch * wide() && font.pointSizeF() > kSmallestCaptionPoints)
-    font.setPointSizeF(font.pointSizeF() - 0.5);
-  font.setStretch(std::max(kNarrowestStretch, 100 * room / wide()));
+  if (room <= 0 || wide() <= room) return;
+  // A size smaller at a time (half a point, or a pixel for the design's pixel-sized font) only
+  // while condensing alone would not do.
+  const bool pixels = font.pointSizeF() <= 0;
+  const auto smaller = [&] {
+    if (pixels && font.pixelSize() > kSmallestCaptionPixels) {
+      font.setPixelSize(font.pixelSize() - 1);
+      return true;
+    }
+    if (!pixels && font.pointSizeF() > kSmallestCaptionPoints) {
+      font.setPointSizeF(font.pointSizeF() - 0.5);
+      return true;
+    }
+    return false;
+  };
+  while (100 * room < kNarrowestStretch * wide() && smaller()) {
+  }
+  // Condensed until it fits: the metrics round, so the last step may need another percent.
+  int stretch = std::max(kNarrowestStretch, 100 * room / wide());
+  for (font.setStretch(stretch); wide() > room && stretch > kNarrowestStretch;) font.setStretch(--stretch);
   button->setFont(font);
 }
 
@@ -123,6 +139,10 @@ void FitCaptions(QWidget* root) {
     style->setParent(pages->tabBar());
     pages->tabBar()->setStyle(style);
   }
+  FitButtonCaptions(root);
+}
+
+void FitButtonCaptions(QWidget* root) {
   for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
     if (IsComponent(button) && !PlacedByLayout(button) && !button->text().isEmpty())
       FitCaption(button);

@@ -22,4 +22,8 @@ void ScaleComponents(QWidget* root, int num, int den);
 // it gets a condensed, if need be smaller, font.
 void FitCaptions(QWidget* root);
 
+// Only the buttons' part of FitCaptions: at the design size too, a caption wider than its
+// button ("Аттачи, комбинации и патроны" in the design's font) is condensed to show whole.
+void FitButtonCaptions(QWidget* root);
+
 }  // namespace tarvex

@@ -402,7 +402,8 @@ void BuildMainMenu(QMainWindow* window, MainWindowComponents& c) {
        {{"MI_Transperent", "&Прозрачный фон картинок", {}, &M::MI_Transperent}}},
       {"MI_Help", "Справка",
        {{"N3", "О программе", {}, &M::N3},
-        {"N4", "&Мануал", QKeySequence(Qt::Key_F1), &M::N4}}},
+        {"N4", "&Мануал", QKeySequence(Qt::Key_F1), &M::N4},
+        {"MI_UserGuide", "Руководство пользователя", {}, &M::MI_UserGuide}}},
   };
 
   c.MainMenu1 = new QMenuBar(window);

@@ -74,6 +74,7 @@ struct MainWindowComponents {
   QAction* MI_Transperent = nullptr;
   QAction* N3 = nullptr;
   QAction* N4 = nullptr;
+  QAction* MI_UserGuide = nullptr;  // beside the specified entries: the HTML user manual
 
   // The run actions; they belong to no menu, the menu entries trigger them.
   QObject* ActionList1 = nullptr;

@@ -11,6 +11,9 @@ inline QString BigError() { return QStringLiteral("Ошибище!!!"); }
 inline QString CannotOpen(const QString& path) {
   return QStringLiteral("Не могу открыть файл ") + path;
 }
+inline QString CannotOpenFolder(const QString& path) {
+  return QStringLiteral("Не могу открыть папку ") + path;
+}
 inline QString CannotWrite(const QString& path) {
   return QStringLiteral("Не могу записать файл ") + path;
 }

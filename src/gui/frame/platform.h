@@ -10,8 +10,9 @@
 namespace tarvex {
 
 enum class MessageIcon { kNone, kError, kQuestion, kWarning, kInformation };
-enum class MessageButtons { kOk, kYesNo };
-enum class MessageAnswer { kOk, kYes, kNo };
+// kYesNoCancel: Escape and the box's own close box answer kCancel.
+enum class MessageButtons { kOk, kYesNo, kYesNoCancel };
+enum class MessageAnswer { kOk, kYes, kNo, kCancel };
 
 class Platform {
  public:
@@ -35,6 +36,8 @@ class Platform {
   virtual void ShowStandardError(const QString& text) = 0;
   // The process's current folder.
   virtual QString CurrentFolder() const = 0;
+  // The folder of the running program (where the user manual is looked for).
+  virtual QString ProgramFolder() const = 0;
 };
 
 std::unique_ptr<Platform> MakeQtPlatform();

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 
 #include "gui/frame/platform.h"
@@ -25,21 +24,31 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButtons QtButtons(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::kYesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::kYesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::kOk: break;
+  }
+  return QMessageBox::Ok;
+}
+
 class QtPlatform final : public Platform {
  public:
   MessageAnswer ShowMessage(const QString& caption, const QString& text, MessageButtons buttons,
                             MessageIcon icon) override {
-    QMessageBox box(QtIcon(icon), caption, text,
-                    buttons == MessageButtons::kYesNo ? QMessageBox::Yes | QMessageBox::No
-                                                      : QMessageBox::Ok);
-    if (buttons == MessageButtons::kYesNo) {
-      // The interface is Russian whatever the system's language (no Qt translation is loaded).
-      box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-      box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
-    }
+    QMessageBox box(QtIcon(icon), caption, text, QtButtons(buttons));
     const int answer = box.exec();
-    if (buttons == MessageButtons::kOk) return MessageAnswer::kOk;
-    return answer == QMessageBox::Yes ? MessageAnswer::kYes : MessageAnswer::kNo;
+    switch (buttons) {
+      case MessageButtons::kOk: return MessageAnswer::kOk;
+      case MessageButtons::kYesNo: return answer == QMessageBox::Yes ? MessageAnswer::kYes : MessageAnswer::kNo;
+      case MessageButtons::kYesNoCancel: break;
+    }
+    // Cancel, Escape and the box's close box: whatever is neither Yes nor No keeps things as
+    // they are.
+    if (answer == QMessageBox::Yes) return MessageAnswer::kYes;
+    if (answer == QMessageBox::No) return MessageAnswer::kNo;
+    return MessageAnswer::kCancel;
   }
 
   QString PickOpenFile(const QString& filter, const QString& default_suffix) override {
@@ -60,6 +69,8 @@ class QtPlatform final : public Platform {
   void ShowStandardError(const QString& text) override { ShowApplicationError(text); }
 
   QString CurrentFolder() const override { return QDir::currentPath(); }
+
+  QString ProgramFolder() const override { return QCoreApplication::applicationDirPath(); }
 
  private:
   QString PickFile(QFileDialog::AcceptMode mode, const QString& filter, const QString& default_suffix) {

@@ -7,14 +7,15 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <cerrno>
-#include <cstring>
 
 #include "gui/frame/messages.h"
 
 namespace tarvex {
 namespace {
 
-QString SystemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+// The system's text for an error as Qt words it, the way QProcess reports a program that
+// cannot start: both read alike, in the language of Qt's texts.
+QString SystemErrorText(int error) { return qt_error_string(error); }
 
 // One letter before a colon is a drive ("C:\tools"), not a scheme.
 bool LooksLikeAddress(const QString& text) {

@@ -7,7 +7,9 @@
 namespace tarvex {
 
 // Shows `text` in the box at once: not modal, without taking the focus, one box at a time
-// (a new text replaces the one shown).
+// (a new text replaces the one shown). The box belongs to the main window (the application's
+// shown QMainWindow): it stays above it and closes with it, so closing the window ends the
+// program even while the box is up.
 void ShowApplicationError(const QString& text);
 
 }  // namespace tarvex

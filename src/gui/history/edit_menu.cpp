@@ -149,9 +149,14 @@ void EditMenu::MI_E_BackupsClick() {
                           MessageButtons::kOk, MessageIcon::kError);
     return;
   }
-  // As the run actions do: a failure shows the system's text.
-  const QString failure = platform_.ShellOpen(QStringFromPath(folder));
-  if (!failure.isEmpty()) platform_.ShowStandardError(failure);
+  // A failure is said in a message of its own, with the folder (the user can go there by
+  // hand) and the system's reason.
+  const QString path = QStringFromPath(folder);
+  const QString failure = platform_.ShellOpen(path);
+  if (failure.isEmpty()) return;
+  QString text = msg::CannotOpenFolder(path);
+  if (!failure.contains(path)) text += QLatin1Char('\n') + failure;
+  platform_.ShowMessage(msg::SmallError(), text, MessageButtons::kOk, MessageIcon::kError);
 }
 
 // A text box with the focus undoes and redoes its own typing while it has any; past that,

@@ -11,6 +11,7 @@
 
 #include "core/game/document.h"
 #include "gui/frame/description_texts.h"
+#include "gui/frame/dialog_title_bar.h"
 #include "gui/frame/history_host.h"
 #include "gui/frame/list_filling.h"
 #include "gui/history/row_search.h"
@@ -19,7 +20,7 @@
 namespace tarvex {
 
 FindBox::FindBox(HistoryHost& host, UndoRecorder& recorder)
-    : QDialog(&host.HostWindow(), Qt::Tool), host_(host), recorder_(recorder) {
+    : QDialog(&host.HostWindow(), Qt::Tool | kDialogTitleBar), host_(host), recorder_(recorder) {
   setObjectName(QStringLiteral("FindBox"));
   setWindowTitle(QStringLiteral("Найти"));
   auto* prompt = new QLabel(QStringLiteral("Номер или часть имени:"), this);

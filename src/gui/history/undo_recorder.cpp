@@ -38,7 +38,9 @@ void SelectListRow(QTableWidget* grid, int row, const std::function<void()>& sho
   } else {
     show_again();
   }
-  if (const QTableWidgetItem* cell = grid->item(row - 1, 1)) grid->scrollToItem(cell);
+  // Through the view's own scrollTo (scrollToItem would pass over the lists' override, which
+  // keeps them from scrolling sideways) and to the first column: down or up only.
+  grid->scrollTo(grid->model()->index(row - 1, 0));
 }
 
 UndoRecorder::UndoRecorder(HistoryHost& host) : QObject(&host.HostWindow()), host_(host) {}

@@ -1,0 +1,48 @@
+# Script of the manual's build step (cmake/manual.cmake): runs the screenshot tests into
+# SCREENSHOTS with the environment ENVIRONMENT ("NAME=value|..."), then copies the pages of
+# PAGES and the pictures they show into OUT. A picture a page shows that no test made fails.
+string(REPLACE "|" ";" assignments "${ENVIRONMENT}")
+foreach(assignment IN LISTS assignments)
+  string(FIND "${assignment}" "=" at)
+  string(SUBSTRING "${assignment}" 0 ${at} name)
+  math(EXPR at "${at} + 1")
+  string(SUBSTRING "${assignment}" ${at} -1 value)
+  set(ENV{${name}} "${value}")
+endforeach()
+foreach(required TESTS PAGES SCREENSHOTS OUT)
+  if(NOT ${required})
+    message(FATAL_ERROR "build_manual.cmake needs -D${required}=...")
+  endif()
+endforeach()
+if("$ENV{HOME}" STREQUAL "" OR NOT "$ENV{HOME}" MATCHES "manual-home$")
+  message(FATAL_ERROR "the screenshot tests must run in the manual's own home folder, not '$ENV{HOME}'")
+endif()
+# The home folder of the run, as the tests' fixture makes it.
+file(REMOVE_RECURSE "${SCREENSHOTS}")
+file(MAKE_DIRECTORY "$ENV{XDG_CONFIG_HOME}" "$ENV{XDG_DATA_HOME}" "$ENV{XDG_STATE_HOME}"
+     "$ENV{XDG_CACHE_HOME}" "$ENV{XDG_RUNTIME_DIR}" "${SCREENSHOTS}")
+file(CHMOD "$ENV{XDG_RUNTIME_DIR}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(ENV{TARVEX_SCREENSHOT_DIR} "${SCREENSHOTS}")
+
+execute_process(COMMAND "${TESTS}" --gtest_filter=ManualScreenshots.*:ItemTableTest.Screenshot --gtest_brief=1
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the manual's screenshot tests failed:\n${output}")
+endif()
+
+file(REMOVE_RECURSE "${OUT}")
+file(GLOB pages "${PAGES}/*")
+file(COPY ${pages} DESTINATION "${OUT}")
+file(GLOB html "${PAGES}/*.html")
+foreach(page IN LISTS html)
+  file(READ "${page}" text)
+  string(REGEX MATCHALL "src=\"[^\"]+\"" sources "${text}")
+  foreach(source IN LISTS sources)
+    string(REGEX REPLACE "src=\"([^\"]+)\"" "\\1" picture "${source}")
+    if(NOT EXISTS "${SCREENSHOTS}/${picture}")
+      get_filename_component(name "${page}" NAME)
+      message(FATAL_ERROR "${name} shows ${picture}, which no screenshot test made in ${SCREENSHOTS}")
+    endif()
+    file(COPY "${SCREENSHOTS}/${picture}" DESTINATION "${OUT}")
+  endforeach()
+endforeach()

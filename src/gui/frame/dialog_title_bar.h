@@ -1,0 +1,13 @@
+// The title bar of the program's dialogs: a title and a close box, no minimise or maximise
+// button. The buttons are named because a window manager offers them all to a window that
+// names none.
+#pragma once
+
+#include <Qt>
+
+namespace tarvex {
+
+inline constexpr Qt::WindowFlags kDialogTitleBar =
+    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+}  // namespace tarvex
