@@ -1,5 +1,6 @@
 #include "core/base/file_io.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -33,6 +34,11 @@ Result<Bytes> ReadFilePrefix(const fs::path& path, std::uint64_t max_bytes) {
   std::ifstream in(SystemPath(path), std::ios::binary);
   if (!in) return Status::IoError(PathText(path), "cannot open for reading");
   Bytes data;
+  // Room for what the file holds now, so that a large file is not copied as the buffer
+  // grows; the chunks below still stop at its real end.
+  std::error_code ec;
+  const auto size = fs::file_size(SystemPath(path), ec);
+  if (!ec) data.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(size, max_bytes)));
   constexpr std::size_t kChunk = 1 << 16;
   while (data.size() < max_bytes) {
     const std::size_t want =

@@ -37,7 +37,7 @@ class EditMenu : public QObject {
 
   UndoRecorder& Recorder() { return *recorder_; }
   // The document's bytes as last opened or saved.
-  const DocumentBytes& Baseline() const { return baseline_; }
+  const DocumentBytes& Baseline() const { return *baseline_; }
 
   void MI_E_UndoClick();
   void MI_E_RedoClick();
@@ -59,7 +59,8 @@ class EditMenu : public QObject {
   UndoRecorder* recorder_ = nullptr;  // child of the window
   FindBox* find_box_ = nullptr;
   ChangeListWindow* changes_ = nullptr;
-  DocumentBytes baseline_;
+  // Shared with the edit history until its first step.
+  std::shared_ptr<const DocumentBytes> baseline_ = std::make_shared<const DocumentBytes>();
 
   QMenu* menu_ = nullptr;
   QAction* undo_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/game/edit_history.h"
@@ -22,16 +23,18 @@ class UndoRecorder : public QObject {
  public:
   explicit UndoRecorder(HistoryHost& host);
 
-  // A new document is loaded: its bytes are the start, nothing to undo.
-  void DocumentOpened();
+  // A new document is loaded: its bytes, `opened` (shared with the list of changes), are
+  // the start, nothing to undo.
+  void DocumentOpened(std::shared_ptr<const DocumentBytes> opened);
   // An edit was counted: record it once the event that made it has been handled.
   void EditCounted();
   // A menu command ran: it may have written without counting.
   void CommandTriggered(const QString& command);
   // Records what is pending now (before an undo, a save, a list of changes).
   void CommitNow();
-  // The document's bytes after a save (its own rewrite of the fit table) are not an edit.
-  void Saved();
+  // The document's bytes after a save (its own rewrite of the fit table) are not an edit;
+  // `saved` is a copy of them when the caller has one to share.
+  void Saved(std::shared_ptr<const DocumentBytes> saved = nullptr);
 
   void Undo();
   void Redo();
