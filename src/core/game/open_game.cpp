@@ -78,20 +78,16 @@ class LooseCopies {
 
 // Takes at most kDescFileSize bytes into a zero-filled buffer of exactly that size: those of
 // the copy just taken out of the archive, else those of the file.
-OpenFailure ReadDescription(const fs::path& path, const std::optional<Bytes>& copy, Bytes& buffer,
+OpenFailure ReadDescription(const fs::path& path, std::optional<Bytes>& copy, Bytes& buffer,
                             OpenFailure cannot_open, OpenFailure no_memory) {
-  Result<Bytes> bytes = copy ? Result<Bytes>(Bytes(copy->begin(),
-                                                   copy->begin() + static_cast<std::ptrdiff_t>(
-                                                                       std::min(copy->size(),
-                                                                                kDescFileSize))))
-                             : ReadFilePrefix(path, kDescFileSize);
+  Result<Bytes> bytes = copy ? Result<Bytes>(std::move(*copy)) : ReadFilePrefix(path, kDescFileSize);
   if (!bytes.ok()) return cannot_open;
   try {
-    buffer.assign(kDescFileSize, 0);
+    bytes->resize(kDescFileSize);  // cuts a longer copy, fills a shorter one with zeros
   } catch (const std::bad_alloc&) {
     return no_memory;
   }
-  std::copy(bytes->begin(), bytes->end(), buffer.begin());
+  buffer = std::move(*bytes);
   return OpenFailure::kNone;
 }
 
@@ -143,17 +139,18 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path) {
   doc->GameFolder = doc->ExePath.parent_path();
 
   const auto size = fs::file_size(doc->ExePath, ec);
-  auto head = ReadFilePrefix(exe_path, kSignatureOffset + kSignatureSize);
-  if (ec || !head.ok()) return Failed(OpenFailure::kCannotOpenExe, exe_path);
+  if (ec) return Failed(OpenFailure::kCannotOpenExe, exe_path);
+  // A file of a known build's size (below 4 MB, so the allocation is bounded) is read whole
+  // at once; any other only as far as the signature, which then matches no build.
+  const bool known_size = std::any_of(BuildTable.begin(), BuildTable.end(),
+                                      [size](const GameBuild& b) { return b.file_size == size; });
+  auto image = ReadFilePrefix(exe_path, known_size ? size : kSignatureOffset + kSignatureSize);
+  if (!image.ok()) return Failed(OpenFailure::kCannotOpenExe, exe_path);
 
-  const auto build = DetectBuild(size, *head);
+  const auto build = DetectBuild(size, *image);
   if (!build) return Failed(OpenFailure::kUnknownBuild, exe_path);
   doc->BuildIndex = *build;
   doc->ExeSize = static_cast<std::uint32_t>(size);
-
-  // A known build's size is below 4 MB, so this allocation is bounded.
-  auto image = ReadFilePrefix(exe_path, size);
-  if (!image.ok()) return Failed(OpenFailure::kCannotOpenExe, exe_path);
   if (image->size() != size) return Failed(OpenFailure::kCannotOpenExe, exe_path);
   doc->ExeImage = std::move(*image);
 
