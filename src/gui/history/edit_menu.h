@@ -18,6 +18,7 @@ class ChangeListWindow;
 class FindBox;
 class Platform;
 class HistoryHost;
+struct GameDocument;
 class UndoRecorder;
 
 class EditMenu : public QObject {
@@ -59,8 +60,12 @@ class EditMenu : public QObject {
   UndoRecorder* recorder_ = nullptr;  // child of the window
   FindBox* find_box_ = nullptr;
   ChangeListWindow* changes_ = nullptr;
-  // Shared with the edit history until its first step.
-  std::shared_ptr<const DocumentBytes> baseline_ = std::make_shared<const DocumentBytes>();
+  // Takes the document's bytes as the baseline, in the memory of the ones they replace when
+  // nothing else holds those.
+  void RetakeBaseline(const GameDocument& doc);
+
+  // Shared with the edit history until its first step; never changed while shared.
+  std::shared_ptr<DocumentBytes> baseline_ = std::make_shared<DocumentBytes>();
 
   QMenu* menu_ = nullptr;
   QAction* undo_ = nullptr;

@@ -23,6 +23,9 @@ class UndoRecorder : public QObject {
  public:
   explicit UndoRecorder(HistoryHost& host);
 
+  // Lets go of the bytes the history compares with, until DocumentOpened or Saved gives it
+  // new ones (whose copy may then take their memory).
+  void ReleaseBytes() { history_.Rebase(nullptr); }
   // A new document is loaded: its bytes, `opened` (shared with the list of changes), are
   // the start, nothing to undo.
   void DocumentOpened(std::shared_ptr<const DocumentBytes> opened);
