@@ -18,6 +18,7 @@ TarvexApplication::TarvexApplication(int& argc, char** argv) : QApplication(argc
   setApplicationVersion(QString::fromUtf8(product::kVersion));
   // Ties the windows to the installed desktop entry (its name and icon).
   setDesktopFileName(QString::fromUtf8(product::kProgram));
+  FontConfigurationLoad::Wait();
 }
 
 bool TarvexApplication::notify(QObject* receiver, QEvent* event) {
