@@ -108,12 +108,12 @@ struct DescriptionFile {
 // Reads a description file into `buffer`, its path into `path`: the loose file, or else the
 // archive's copy, staged in `copies` (then `copied` is set) to be written with the other's.
 // A failure without document, or an outcome with kNone.
-OpenOutcome LoadDescription(const fs::path& game_folder, const fs::path& archive_path,
-                            const DescriptionFile& file, LooseCopies& copies, fs::path& path,
-                            Bytes& buffer, bool& copied) {
+OpenOutcome LoadDescription(const fs::path& game_folder, const DescriptionFile& file,
+                            LooseCopies& copies, fs::path& path, Bytes& buffer, bool& copied) {
   path = ResolveGamePath(game_folder, file.game_path);
   std::optional<Bytes> copy;
   if (!FileExists(path)) {
+    const fs::path archive_path = ResolveGamePath(game_folder, kBinaryDataArchive);
     const fs::path data_folder = ResolveGamePath(game_folder, "\\Data\\BinaryData");
     std::error_code ec;
     if (!DirectoryExists(data_folder)) fs::create_directory(data_folder, ec);  // not reported
@@ -155,7 +155,6 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path) {
   doc->ExeImage = std::move(*image);
 
   const GameBuild& row = BuildTable[*build];
-  const fs::path archive_path = ResolveGamePath(doc->GameFolder, kBinaryDataArchive);
 
   // Description files missing as loose files come out of the archive; their loose copies are
   // written together once both are known.
@@ -163,8 +162,8 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path) {
   bool item_copied = false, shop_copied = false;
   const DescriptionFile item_file{row.item_desc_file, kItemDescEntries,
                                   OpenFailure::kCannotOpenItemDesc, OpenFailure::kNoMemoryItemDesc};
-  if (OpenOutcome f = LoadDescription(doc->GameFolder, archive_path, item_file, copies,
-                                      doc->ItemDescPath, doc->ItemDescBuffer, item_copied);
+  if (OpenOutcome f = LoadDescription(doc->GameFolder, item_file, copies, doc->ItemDescPath,
+                                      doc->ItemDescBuffer, item_copied);
       f.failure != OpenFailure::kNone)
     return f;
 
@@ -173,8 +172,8 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path) {
     const DescriptionFile shop_file{row.shop_desc_file, kShopDescEntries,
                                     OpenFailure::kCannotOpenShopDesc,
                                     OpenFailure::kNoMemoryShopDesc};
-    if (OpenOutcome f = LoadDescription(doc->GameFolder, archive_path, shop_file, copies,
-                                        doc->ShopDescPath, doc->ShopDescBuffer, shop_copied);
+    if (OpenOutcome f = LoadDescription(doc->GameFolder, shop_file, copies, doc->ShopDescPath,
+                                        doc->ShopDescBuffer, shop_copied);
         f.failure != OpenFailure::kNone)
       return f;
   }
