@@ -1,5 +1,7 @@
 #include "gui/app/font_configuration_load.h"
 
+#include <system_error>
+
 #ifdef TARVEX_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -9,8 +11,11 @@ namespace tarvex {
 FontConfigurationLoad::FontConfigurationLoad() {
 #ifdef TARVEX_FONTCONFIG
   // The library keeps what it loads as its current configuration, which the window system's
-  // font database then takes as it is.
-  loader_ = std::thread([] { FcInit(); });
+  // font database then takes as it is. Without a thread it is loaded at its first use.
+  try {
+    loader_ = std::thread([] { FcInit(); });
+  } catch (const std::system_error&) {
+  }
 #endif
 }
 
