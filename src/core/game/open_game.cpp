@@ -80,7 +80,8 @@ class LooseCopies {
 // the copy just taken out of the archive, else those of the file.
 OpenFailure ReadDescription(const fs::path& path, std::optional<Bytes>& copy, Bytes& buffer,
                             OpenFailure cannot_open, OpenFailure no_memory) {
-  Result<Bytes> bytes = copy ? Result<Bytes>(std::move(*copy)) : ReadFilePrefix(path, kDescFileSize);
+  Result<Bytes> bytes =
+      copy ? Result<Bytes>(std::move(*copy)) : ReadFilePrefix(path, kDescFileSize);
   if (!bytes.ok()) return cannot_open;
   try {
     bytes->resize(kDescFileSize);  // cuts a longer copy, fills a shorter one with zeros

@@ -10,7 +10,7 @@ namespace tarvex {
 
 class FontConfigurationLoad {
  public:
-  FontConfigurationLoad();  // starts loading
+  FontConfigurationLoad();   // starts loading
   ~FontConfigurationLoad();  // waits for it
 
   FontConfigurationLoad(const FontConfigurationLoad&) = delete;

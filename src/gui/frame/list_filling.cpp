@@ -92,10 +92,10 @@ void FillOtherList(QTableWidget* grid, const GameDocument& doc) {
     int filled = 1;
     cells[0] = OtherRowLabel(r);
     if (r.kind == AttachRowKind::kAmmoType) {
-      cells[1] = Decoded(ReadAmmoTypeName(doc.ExeImage, build, RelationTable::kAmmoTypeShortNames,
-                                          r.entry));
-      cells[2] = Decoded(ReadAmmoTypeName(doc.ExeImage, build, RelationTable::kAmmoTypeLongNames,
-                                          r.entry));
+      cells[1] = Decoded(
+          ReadAmmoTypeName(doc.ExeImage, build, RelationTable::kAmmoTypeShortNames, r.entry));
+      cells[2] = Decoded(
+          ReadAmmoTypeName(doc.ExeImage, build, RelationTable::kAmmoTypeLongNames, r.entry));
       filled = 3;
     } else {
       const std::size_t offset = OtherRowEntryOffset(build, r);

@@ -41,7 +41,8 @@ QSize EntrySizedComboBox::sizeHint() const {
   for (int i = 0; i < count(); ++i) {
     const bool with_icon = !itemIcon(i).isNull();
     has_icon = has_icon || with_icon;
-    const int width = metrics.boundingRect(itemText(i)).width() + (with_icon ? icon.width() + 4 : 0);
+    const int width =
+        metrics.boundingRect(itemText(i)).width() + (with_icon ? icon.width() + 4 : 0);
     size.setWidth(std::max(size.width(), width));
   }
   if (minimumContentsLength() > 0) {
