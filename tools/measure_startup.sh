@@ -1,11 +1,13 @@
 #!/bin/sh
-# Start-up to a usable window with a game opened from the command line, against an empty Qt
-# main window built with the same flags: whole processes timed by /usr/bin/time, runs of the
-# two interleaved. Prints the median wall time, CPU time (user + system) and peak memory of
-# each and their ratios. Needs a display; without one it runs itself under xvfb-run.
+# Start-up against an empty Qt main window built with the same flags, as whole processes: the
+# editor with a game opened from the command line, and the editor without a game, each until
+# its window is painted, then closed. Runs of the three are interleaved; each is timed by
+# process-times (wall and CPU time to the microsecond, peak memory). Prints the median wall
+# time, CPU time (user + system) and peak memory of each, and the editor's ratios to the
+# empty window. Needs a display; without one it runs itself under xvfb-run.
 # Usage: tools/measure_startup.sh [BUILD_DIR] [RUNS]
 set -eu
-build=${1:-build}
+build=$(cd "${1:-build}" && pwd)
 runs=${2:-21}
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs"
@@ -16,15 +18,18 @@ game=$("$build/make-game" --build 2 --out "$work/game" | tail -n 1)
 cd "$work"  # the editor's configuration file goes here
 
 for i in $(seq "$runs"); do
-  for probe in empty editor; do
-    if [ "$probe" = editor ]; then set -- "$game"; else set --; fi
-    /usr/bin/time -f "%e %U %S %M" -a -o "$work/$probe.times" \
-      "$OLDPWD/$build/startup-probe-$probe" "$@" >/dev/null 2>"$work/$probe.err" ||
+  for probe in empty editor nogame; do
+    case $probe in
+      empty) set -- "$build/startup-probe-empty" ;;
+      editor) set -- "$build/startup-probe-editor" "$game" ;;
+      nogame) set -- "$build/startup-probe-editor" ;;
+    esac
+    "$build/process-times" "$@" 2>"$work/$probe.err" | tail -n 1 >>"$work/$probe.times" ||
       { cat "$work/$probe.err" >&2; exit 1; }
   done
 done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 stat() {  # probe column
   case $2 in
     wall) awk '{ print $1 }' "$work/$1.times" | median ;;
@@ -32,11 +37,15 @@ stat() {  # probe column
     mem) awk '{ print $4 / 1024 }' "$work/$1.times" | median ;;
   esac
 }
-printf '%-8s %10s %10s %12s\n' "" "wall s" "cpu s" "peak MB"
-for probe in empty editor; do
-  printf '%-8s %10.3f %10.3f %12.1f\n' "$probe" "$(stat $probe wall)" "$(stat $probe cpu)" "$(stat $probe mem)"
+printf '%-18s %10s %10s %12s\n' "" "wall ms" "cpu ms" "peak MiB"
+for probe in empty editor nogame; do
+  printf '%-18s %10.1f %10.1f %12.1f\n' "$probe" "$(stat $probe wall | awk '{ print $1 * 1000 }')" \
+    "$(stat $probe cpu | awk '{ print $1 * 1000 }')" "$(stat $probe mem)"
 done
-awk -v we="$(stat empty wall)" -v wt="$(stat editor wall)" -v ce="$(stat empty cpu)" \
-    -v ct="$(stat editor cpu)" -v me="$(stat empty mem)" -v mt="$(stat editor mem)" -v n="$runs" 'BEGIN {
-  printf "ratio    %10.2f %10.2f %+11.1f MB   (medians of %d runs each)\n", wt / we, (ce > 0 ? ct / ce : 0), mt - me, n
-}'
+for probe in editor nogame; do
+  awk -v we="$(stat empty wall)" -v wt="$(stat $probe wall)" -v ce="$(stat empty cpu)" \
+      -v ct="$(stat $probe cpu)" -v me="$(stat empty mem)" -v mt="$(stat $probe mem)" -v p="$probe" 'BEGIN {
+    printf "%-18s %9.2fx %9.2fx %+11.1f\n", p " / empty", wt / we, (ce > 0 ? ct / ce : 0), mt - me
+  }'
+done
+echo "(medians of $runs runs each)"

@@ -2,10 +2,12 @@
 // shows its window, paints it once and ends, so that a whole process can be timed:
 // - startup-probe-editor GAME_EXE: the editor's own start (application object, main window)
 //   with the game opened from the command line, ending once the opened file is shown;
+// - startup-probe-editor: the same without a game, ending once the window is first active;
 // - startup-probe-empty: an empty Qt main window, the floor of any Qt program's start.
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 
 #ifdef PROBE_EDITOR
 #include "core/game/document.h"
@@ -30,9 +32,20 @@ int main(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   const tarvex::CommandLine command = tarvex::ParseCommandLine(arguments);
-  if (command.game_path.isEmpty()) return 2;
+  if (command.action != tarvex::CommandLine::Action::kRun) return 2;
   tarvex::TarvexApplication app(argc, argv);
   tarvex::TForm1 form;
+  if (command.game_path.isEmpty()) {
+    // The first activation runs right after the show has been handled, or when the window
+    // manager activates the window.
+    std::function<void()> when_active = [&form, &when_active] {
+      if (form.Activated()) return PaintAndQuit(form);
+      QTimer::singleShot(5, &form, when_active);
+    };
+    form.show();
+    QTimer::singleShot(0, &form, when_active);
+    return tarvex::TarvexApplication::exec();
+  }
   // The caption names the file once the open has filled the window.
   QObject::connect(&form, &QWidget::windowTitleChanged, &form, [&form] {
     if (form.Document() != nullptr) QTimer::singleShot(0, &form, [&form] { PaintAndQuit(form); });

@@ -96,6 +96,33 @@ TEST_F(EditHistoryTest, RebaseTakesBytesWithoutAStep) {
   EXPECT_EQ(doc.ExeImage[101], 0x11);
 }
 
+// The bytes the history starts from may be shared (with the list of changes' baseline):
+// recording, undoing and redoing never write into them.
+TEST_F(EditHistoryTest, SharedStartIsNeverWritten) {
+  auto shared = std::make_shared<const DocumentBytes>(SnapshotOf(doc));
+  history.Reset(shared);
+  doc.ExeImage[10] = 1;
+  SetDeviceFit(doc.AttachMatrix, 5, 207);
+  ASSERT_TRUE(Commit("a"));
+  history.Undo(doc);
+  ExpectDoc(original);
+  history.Redo(doc);
+  EXPECT_EQ(doc.ExeImage[10], 1);
+  for (DocBuffer b : kDocBuffers) EXPECT_TRUE((*shared)[b] == original[b]) << static_cast<int>(b);
+
+  doc.ExeImage[20] = 2;  // a rebase onto shared bytes after a save, then more edits
+  auto saved = std::make_shared<const DocumentBytes>(SnapshotOf(doc));
+  history.Rebase(saved);
+  doc.ExeImage[30] = 3;
+  ASSERT_TRUE(Commit("b"));
+  history.Undo(doc);
+  history.Undo(doc);
+  EXPECT_EQ(doc.ExeImage[10], 0x11);
+  EXPECT_EQ(doc.ExeImage[20], 2);  // the rebased byte is not undone
+  EXPECT_EQ((*saved)[DocBuffer::kExe][30], 0x11);
+  EXPECT_EQ((*saved)[DocBuffer::kExe][10], 1);
+}
+
 TEST(DiffBytes, JoinsCloseDifferencesAndSkipsEqualBlocks) {
   Bytes a(10000, 0), b(10000, 0);
   b[0] = 1;

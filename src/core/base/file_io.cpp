@@ -1,6 +1,8 @@
 #include "core/base/file_io.h"
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -33,15 +35,23 @@ Result<Bytes> ReadFilePrefix(const fs::path& path, std::uint64_t max_bytes) {
   std::ifstream in(SystemPath(path), std::ios::binary);
   if (!in) return Status::IoError(PathText(path), "cannot open for reading");
   Bytes data;
+  // Room for what the file holds now, so that a large file is not copied as the buffer
+  // grows; the chunks below still stop at its real end.
+  std::error_code ec;
+  const auto size = fs::file_size(SystemPath(path), ec);
+  if (!ec) data.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(size, max_bytes)));
+  // Read through a chunk and appended: growing the buffer itself would first fill it with
+  // zeros that the read then overwrites.
   constexpr std::size_t kChunk = 1 << 16;
+  const auto chunk_size = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, max_bytes));
+  const std::unique_ptr<char[]> chunk(new char[chunk_size]);
   while (data.size() < max_bytes) {
     const std::size_t want =
-        static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, max_bytes - data.size()));
-    const std::size_t old = data.size();
-    data.resize(old + want);
-    in.read(reinterpret_cast<char*>(data.data() + old), static_cast<std::streamsize>(want));
+        static_cast<std::size_t>(std::min<std::uint64_t>(chunk_size, max_bytes - data.size()));
+    in.read(chunk.get(), static_cast<std::streamsize>(want));
     const auto got = static_cast<std::size_t>(in.gcount());
-    data.resize(old + got);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(chunk.get());
+    data.insert(data.end(), bytes, bytes + got);
     if (got < want) {
       if (in.bad()) return Status::IoError(PathText(path), "read failed");
       break;

@@ -42,12 +42,20 @@ ByteSpan BufferBytes(const GameDocument& doc, DocBuffer which, Bytes& scratch) {
 
 DocumentBytes SnapshotOf(const GameDocument& doc) {
   DocumentBytes snap;
+  SnapshotInto(doc, snap);
+  return snap;
+}
+
+void SnapshotInto(const GameDocument& doc, DocumentBytes& out) {
   for (DocBuffer b : kDocBuffers) {
+    if (b == DocBuffer::kFitMatrix) {
+      MatrixBytes(doc.AttachMatrix, out[b]);
+      continue;
+    }
     Bytes scratch;
     const ByteSpan bytes = BufferBytes(doc, b, scratch);
-    snap[b].assign(bytes.begin(), bytes.end());
+    out[b].assign(bytes.begin(), bytes.end());
   }
-  return snap;
 }
 
 void WriteBufferBytes(GameDocument& doc, DocBuffer which, std::size_t offset, ByteSpan bytes) {

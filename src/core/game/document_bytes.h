@@ -29,6 +29,8 @@ void MatrixBytes(const DeviceFitMatrix& m, Bytes& out);
 // The document's bytes of one buffer; the matrix goes through `scratch`.
 ByteSpan BufferBytes(const GameDocument& doc, DocBuffer which, Bytes& scratch);
 DocumentBytes SnapshotOf(const GameDocument& doc);
+// The same into `out`, whose buffers keep their memory when it is large enough.
+void SnapshotInto(const GameDocument& doc, DocumentBytes& out);
 // Puts `bytes` at `offset` of the document's buffer; nothing outside the buffer is written.
 void WriteBufferBytes(GameDocument& doc, DocBuffer which, std::size_t offset, ByteSpan bytes);
 

@@ -75,28 +75,47 @@ void Merge(EditStep& earlier, const EditStep& later, const DocumentBytes& now) {
 }  // namespace
 
 void EditHistory::Reset(const GameDocument& doc) {
+  Reset(std::make_shared<const DocumentBytes>(SnapshotOf(doc)));
+}
+
+void EditHistory::Reset(std::shared_ptr<const DocumentBytes> bytes) {
   undo_.clear();
   redo_.clear();
   kept_bytes_ = 0;
-  Rebase(doc);
+  Rebase(std::move(bytes));
 }
 
 void EditHistory::Rebase(const GameDocument& doc) {
-  shadow_ = SnapshotOf(doc);
+  Rebase(std::make_shared<const DocumentBytes>(SnapshotOf(doc)));
+}
+
+void EditHistory::Rebase(std::shared_ptr<const DocumentBytes> bytes) {
+  shadow_ = bytes != nullptr ? std::move(bytes) : std::make_shared<const DocumentBytes>();
+  own_shadow_ = nullptr;
   open_ = false;
+}
+
+DocumentBytes& EditHistory::OwnShadow() {
+  if (own_shadow_ == nullptr) {
+    auto copy = std::make_shared<DocumentBytes>(*shadow_);
+    own_shadow_ = copy.get();
+    shadow_ = std::move(copy);
+  }
+  return *own_shadow_;
 }
 
 bool EditHistory::Commit(const GameDocument& doc, const std::string& key, const EditPlace& place) {
   EditStep step;
   for (DocBuffer b : kDocBuffers) {
     const ByteSpan now = BufferBytes(doc, b, scratch_);
-    Bytes& shadow = shadow_[b];
-    if (now.size() != shadow.size()) {  // another document's shape: nothing to undo into
+    if (now.size() != (*shadow_)[b].size()) {  // another document's shape: nothing to undo into
       Reset(doc);
       return false;
     }
     ranges_.clear();
-    DiffBytes(shadow, now, ranges_);
+    DiffBytes((*shadow_)[b], now, ranges_);
+    if (ranges_.empty()) continue;
+    Bytes& shadow = OwnShadow()[b];
     for (const ByteRange& r : ranges_) {
       const auto from = static_cast<std::ptrdiff_t>(r.offset);
       const auto to = static_cast<std::ptrdiff_t>(r.offset + r.size);
@@ -112,7 +131,7 @@ bool EditHistory::Commit(const GameDocument& doc, const std::string& key, const 
   if (open_ && !key.empty() && !undo_.empty() && undo_.back().key == key) {
     EditStep& last = undo_.back();
     kept_bytes_ -= BytesOf(last);
-    Merge(last, step, shadow_);
+    Merge(last, step, *shadow_);
     if (last.runs.empty()) {
       undo_.pop_back();
       open_ = false;
@@ -146,7 +165,7 @@ void EditHistory::Apply(GameDocument& doc, const EditStep& step, bool forward) {
   for (const ByteRun& r : step.runs) {
     const Bytes& bytes = forward ? r.after : r.before;
     WriteBufferBytes(doc, r.buffer, r.offset, bytes);
-    Bytes& shadow = shadow_[r.buffer];
+    Bytes& shadow = OwnShadow()[r.buffer];
     if (InRange(shadow.size(), r.offset, bytes.size())) {
       std::copy(bytes.begin(), bytes.end(), shadow.begin() + static_cast<std::ptrdiff_t>(r.offset));
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,14 @@ class EditHistory {
  public:
   // Forgets every step and takes the document's bytes as the starting point.
   void Reset(const GameDocument& doc);
+  // The same with `bytes`, a copy of the document's bytes as they are now that others keep
+  // too (the list of changes' baseline): it is shared until the first recorded step needs
+  // a copy of its own, so that opening a game copies its bytes once.
+  void Reset(std::shared_ptr<const DocumentBytes> bytes);
   // Takes the document's bytes as they are without recording them (a save's own rewrite of
   // the fit table); the next step starts anew.
   void Rebase(const GameDocument& doc);
+  void Rebase(std::shared_ptr<const DocumentBytes> bytes);
 
   // Records the bytes changed since the last record as one step and clears redo. When the
   // last step is still open and has the same non-empty key, the changes join it (one step
@@ -62,8 +68,12 @@ class EditHistory {
  private:
   void Apply(GameDocument& doc, const EditStep& step, bool forward);
   void Trim();
+  // The shadow, copied first while it is shared.
+  DocumentBytes& OwnShadow();
 
-  DocumentBytes shadow_;
+  // The document's bytes as of the last record.
+  std::shared_ptr<const DocumentBytes> shadow_ = std::make_shared<const DocumentBytes>();
+  DocumentBytes* own_shadow_ = nullptr;  // shadow_, once it is this history's alone
   std::vector<EditStep> undo_, redo_;
   std::size_t kept_bytes_ = 0;  // bytes held by the undo and redo steps
   bool open_ = false;

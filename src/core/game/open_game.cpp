@@ -81,20 +81,17 @@ class LooseCopies {
 
 // Takes at most kDescFileSize bytes into a zero-filled buffer of exactly that size: those of
 // the copy just taken out of the archive, else those of the file.
-OpenFailure ReadDescription(const fs::path& path, const std::optional<Bytes>& copy, Bytes& buffer,
+OpenFailure ReadDescription(const fs::path& path, std::optional<Bytes>& copy, Bytes& buffer,
                             OpenFailure cannot_open, OpenFailure no_memory) {
   Result<Bytes> bytes =
-      copy
-          ? Result<Bytes>(Bytes(copy->begin(), copy->begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                                   copy->size(), kDescFileSize))))
-          : ReadFilePrefix(path, kDescFileSize);
+      copy ? Result<Bytes>(std::move(*copy)) : ReadFilePrefix(path, kDescFileSize);
   if (!bytes.ok()) return cannot_open;
   try {
-    buffer.assign(kDescFileSize, 0);
+    bytes->resize(kDescFileSize);  // cuts a longer copy, fills a shorter one with zeros
   } catch (const std::bad_alloc&) {
     return no_memory;
   }
-  std::copy(bytes->begin(), bytes->end(), buffer.begin());
+  buffer = std::move(*bytes);
   return OpenFailure::kNone;
 }
 
@@ -115,12 +112,13 @@ struct DescriptionFile {
 // Reads a description file into `buffer`, its path into `path`: the loose file, or else the
 // archive's copy, staged in `copies` (then `copied` is set) to be written with the other's.
 // A failure without document, or an outcome with kNone.
-OpenOutcome LoadDescription(const fs::path& game_folder, const fs::path& archive_path,
-                            const DescriptionFile& file, bool write_copies, LooseCopies& copies,
-                            fs::path& path, Bytes& buffer, bool& copied) {
+OpenOutcome LoadDescription(const fs::path& game_folder, const DescriptionFile& file,
+                            bool write_copies, LooseCopies& copies, fs::path& path, Bytes& buffer,
+                            bool& copied) {
   path = ResolveGamePath(game_folder, file.game_path);
   std::optional<Bytes> copy;
   if (!FileExists(path)) {
+    const fs::path archive_path = ResolveGamePath(game_folder, kBinaryDataArchive);
     const fs::path data_folder = ResolveGamePath(game_folder, "\\Data\\BinaryData");
     std::error_code ec;
     if (write_copies && !DirectoryExists(data_folder))
@@ -148,22 +146,22 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path, ArchiveCopies archive_cop
   doc->GameFolder = doc->ExePath.parent_path();
 
   const auto size = fs::file_size(doc->ExePath, ec);
-  auto head = ReadFilePrefix(exe_path, kSignatureOffset + kSignatureSize);
-  if (ec || !head.ok()) return Failed(OpenFailure::kCannotOpenExe, exe_path);
+  if (ec) return Failed(OpenFailure::kCannotOpenExe, exe_path);
+  // A file of a known build's size (below 4 MB, so the allocation is bounded) is read whole
+  // at once; any other only as far as the signature, which then matches no build.
+  const bool known_size = std::any_of(BuildTable.begin(), BuildTable.end(),
+                                      [size](const GameBuild& b) { return b.file_size == size; });
+  auto image = ReadFilePrefix(exe_path, known_size ? size : kSignatureOffset + kSignatureSize);
+  if (!image.ok()) return Failed(OpenFailure::kCannotOpenExe, exe_path);
 
-  const auto build = DetectBuild(size, *head);
+  const auto build = DetectBuild(size, *image);
   if (!build) return Failed(OpenFailure::kUnknownBuild, exe_path);
   doc->BuildIndex = *build;
   doc->ExeSize = static_cast<std::uint32_t>(size);
-
-  // A known build's size is below 4 MB, so this allocation is bounded.
-  auto image = ReadFilePrefix(exe_path, size);
-  if (!image.ok()) return Failed(OpenFailure::kCannotOpenExe, exe_path);
   if (image->size() != size) return Failed(OpenFailure::kCannotOpenExe, exe_path);
   doc->ExeImage = std::move(*image);
 
   const GameBuild& row = BuildTable[*build];
-  const fs::path archive_path = ResolveGamePath(doc->GameFolder, kBinaryDataArchive);
 
   // Description files missing as loose files come out of the archive; their loose copies are
   // written together once both are known.
@@ -171,8 +169,8 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path, ArchiveCopies archive_cop
   bool item_copied = false, shop_copied = false;
   const DescriptionFile item_file{row.item_desc_file, kItemDescEntries,
                                   OpenFailure::kCannotOpenItemDesc, OpenFailure::kNoMemoryItemDesc};
-  if (OpenOutcome f = LoadDescription(doc->GameFolder, archive_path, item_file, write_copies,
-                                      copies, doc->ItemDescPath, doc->ItemDescBuffer, item_copied);
+  if (OpenOutcome f = LoadDescription(doc->GameFolder, item_file, write_copies, copies,
+                                      doc->ItemDescPath, doc->ItemDescBuffer, item_copied);
       f.failure != OpenFailure::kNone)
     return f;
 
@@ -181,9 +179,8 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path, ArchiveCopies archive_cop
     const DescriptionFile shop_file{row.shop_desc_file, kShopDescEntries,
                                     OpenFailure::kCannotOpenShopDesc,
                                     OpenFailure::kNoMemoryShopDesc};
-    if (OpenOutcome f =
-            LoadDescription(doc->GameFolder, archive_path, shop_file, write_copies, copies,
-                            doc->ShopDescPath, doc->ShopDescBuffer, shop_copied);
+    if (OpenOutcome f = LoadDescription(doc->GameFolder, shop_file, write_copies, copies,
+                                        doc->ShopDescPath, doc->ShopDescBuffer, shop_copied);
         f.failure != OpenFailure::kNone)
       return f;
   }

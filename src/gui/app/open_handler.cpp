@@ -88,9 +88,10 @@ void TForm1::OpenPath(const QString& path) {
 }
 
 void TForm1::ShowOpenedDocument(const QString& chosen_path) {
-  names_->ClearShopTexts();
-
   const Status pictures = LoadSmallPictures(doc_->GameFolder, doc_->Build().name, doc_->SmallPictures);
+  // The shop texts of the file before go before a message can show them, and when the new
+  // file has none; otherwise showing its first item replaces them.
+  if (!pictures.ok() || doc_->NoShopTexts) names_->ClearShopTexts();
   if (!pictures.ok()) {
     platform_->ShowMessage(msg::SmallError(),
                            msg::CannotOpen(QString::fromUtf8(pictures.path().c_str())),

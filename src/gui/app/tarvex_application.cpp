@@ -23,6 +23,7 @@ TarvexApplication::TarvexApplication(int& argc, char** argv) : QApplication(argc
   // Ties the windows to the installed desktop entry (its name and icon).
   setDesktopFileName(QString::fromUtf8(product::kProgram));
   InstallRussianQtTexts();
+  FontConfigurationLoad::Wait();
 }
 
 // Qt's installed translations first; a deployed program (Windows) carries them in

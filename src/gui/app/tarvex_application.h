@@ -4,9 +4,13 @@
 
 #include <QApplication>
 
+#include "gui/app/font_configuration_load.h"
+
 namespace tarvex {
 
-class TarvexApplication : public QApplication {
+// The font configuration is a base before QApplication, so that it loads while the
+// application object starts.
+class TarvexApplication : private FontConfigurationLoad, public QApplication {
  public:
   TarvexApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;

@@ -9,6 +9,7 @@
 #include "core/exe/records.h"
 #include "core/game/document.h"
 #include "gui/frame/attach_host.h"
+#include "gui/widgets/entry_sized_combo_box.h"
 
 namespace tarvex {
 namespace {
@@ -30,10 +31,9 @@ DeviceFitPage::DeviceFitPage(AttachHost& host, QGroupBox* attach_tab) : host_(ho
   grid->setColumnMinimumWidth(2, 4);
   for (int row = 0; row < kFitDeviceCount; ++row) {
     const FitDevice& device = FitDevices[static_cast<std::size_t>(row)];
-    auto* list = new QComboBox(attach_tab);
+    auto* list = new EntrySizedComboBox(attach_tab);
     list->setObjectName(QLatin1String(device.combo_name));
     list->setEditable(false);
-    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     list->setMinimumContentsLength(8);
     list->addItems({QStringLiteral("нет"), QStringLiteral("да")});
     list->setCurrentIndex(-1);

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "gui/widgets/entry_sized_combo_box.h"
 #include "gui/widgets/number_box.h"
 #include "gui/widgets/up_down.h"
 
@@ -103,10 +104,9 @@ ItemPageControls BuildItemPages(QGroupBox* common_prop, QTabWidget* page_control
 
   for (const ListBinding& b : ListBindings()) {
     const int g = static_cast<int>(b.group);
-    auto* list = new QComboBox(c.groups[g]);
+    auto* list = new EntrySizedComboBox(c.groups[g]);
     list->setObjectName(Utf8(b.list));
     list->setEditable(false);
-    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     list->setMinimumContentsLength(12);
     for (const char* entry : b.entries) list->addItem(Utf8(entry));
     if (b.ammo_types) list->addItem(QString());

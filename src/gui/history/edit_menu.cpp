@@ -93,9 +93,11 @@ void EditMenu::UpdateActions() {
 
 void EditMenu::EditCounted() { recorder_->EditCounted(); }
 
+// One copy of the opened bytes serves as the list of changes' baseline and as the start of
+// the edit history.
 void EditMenu::DocumentOpened() {
-  recorder_->DocumentOpened();
-  if (const GameDocument* doc = host_.Document()) baseline_ = SnapshotOf(*doc);
+  if (const GameDocument* doc = host_.Document()) RetakeBaseline(*doc);
+  recorder_->DocumentOpened(baseline_);
   UpdateActions();
 }
 
@@ -104,9 +106,19 @@ void EditMenu::BeforeSave() { recorder_->CommitNow(); }
 void EditMenu::AfterSave(bool written) {
   const GameDocument* doc = host_.Document();
   if (doc == nullptr) return;
-  recorder_->Saved();
-  if (written) baseline_ = SnapshotOf(*doc);
+  if (written) {
+    RetakeBaseline(*doc);
+    recorder_->Saved(baseline_);
+  } else {
+    recorder_->Saved();
+  }
   UpdateActions();
+}
+
+void EditMenu::RetakeBaseline(const GameDocument& doc) {
+  recorder_->ReleaseBytes();
+  if (baseline_.use_count() != 1) baseline_ = std::make_shared<DocumentBytes>();
+  SnapshotInto(doc, *baseline_);
 }
 
 void EditMenu::MI_E_UndoClick() { recorder_->Undo(); }

@@ -18,6 +18,7 @@ class ChangeListWindow;
 class FindBox;
 class Platform;
 class HistoryHost;
+struct GameDocument;
 class UndoRecorder;
 
 class EditMenu : public QObject {
@@ -37,7 +38,7 @@ class EditMenu : public QObject {
 
   UndoRecorder& Recorder() { return *recorder_; }
   // The document's bytes as last opened or saved.
-  const DocumentBytes& Baseline() const { return baseline_; }
+  const DocumentBytes& Baseline() const { return *baseline_; }
 
   void MI_E_UndoClick();
   void MI_E_RedoClick();
@@ -59,7 +60,12 @@ class EditMenu : public QObject {
   UndoRecorder* recorder_ = nullptr;  // child of the window
   FindBox* find_box_ = nullptr;
   ChangeListWindow* changes_ = nullptr;
-  DocumentBytes baseline_;
+  // Takes the document's bytes as the baseline, in the memory of the ones they replace when
+  // nothing else holds those.
+  void RetakeBaseline(const GameDocument& doc);
+
+  // Shared with the edit history until its first step; never changed while shared.
+  std::shared_ptr<DocumentBytes> baseline_ = std::make_shared<DocumentBytes>();
 
   QMenu* menu_ = nullptr;
   QAction* undo_ = nullptr;

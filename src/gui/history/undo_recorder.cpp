@@ -45,10 +45,10 @@ void SelectListRow(QTableWidget* grid, int row, const std::function<void()>& sho
 
 UndoRecorder::UndoRecorder(HistoryHost& host) : QObject(&host.HostWindow()), host_(host) {}
 
-void UndoRecorder::DocumentOpened() {
+void UndoRecorder::DocumentOpened(std::shared_ptr<const DocumentBytes> opened) {
   scheduled_ = false;
   has_pending_ = false;
-  if (const GameDocument* doc = host_.Document()) history_.Reset(*doc);
+  if (host_.Document() != nullptr) history_.Reset(std::move(opened));
   emit Changed();
 }
 
@@ -124,8 +124,14 @@ void UndoRecorder::CommitAsStep(const EditPlace& place) {
   if (doc != nullptr && history_.Commit(*doc, std::string(), place)) emit Changed();
 }
 
-void UndoRecorder::Saved() {
-  if (const GameDocument* doc = host_.Document()) history_.Rebase(*doc);
+void UndoRecorder::Saved(std::shared_ptr<const DocumentBytes> saved) {
+  const GameDocument* doc = host_.Document();
+  if (doc == nullptr) return;
+  if (saved != nullptr) {
+    history_.Rebase(std::move(saved));
+  } else {
+    history_.Rebase(*doc);
+  }
 }
 
 void UndoRecorder::Undo() { Move(&EditHistory::Undo); }

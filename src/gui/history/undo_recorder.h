@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/game/edit_history.h"
@@ -22,8 +23,12 @@ class UndoRecorder : public QObject {
  public:
   explicit UndoRecorder(HistoryHost& host);
 
-  // A new document is loaded: its bytes are the start, nothing to undo.
-  void DocumentOpened();
+  // Lets go of the bytes the history compares with, until DocumentOpened or Saved gives it
+  // new ones (whose copy may then take their memory).
+  void ReleaseBytes() { history_.Rebase(nullptr); }
+  // A new document is loaded: its bytes, `opened` (shared with the list of changes), are
+  // the start, nothing to undo.
+  void DocumentOpened(std::shared_ptr<const DocumentBytes> opened);
   // An edit was counted: record it once the event that made it has been handled.
   void EditCounted();
   // A menu command ran: it may have written without counting.
@@ -33,8 +38,9 @@ class UndoRecorder : public QObject {
   // Records what is pending now as a step of its own, joined to no other and shown at `place`
   // when undone (an edit of the item table, made after CommitNow).
   void CommitAsStep(const EditPlace& place);
-  // The document's bytes after a save (its own rewrite of the fit table) are not an edit.
-  void Saved();
+  // The document's bytes after a save (its own rewrite of the fit table) are not an edit;
+  // `saved` is a copy of them when the caller has one to share.
+  void Saved(std::shared_ptr<const DocumentBytes> saved = nullptr);
 
   void Undo();
   void Redo();

@@ -7,12 +7,9 @@
 namespace tarvex {
 
 QString Cp1251ToQString(std::string_view bytes) {
-  QString out;
-  out.reserve(static_cast<qsizetype>(bytes.size()));
-  for (char ch : bytes) {
-    const auto b = static_cast<std::uint8_t>(ch);
-    out.append(QChar(Cp1251Char(b)));
-  }
+  QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  QChar* to = out.data();
+  for (char ch : bytes) *to++ = QChar(Cp1251Char(static_cast<std::uint8_t>(ch)));
   return out;
 }
 
