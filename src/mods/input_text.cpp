@@ -3,10 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-// Every x86-64 processor has SSE2, which the reader uses to skip blanks.
-#if defined(__x86_64__) || defined(_M_X64)
-#define RAPIDJSON_SSE2
-#endif
+// The reader's SSE2 blank skipping is left off: it loads whole aligned 16-byte blocks and so
+// reads past the end of the text it is given.
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
