@@ -118,7 +118,7 @@ ModFile ParseModFile(const std::string& file, std::string_view content) {
         row = number(key, value);
       } else {
         const auto t = std::find_if(Tables().begin(), Tables().end(),
-                                    [&](const TableDef& d) { return key == RowKey(d.id); });
+                                    [&k = key](const TableDef& d) { return k == RowKey(d.id); });
         if (t == Tables().end()) throw DataError(where() + ": unknown member \"" + ShortPrefix(key) + "\"");
         ++keys;
         entry.table = t->id;
