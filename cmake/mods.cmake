@@ -31,3 +31,10 @@ file(GLOB TARVEX_MODS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/mods/*.c
 add_library(tarvex_mods STATIC ${TARVEX_MODS_SOURCES})
 target_include_directories(tarvex_mods PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(tarvex_mods PUBLIC tarvex_core nlohmann_json::nlohmann_json PRIVATE tarvex_rapidjson)
+
+# RapidJSON's parse stack adds an offset to its still null pointer before its first allocation
+# (a pointer never used); the sanitizers' pointer-overflow check would stop there.
+if(TARVEX_SANITIZE OR TARVEX_FUZZ)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/src/mods/input_text.cpp PROPERTIES
+    COMPILE_OPTIONS -fno-sanitize=pointer-overflow)
+endif()
