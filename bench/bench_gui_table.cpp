@@ -23,30 +23,12 @@
 #include "gui/table/item_table_model.h"
 #include "gui/table/item_table_view.h"
 #include "gui/table/item_table_window.h"
+#include "quiet_platform.h"
 #include "support/synthetic_game.h"
 #include "support/temp_dir.h"
 
 namespace tarvex {
 namespace bench_detail {
-
-// Answers every message with OK or No and never shows anything.
-class QuietPlatform : public Platform {
- public:
-  MessageAnswer ShowMessage(const QString&, const QString&, MessageButtons buttons,
-                            MessageIcon) override {
-    ++messages;
-    return buttons == MessageButtons::kOk ? MessageAnswer::kOk : MessageAnswer::kNo;
-  }
-  QString PickOpenFile(const QString&, const QString&) override { return {}; }
-  QString PickSaveFile(const QString&, const QString&) override { return {}; }
-  QString ShellOpen(const QString&) override { return {}; }
-  QRect ScreenGeometry() const override { return {0, 0, 1280, 1024}; }
-  void ShowStandardError(const QString&) override { ++messages; }
-  QString CurrentFolder() const override { return folder; }
-  QString ProgramFolder() const override { return folder; }
-  int messages = 0;
-  QString folder;
-};
 
 struct Bench {
   TempDir temp;
