@@ -8,6 +8,7 @@
 namespace tarvex::cli {
 
 int RunApply(const ApplyOptions& o, std::ostream& out) {
+  const WriterLock lock = o.dry_run ? WriterLock() : LockGameForWriting(o.game);
   const std::unique_ptr<GameDocument> doc = OpenForCli(o.game);
   std::vector<ModFile> mod_files;
   for (const fs::path& path : o.mods) {

@@ -87,15 +87,22 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
   try {
     // Arguments are UTF-8 (main converts them on Windows); paths are made from them as such.
-    if (*info) return RunInfo(PathFromText(game), out);
-    if (*exp) return RunExport({PathFromText(game), format, only, PathFromText(output)}, out, err);
-    if (*imp) return RunImport({PathFromText(game), PathFromText(file), dry_run, any_build}, out, err);
-    if (*dif) return RunDiff({PathFromText(game), PathFromText(game_b), format, PathFromText(output)}, out, err);
+    int status = 2;
+    if (*info) status = RunInfo(PathFromText(game), out);
+    if (*exp) status = RunExport({PathFromText(game), format, only, PathFromText(output)}, out, err);
+    if (*imp) status = RunImport({PathFromText(game), PathFromText(file), dry_run, any_build}, out, err);
+    if (*dif) status = RunDiff({PathFromText(game), PathFromText(game_b), format, PathFromText(output)}, out, err);
     if (*app_mod) {
       ApplyOptions o{PathFromText(game), {}, dry_run, any_build};
       for (const std::string& m : mods) o.mods.push_back(PathFromText(m));
-      return RunApply(o, out);
+      status = RunApply(o, out);
     }
+    // An answer that never reached its reader (a full disk, a closed pipe) is no success.
+    if (!out.flush()) {
+      err << "tarvex-cli: cannot write to standard output\n";
+      return 2;
+    }
+    return status;
   } catch (const CliError& e) {
     err << "tarvex-cli: " << e.what() << "\n";
     return 2;
@@ -103,7 +110,6 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     err << "tarvex-cli: " << e.what() << "\n";
     return 2;
   }
-  return 2;
 }
 
 }  // namespace tarvex::cli

@@ -29,6 +29,7 @@ bool IsJson(const fs::path& file, std::string_view content) {
 }  // namespace
 
 int RunImport(const ImportOptions& o, std::ostream& out, std::ostream& /*err*/) {
+  const WriterLock lock = o.dry_run ? WriterLock() : LockGameForWriting(o.game);
   const std::unique_ptr<GameDocument> doc = OpenForCli(o.game);
   const std::string content = ReadInputFile(o.file);
   const std::string name = PathText(o.file);

@@ -41,6 +41,13 @@ std::string RecoveryNote(const RecoveryReport& report) {
     line += (first ? "" : "; ") + SetNote(set);
     first = false;
   }
+  if (!report.lock.ok()) {
+    const bool busy = report.lock.code() == StatusCode::kBusy;
+    line += (first ? "" : "; ") + std::string(busy ? "another program is writing this game, its files were left to it ("
+                                                   : "files of an interrupted save were left as they are (") +
+            report.lock.ToString() + ")";
+    first = false;
+  }
   if (!report.removed.empty()) line += (first ? "" : "; ") + std::string("removed leftover temporary files: ") + Joined(report.removed);
   return line;
 }

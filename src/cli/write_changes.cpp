@@ -53,7 +53,37 @@ class LooseCopies {
   bool folder_made_ = false;
 };
 
+std::string Joined(const std::vector<std::string>& paths) {
+  std::string text;
+  for (const std::string& p : paths) text += (text.empty() ? "" : ", ") + p;
+  return text;
+}
+
+// What a failed save did, for the message that ends the command.
+std::string FailureText(const SaveOutcome& saved) {
+  const std::string& where = saved.failure.path();
+  if (saved.failure.code() == StatusCode::kBusy) return where + ": " + saved.failure.detail() + "; nothing written";
+  std::string what = where + ": cannot write: " + saved.failure.detail();
+  if (saved.not_durable) return what + "; the files were written but may not survive a power cut: " + Joined(saved.replaced);
+  if (!saved.PartlyReplaced()) return what + "; nothing written";
+  what += " (after replacing";
+  for (const std::string& f : saved.replaced) what += " " + f;
+  what += ")";
+  if (saved.finished_later) what += "; the save is incomplete; it is finished at the next open";
+  return what;
+}
+
 }  // namespace
+
+WriterLock LockGameForWriting(const fs::path& exe) {
+  std::error_code ec;
+  const fs::path full = fs::absolute(exe, ec);
+  Result<WriterLock> lock = WriterLock::Take((ec ? exe : full).parent_path());
+  if (!lock.ok()) {
+    throw CliError(lock.status().path() + ": " + lock.status().detail() + "; nothing written");
+  }
+  return std::move(*lock);
+}
 
 int WriteChanges(const GameDocument& start, GameDocument& doc, bool dry_run, std::ostream& out) {
   // Every pair must reach the file: the fit table the save rebuilds has a fixed size.
@@ -81,20 +111,13 @@ int WriteChanges(const GameDocument& start, GameDocument& doc, bool dry_run, std
   const SaveOutcome saved = SaveGameFiles(doc);
   if (!saved.failure.ok()) {
     if (!saved.PartlyReplaced()) copies.Undo();
-    std::string what = saved.failure.path() + ": cannot write: " + saved.failure.detail();
-    if (saved.PartlyReplaced()) {
-      what += " (after replacing";
-      for (const std::string& f : saved.replaced) what += " " + f;
-      what += ")";
-    } else {
-      what += "; nothing written";
-    }
-    throw CliError(what);
+    throw CliError(FailureText(saved));
   }
+  std::string written = PathText(doc.ExePath) + ", " + PathText(doc.ItemDescPath);
+  if (!doc.NoShopTexts) written += ", " + PathText(doc.ShopDescPath);
   for (const Change& c : changes) out << FormatChange(c) << "\n";
-  out << count << "; written: " << PathText(doc.ExePath) << ", " << PathText(doc.ItemDescPath);
-  if (!doc.NoShopTexts) out << ", " << PathText(doc.ShopDescPath);
-  out << "\n";
+  out << count << "; written: " << written << "\n";
+  if (!out.flush()) throw CliError("cannot write the report to standard output; the files were written: " + written);
   return 0;
 }
 

@@ -11,6 +11,7 @@
 
 #include "cli/commands.h"
 #include "core/base/file_io.h"
+#include "core/base/writer_lock.h"
 #include "core/game/open_game.h"
 #include "support/synthetic_game.h"
 #include "support/temp_dir.h"
@@ -44,10 +45,11 @@ inline void Put(const fs::path& p, std::string_view text) {
 
 using Snapshot = std::map<fs::path, Bytes>;
 
+// The writer lock's file, which the first write leaves in the game folder, is no file of the game.
 inline Snapshot Files(const fs::path& folder) {
   Snapshot files;
   for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    if (!e.is_regular_file()) continue;
+    if (!e.is_regular_file() || e.path().filename() == kWriterLockName) continue;
     auto data = ReadWholeFile(e.path());
     files[fs::relative(e.path(), folder)] = data.ok() ? *data : Bytes{};
   }

@@ -79,7 +79,10 @@ class FailingFileCalls final : public FileCalls {
     return real_.Replace(from, to);
   }
   void Remove(const fs::path& path) override { real_.Remove(path); }
-  void FlushFolder(const fs::path& folder) override { real_.FlushFolder(folder); }
+  CallError FlushFolder(const fs::path& folder) override {
+    if (Hit(Fault::kFlushFolder, folder)) return "Input/output error";
+    return real_.FlushFolder(folder);
+  }
 
  private:
   // Counts the call; true when it is the one to fail.
@@ -147,8 +150,8 @@ class DyingFileCalls final : public FileCalls {
   void Remove(const fs::path& path) override {
     if (Live(Fault::kRemove)) real_.Remove(path);
   }
-  void FlushFolder(const fs::path& folder) override {
-    if (Live(Fault::kFlushFolder)) real_.FlushFolder(folder);
+  CallError FlushFolder(const fs::path& folder) override {
+    return Live(Fault::kFlushFolder) ? real_.FlushFolder(folder) : kDead;
   }
 
  private:

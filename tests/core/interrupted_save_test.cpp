@@ -10,11 +10,15 @@
 
 #include "core/base/commit_record.h"
 #include "core/base/file_io.h"
+#include "core/base/checksum.h"
+#include "core/base/file_lock.h"
 #include "core/base/running_process.h"
+#include "core/base/writer_lock.h"
 #include "core/base/writer_file_names.h"
 #include "core/game/save_game.h"
 #include "core/game/save_recovery.h"
 #include "failing_file_calls.h"
+#include "held_lock.h"
 #include "support/temp_dir.h"
 
 namespace tarvex {
@@ -72,7 +76,7 @@ class InterruptedSave : public ::testing::Test {
   Files Disk() const {
     Files files;
     for (const auto& e : fs::recursive_directory_iterator(folder)) {
-      if (!e.is_regular_file()) continue;
+      if (!e.is_regular_file() || e.path().filename() == kWriterLockName) continue;
       auto data = ReadWholeFile(e.path());
       files[fs::relative(e.path(), folder)] = data.ok() ? *data : Bytes{};
     }
@@ -80,7 +84,7 @@ class InterruptedSave : public ::testing::Test {
   }
   void Restore(const Files& files) {
     for (const auto& e : fs::recursive_directory_iterator(folder)) {
-      if (e.is_regular_file()) fs::remove(e.path());
+      if (e.is_regular_file() && e.path().filename() != kWriterLockName) fs::remove(e.path());
     }
     for (const auto& [rel, bytes] : files) Write(folder / rel, bytes);
   }
@@ -205,6 +209,18 @@ TEST_F(InterruptedSave, DamagedLeftoversAreUndoneOrLeftAlone) {
        Outcome::kLeftAlone},
       {"a record that is no record", [](InterruptedSave& t) { Write(t.Record(), Bytes(300, 'x')); },
        Outcome::kLeftAlone},
+#ifndef _WIN32
+      {"a target in a linked folder that leads out of the game",
+       [](InterruptedSave& t) {
+         const fs::path outside = t.dir.path() / "outside";
+         fs::create_directories(outside);
+         Write(outside / "victim.txt", Bytes{1, 2, 3});
+         Write(outside / "victim.txt.tarvex-9-0123456789ab.tmp", Bytes{6, 6});
+         fs::create_directory_symlink(outside, t.folder / "Data" / "lnk");
+         t.RewriteLastTarget("Data/lnk/victim.txt");
+       },
+       Outcome::kLeftAlone},
+#endif
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -222,6 +238,11 @@ TEST_F(InterruptedSave, DamagedLeftoversAreUndoneOrLeftAlone) {
     EXPECT_FALSE(set.reason.empty());
     if (c.outcome == Outcome::kLeftAlone) {
       EXPECT_EQ(Disk(), before);  // the record, every temporary and every file as they were
+      if (fs::exists(dir.path() / "outside")) {
+        EXPECT_EQ(*ReadWholeFile(dir.path() / "outside" / "victim.txt"), (Bytes{1, 2, 3}));
+        fs::remove(folder / "Data" / "lnk");
+        fs::remove_all(dir.path() / "outside");
+      }
       EXPECT_TRUE(report.removed.empty());
       continue;
     }
@@ -235,40 +256,51 @@ TEST_F(InterruptedSave, DamagedLeftoversAreUndoneOrLeftAlone) {
   }
 }
 
-TEST(RunningProcess, ThisProcessRunsAndAnIdNoProcessHasDoesNot) {
-  EXPECT_TRUE(ProcessRunning(CurrentProcessId()));
-  EXPECT_FALSE(ProcessRunning(0));
-  EXPECT_FALSE(ProcessRunning(0xFFFFFFF0u));  // above Linux's largest id; never given out on Windows
-}
-
-#ifndef _WIN32
-// A finished process's id: one that was running a moment ago.
-std::uint64_t IdOfAFinishedProcess() {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  ::waitpid(child, nullptr, 0);
-  return static_cast<std::uint64_t>(child);
-}
-#endif
-
-TEST_F(InterruptedSave, FilesOfARunningProcessAndOtherNamesAreLeftAlone) {
+// Whether a writer is at work is told by the writer lock alone: with it free, a record and
+// temporaries whose names carry the id of a process that is running (this one's parent) are
+// leftovers and are settled; with it held by another program, nothing is touched.
+TEST_F(InterruptedSave, TheLockAloneTellsWhetherAWriterIsAtWork) {
+  int after_first_rename = 0;
+  for (int n = 0; n < steps && after_first_rename == 0; ++n) {
+    Restore(old_set);
+    if (SaveDyingAfter(n) == 2) after_first_rename = n;
+  }
+  ASSERT_GT(after_first_rename, 0);
 #ifdef _WIN32
-  GTEST_SKIP() << "made with a child process of POSIX";
+  const std::string running = std::to_string(CurrentProcessId());
 #else
   const std::string running = std::to_string(::getppid());
-  const std::string finished = std::to_string(IdOfAFinishedProcess());
+#endif
+  // The record renamed as a process that is still running would have named it.
+  const fs::path record = Record();
+  fs::rename(record, folder / ("tarvex-" + running + "-0123456789ab.commit"));
+  const Files left = Disk();
+  {
+    HeldLock other(folder);
+    const RecoveryReport report = RecoverGameFolder(doc.ExePath, SystemFileCalls(), std::chrono::milliseconds(0));
+    EXPECT_EQ(report.lock.code(), StatusCode::kBusy);
+    EXPECT_EQ(report.lock.path(), PathText(folder / kWriterLockName));
+    EXPECT_TRUE(report.sets.empty());
+    EXPECT_EQ(Disk(), left);
+  }
+  const RecoveryReport report = RecoverGameFolder(doc.ExePath);
+  EXPECT_TRUE(report.lock.ok());
+  ASSERT_EQ(report.sets.size(), 1u);
+  EXPECT_EQ(report.sets[0].outcome, Outcome::kFinished);
+  EXPECT_EQ(Disk(), new_set);
+}
+
+TEST_F(InterruptedSave, OnlyTheWritersOwnNamesAreTaken) {
   const fs::path binary = folder / "Data" / "BinaryData";
   const std::vector<fs::path> kept = {
-      folder / ("kdl.exe.tarvex-" + running + "-0123456789ab.tmp"),
-      folder / ("tarvex-" + running + "-0123456789ab.commit"),  // another program's save under way
-      folder / "kdl.exe.tarvex-0123456789.tmp",                 // too few digits
+      folder / "kdl.exe.tarvex-0123456789.tmp",  // too few digits
       folder / "kdl.exe.tarvex-x123456789ab.tmp",
       folder / "notes.tmp",
       folder / "tarvex-0123456789ab.commit",  // a record always names its process
   };
   const std::vector<fs::path> removed = {
-      binary / ("itemdesc.edt.tarvex-" + finished + "-00000000cafe.tmp"),
-      folder / ("kdl.exe.tarvex-" + finished + "-00000000cafe.tmp"),
+      binary / "itemdesc.edt.tarvex-4242-00000000cafe.tmp",
+      folder / ("kdl.exe.tarvex-" + std::to_string(CurrentProcessId()) + "-00000000cafe.tmp"),
       folder / "kdl.exe.tarvex-00000000cafe.tmp",  // an older writer's
   };
   for (const auto& p : kept) Write(p, Bytes{7});
@@ -280,7 +312,50 @@ TEST_F(InterruptedSave, FilesOfARunningProcessAndOtherNamesAreLeftAlone) {
   EXPECT_EQ(Sorted(report.removed), Sorted(expected));
   for (const auto& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
   for (const auto& p : removed) EXPECT_FALSE(fs::exists(p)) << p;
-#endif
+}
+
+// Nothing of the writer's in the folders: recovery neither takes the lock nor leaves a lock file,
+// so a game in a read-only folder opens as before.
+TEST_F(InterruptedSave, NothingToDoTakesNoLock) {
+  HeldLock other(folder);
+  fs::remove(folder / kWriterLockName);
+  const RecoveryReport report = RecoverGameFolder(doc.ExePath, SystemFileCalls(), std::chrono::milliseconds(0));
+  EXPECT_TRUE(report.Empty());
+}
+
+// A copy of a record under a second name, as a user's copy of the folder or a backup tool makes:
+// both are settled and reported, neither is left behind.
+TEST_F(InterruptedSave, ACopyOfARecordIsReportedAndRemoved) {
+  int after_first_rename = 0;
+  for (int n = 0; n < steps && after_first_rename == 0; ++n) {
+    Restore(old_set);
+    if (SaveDyingAfter(n) == 2) after_first_rename = n;
+  }
+  ASSERT_GT(after_first_rename, 0);
+  const fs::path copy = folder / "tarvex-1-00000000beef.commit";
+  fs::copy_file(Record(), copy);
+  const RecoveryReport report = RecoverGameFolder(doc.ExePath);
+  ASSERT_EQ(report.sets.size(), 2u);
+  for (const InterruptedSet& set : report.sets) EXPECT_EQ(set.outcome, Outcome::kFinished) << set.record;
+  EXPECT_EQ(Disk(), new_set);
+}
+
+// A record written by an earlier version (its checksums FNV-1a) is still finished.
+TEST_F(InterruptedSave, ARecordOfTheEarlierVersionIsStillRead) {
+  const fs::path tmp = folder / "kdl.exe.tarvex-77-0000000000aa.tmp";
+  const Bytes exe = new_set.at("kdl.exe");
+  Write(tmp, exe);
+  std::string body = "tarvex commit record 1\n" + std::to_string(exe.size()) + " " + Hex64(LegacyChecksum64(exe)) +
+                     " " + std::to_string(tmp.filename().string().size()) + ":" + tmp.filename().string() + " 7:kdl.exe\n";
+  const std::string text =
+      body + "end 1 " + Hex64(LegacyChecksum64(ByteSpan(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()))) + "\n";
+  Write(folder / "tarvex-77-0000000000aa.commit", Bytes(text.begin(), text.end()));
+  const RecoveryReport report = RecoverGameFolder(doc.ExePath);
+  ASSERT_EQ(report.sets.size(), 1u);
+  EXPECT_EQ(report.sets[0].outcome, Outcome::kFinished) << report.sets[0].reason;
+  Files expected = old_set;
+  expected["kdl.exe"] = exe;
+  EXPECT_EQ(Disk(), expected);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "core/attach/relation_tables.h"
 #include "core/base/file_io.h"
 #include "core/base/writer_file_names.h"
+#include "core/base/writer_lock.h"
+#include "core/game/save_recovery.h"
 #include "failing_file_calls.h"
 #include "support/temp_dir.h"
 
@@ -61,11 +63,12 @@ class SaveGame : public ::testing::Test {
     auto data = ReadWholeFile(path);
     return data.ok() ? *data : Bytes{};
   }
-  // Every file below the game folder with its content, to show a failure changed nothing.
+  // Every file below the game folder with its content, to show a failure changed nothing (the
+  // writer lock's file, which the first save leaves, aside).
   std::map<fs::path, Bytes> Snapshot() const {
     std::map<fs::path, Bytes> files;
     for (const auto& e : fs::recursive_directory_iterator(folder)) {
-      if (e.is_regular_file()) files[e.path()] = Disk(e.path());
+      if (e.is_regular_file() && e.path().filename() != kWriterLockName) files[e.path()] = Disk(e.path());
     }
     return files;
   }
@@ -229,29 +232,41 @@ TEST_F(SaveGame, IncompleteDocumentWritesNothing) {
 
 // Every call of the writer made to fail in turn, at every position it has in a whole save:
 // before the renames nothing changes (no file replaced, no temporary file or commit record
-// left); a failed rename leaves the files before it replaced, it and the later ones as they
-// were, and says so.
+// left). The executable is replaced first: its rename failing changes nothing either. A later
+// rename failing leaves the files before it replaced, keeps the record and the rest complete,
+// says so, and the next recovery makes the whole new set. A folder flush failing after the
+// renames is a failure that says the files were written.
 TEST_F(SaveGame, EveryFailedCallOfAWholeSaveLeavesAllFilesOldOrSaysWhichAreNew) {
   for (const int build : {16, 17}) {
     SCOPED_TRACE("build " + std::to_string(build));
     MakeGame(build);
     SetDeviceFit(doc.AttachMatrix, 5, 207);
     const auto before = Snapshot();
-    // The files in the order the save replaces them, with the content each gets.
-    std::vector<std::pair<fs::path, Bytes>> targets = {{doc.ItemDescPath, doc.ItemDescBuffer}};
-    if (!doc.NoShopTexts) targets.push_back({doc.ShopDescPath, doc.ShopDescBuffer});
+    // The files in the order the save stages them, with the content each gets and its step.
+    struct Target {
+      fs::path path;
+      Bytes content;
+      Step step;
+    };
+    std::vector<Target> targets = {{doc.ItemDescPath, doc.ItemDescBuffer, Step::kItemDesc}};
+    if (!doc.NoShopTexts) targets.push_back({doc.ShopDescPath, doc.ShopDescBuffer, Step::kShopDesc});
     GameDocument probe = doc;
     RebuildDeviceFitTable(probe.AttachMatrix, probe.ExeImage, probe.Build());
-    targets.push_back({doc.ExePath, probe.ExeImage});
+    targets.push_back({doc.ExePath, probe.ExeImage, Step::kExe});
+    // ... and the order they are replaced in: the executable first.
+    std::vector<std::size_t> replacing = {targets.size() - 1};
+    for (std::size_t i = 0; i + 1 < targets.size(); ++i) replacing.push_back(i);
 
     FailingFileCalls counting(Fault::kCreate, 0);
     {
       GameDocument clean = doc;
       ASSERT_TRUE(SaveGameFiles(clean, counting).failure.ok());
-      for (const auto& [path, content] : targets) ASSERT_EQ(Disk(path), content);
+      for (const Target& t : targets) ASSERT_EQ(Disk(t.path), t.content);
       ASSERT_GT(counting.Count(Fault::kWrite), 10);  // several writes per file
     }
-    for (const Fault fault : kAllFaults) {
+    auto faults = std::vector<Fault>(kAllFaults.begin(), kAllFaults.end());
+    faults.push_back(Fault::kFlushFolder);
+    for (const Fault fault : faults) {
       const int calls = counting.Count(fault == Fault::kShortWrite ? Fault::kWrite : fault);
       ASSERT_GT(calls, 0) << FaultName(fault);
       for (int n = 1; n <= calls; ++n) {
@@ -260,11 +275,28 @@ TEST_F(SaveGame, EveryFailedCallOfAWholeSaveLeavesAllFilesOldOrSaysWhichAreNew) 
         GameDocument d = doc;
         FailingFileCalls failing(fault, n);
         const SaveOutcome out = SaveGameFiles(d, failing);
-        ASSERT_FALSE(out.failure.ok());
-        EXPECT_EQ(out.failure.path(), failing.failed_path());
-        const auto it = std::find_if(targets.begin(), targets.end(), [&](const auto& t) {
-          return PathText(t.first) == out.failure.path();
-        });
+        if (out.failure.ok()) {
+          // Only the flush after the record's removal may fail unreported: a record that comes
+          // back names a set that is complete.
+          EXPECT_EQ(fault, Fault::kFlushFolder);
+          EXPECT_EQ(n, calls);
+          for (const Target& t : targets) EXPECT_EQ(Disk(t.path), t.content);
+          continue;
+        }
+        // A folder flush names the folder; the message names the record when it was the record's.
+        if (fault != Fault::kFlushFolder) {
+          EXPECT_EQ(out.failure.path(), failing.failed_path());
+        }
+        if (out.not_durable) {
+          // Every file is new, and the message names the folder that could not be flushed.
+          EXPECT_EQ(fault, Fault::kFlushFolder);
+          EXPECT_TRUE(DirectoryExists(out.failure.path()));
+          for (const Target& t : targets) EXPECT_EQ(Disk(t.path), t.content);
+          EXPECT_EQ(Snapshot().size(), before.size());
+          continue;
+        }
+        const auto it = std::find_if(targets.begin(), targets.end(),
+                                     [&](const Target& t) { return PathText(t.path) == out.failure.path(); });
         if (it == targets.end()) {
           // The commit record beside the executable could not be written: nothing replaced.
           EXPECT_EQ(RecogniseWriterFileName(PathText(fs::path(out.failure.path()).filename())).kind,
@@ -276,25 +308,31 @@ TEST_F(SaveGame, EveryFailedCallOfAWholeSaveLeavesAllFilesOldOrSaysWhichAreNew) 
           EXPECT_FALSE(out.PartlyReplaced());
           continue;
         }
-        const auto failed = static_cast<std::size_t>(it - targets.begin());
-        const Step steps[] = {Step::kItemDesc, doc.NoShopTexts ? Step::kExe : Step::kShopDesc,
-                              Step::kExe};
-        EXPECT_EQ(out.failed_step, steps[failed]);
+        EXPECT_EQ(out.failed_step, it->step);
         const auto after = Snapshot();
-        EXPECT_EQ(after.size(), before.size());  // no temporary file left
-        if (fault != Fault::kRename) {
-          EXPECT_EQ(after, before);
+        if (fault != Fault::kRename || !out.PartlyReplaced()) {
+          EXPECT_EQ(after, before);  // no file replaced, no temporary file left
           EXPECT_FALSE(out.PartlyReplaced());
+          EXPECT_TRUE(fault != Fault::kRename || it->step == Step::kExe);
           continue;
         }
         std::vector<std::string> replaced, kept;
-        for (std::size_t i = 0; i < targets.size(); ++i) {
-          const bool is_new = i < failed;
-          EXPECT_EQ(after.at(targets[i].first), is_new ? targets[i].second : before.at(targets[i].first));
-          (is_new ? replaced : kept).push_back(PathText(targets[i].first));
+        bool reached = false;
+        for (const std::size_t i : replacing) {
+          reached = reached || targets[i].path == it->path;
+          EXPECT_EQ(after.at(targets[i].path), reached ? before.at(targets[i].path) : targets[i].content);
+          (reached ? kept : replaced).push_back(PathText(targets[i].path));
         }
         EXPECT_EQ(out.replaced, replaced);
         EXPECT_EQ(out.not_replaced, kept);
+        EXPECT_TRUE(out.finished_later);
+        // The record and the complete temporaries stay; the next open makes the set whole.
+        EXPECT_EQ(after.size(), before.size() + 1 + kept.size());
+        const RecoveryReport report = RecoverGameFolder(doc.ExePath);
+        ASSERT_EQ(report.sets.size(), 1u);
+        EXPECT_EQ(report.sets[0].outcome, InterruptedSet::Outcome::kFinished);
+        for (const Target& t : targets) EXPECT_EQ(Disk(t.path), t.content);
+        EXPECT_EQ(Snapshot().size(), before.size());
       }
     }
     for (const auto& [path, content] : before) Put(path, content);

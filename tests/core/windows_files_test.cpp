@@ -47,7 +47,7 @@ TEST(WindowsFiles, TargetHeldOpenElsewhereIsLeftIntactAndReported) {
     const Status st = WriteFileAtomically(target, Bytes{9, 9});
     EXPECT_EQ(st.code(), StatusCode::kIoError);
     EXPECT_EQ(st.path(), PathText(target));
-    EXPECT_NE(st.detail().find("cannot replace the file"), std::string::npos) << st.detail();
+    EXPECT_NE(st.detail().find("in use by another program"), std::string::npos) << st.detail();
     EXPECT_EQ(*ReadWholeFile(target), (Bytes{1, 2, 3}));
     EXPECT_EQ(EntriesIn(dir.path()), 1u) << "the temporary file is removed";
   }
@@ -55,6 +55,32 @@ TEST(WindowsFiles, TargetHeldOpenElsewhereIsLeftIntactAndReported) {
   ASSERT_TRUE(WriteFileAtomically(target, Bytes{9, 9}).ok());
   EXPECT_EQ(*ReadWholeFile(target), (Bytes{9, 9}));
   EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+// The running game holds its executable: a save sees that before it replaces any file, so the
+// description files keep their old content too and nothing of the writer's is left.
+TEST(WindowsFiles, AGameWhoseExecutableIsHeldIsNotSavedAtAll) {
+  TempDir dir;
+  SyntheticGameOptions options;
+  options.build = 2;
+  auto game = MakeSyntheticGame(dir.path() / "game", options);
+  ASSERT_TRUE(game.ok()) << game.status().ToString();
+  OpenOutcome opened = OpenGameDocument(game->exe_path);
+  ASSERT_TRUE(opened.doc);
+  opened.doc->ItemDescBuffer[5] ^= 1;
+  opened.doc->ExeImage[opened.doc->ExeImage.size() - 5] ^= 1;
+  const Bytes item_before = *ReadWholeFile(game->item_desc_path);
+  const std::size_t entries = EntriesIn(game->folder) + 1;  // and the lock file
+  const std::size_t data_entries = EntriesIn(game->item_desc_path.parent_path());
+  HeldOpen running(game->exe_path, FILE_SHARE_READ | FILE_SHARE_WRITE);
+  ASSERT_NE(running.handle, INVALID_HANDLE_VALUE);
+  const SaveOutcome out = SaveGameFiles(*opened.doc);
+  EXPECT_EQ(out.failure.path(), PathText(game->exe_path));
+  EXPECT_NE(out.failure.detail().find("in use by another program"), std::string::npos) << out.failure.detail();
+  EXPECT_FALSE(out.PartlyReplaced());
+  EXPECT_EQ(*ReadWholeFile(game->item_desc_path), item_before);
+  EXPECT_EQ(EntriesIn(game->folder), entries);
+  EXPECT_EQ(EntriesIn(game->item_desc_path.parent_path()), data_entries);
 }
 
 TEST(WindowsFiles, ReadOnlyFileIsNotReplacedAndHiddenOneStaysHidden) {

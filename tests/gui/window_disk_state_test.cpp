@@ -6,6 +6,7 @@
 #include "core/game/open_game.h"
 #include "core/game/save_game.h"
 #include "core/failing_file_calls.h"
+#include "core/held_lock.h"
 #include "window_fixture.h"
 
 namespace tarvex {
@@ -149,6 +150,40 @@ TEST_F(DiskStateTest, WhatASaveThatDiedLeftIsSettledAtOpenAndTheUserIsTold) {
     form_.reset();
     platform_.messages.clear();
   }
+}
+
+// A save while another program (a second window, tarvex-cli) is writing the same game: the
+// window says so, writes nothing and keeps every edit; once the other is done, it saves.
+TEST_F(DiskStateTest, ASaveWhileAnotherProgramWritesTheGameKeepsEveryEdit) {
+  const SyntheticGame game = StartWithGame();
+  ClickAnnotRow(3);
+  TypeInto("ShortName", QStringLiteral("s"));
+  const int edits = form_->UnsavedEdits();
+  const Bytes exe_before = FileBytes(game.exe_path);
+  const Bytes item_before = FileBytes(game.item_desc_path);
+  const GameDocument edited = Doc();
+  {
+    HeldLock other(game.folder);
+    SaveWithCtrlS();
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    const ShownMessage& m = platform_.messages[0];
+    EXPECT_EQ(m.caption, QStringLiteral("Ошибочка!!!"));
+    EXPECT_EQ(m.text, QStringLiteral("Эту игру сейчас записывает другая программа (") +
+                          Shown(game.folder / kWriterLockName) +
+                          QStringLiteral(").\nНичего не записано, все правки на месте: сохраните ещё раз, "
+                                         "когда она закончит."));
+    EXPECT_EQ(FileBytes(game.exe_path), exe_before);
+    EXPECT_EQ(FileBytes(game.item_desc_path), item_before);
+    EXPECT_TRUE(Leftovers(game.folder).empty());
+    EXPECT_EQ(form_->UnsavedEdits(), edits);
+    EXPECT_TRUE(Find<QToolButton>("SaveBn")->isEnabled());
+    EXPECT_EQ(Doc().ItemDescBuffer, edited.ItemDescBuffer);
+  }
+  platform_.messages.clear();
+  SaveWithCtrlS();
+  EXPECT_TRUE(platform_.messages.empty());
+  EXPECT_EQ(form_->UnsavedEdits(), 0);
+  EXPECT_EQ(FileBytes(game.item_desc_path), edited.ItemDescBuffer);
 }
 
 }  // namespace

@@ -1,9 +1,27 @@
 #include "core/base/checksum.h"
 
+// Header-only use: nothing to link, which keeps the Windows cross build as it is.
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
 namespace tarvex {
 
-std::uint64_t Checksum64(ByteSpan data, std::uint64_t so_far) {
-  std::uint64_t h = so_far;
+std::uint64_t Checksum64(ByteSpan data) { return XXH3_64bits(data.data(), data.size()); }
+
+struct ChecksumStream::State {
+  XXH3_state_t xxh;
+};
+
+ChecksumStream::ChecksumStream() : state_(std::make_unique<State>()) { XXH3_64bits_reset(&state_->xxh); }
+
+ChecksumStream::~ChecksumStream() = default;
+
+void ChecksumStream::Add(ByteSpan piece) { XXH3_64bits_update(&state_->xxh, piece.data(), piece.size()); }
+
+std::uint64_t ChecksumStream::Value() const { return XXH3_64bits_digest(&state_->xxh); }
+
+std::uint64_t LegacyChecksum64(ByteSpan data) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
   for (const std::uint8_t b : data) {
     h ^= b;
     h *= 0x100000001b3ull;

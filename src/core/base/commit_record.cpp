@@ -13,11 +13,12 @@ namespace tarvex {
 
 namespace {
 
-constexpr std::string_view kHeader = "tarvex commit record 1\n";
+constexpr std::string_view kHeader = "tarvex commit record 2\n";
+constexpr std::string_view kLegacyHeader = "tarvex commit record 1\n";
 constexpr std::size_t kMaxEntries = 64;
 
-std::uint64_t TextChecksum(std::string_view text) {
-  return Checksum64(ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+std::uint64_t TextChecksum(std::string_view text, RecordChecksum sum = Checksum64) {
+  return sum(ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 std::string Counted(std::string_view text) { return std::to_string(text.size()) + ":" + std::string(text); }
@@ -105,10 +106,13 @@ std::string FormatCommitRecord(const std::vector<CommitEntry>& entries) {
   return text;
 }
 
-bool ParseCommitRecord(std::string_view text, std::vector<CommitEntry>& entries, std::string& reason) {
+bool ParseCommitRecord(std::string_view text, std::vector<CommitEntry>& entries, std::string& reason,
+                       RecordChecksum* checksum) {
   entries.clear();
+  const RecordChecksum sum_of = text.starts_with(kLegacyHeader) ? LegacyChecksum64 : Checksum64;
+  if (checksum != nullptr) *checksum = sum_of;
   Cursor in(text);
-  in.Literal(kHeader);
+  in.Literal(sum_of == Checksum64 ? kHeader : kLegacyHeader);
   while (in.ok() && !in.AtEnd() && !in.Peek("end ") && entries.size() <= kMaxEntries) {
     CommitEntry e;
     e.size = in.Number();
@@ -128,7 +132,7 @@ bool ParseCommitRecord(std::string_view text, std::vector<CommitEntry>& entries,
   const std::uint64_t sum = in.Hex();
   in.Literal("\n");
   if (!in.ok() || !in.AtEnd() || count != entries.size() || entries.empty() ||
-      entries.size() > kMaxEntries || sum != TextChecksum(text.substr(0, body))) {
+      entries.size() > kMaxEntries || sum != TextChecksum(text.substr(0, body), sum_of)) {
     reason = "not a whole commit record";
     entries.clear();
     return false;

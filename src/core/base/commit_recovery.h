@@ -1,6 +1,7 @@
 // Recovery from a writer that died while replacing a set of files: what a commit record left in
 // a folder is finished or undone, and temporaries of the writer that no record names are
-// removed. Files that a still running process is writing are left to it.
+// removed. It runs holding the folder's writer lock: with the lock taken, no writer is at work,
+// so every record and temporary found is a leftover, whatever process id its name carries.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "core/base/file_calls.h"
+#include "core/base/status.h"
+#include "core/base/writer_lock.h"
 
 namespace tarvex {
 
@@ -30,14 +33,21 @@ struct InterruptedSet {
 struct RecoveryReport {
   std::vector<InterruptedSet> sets;
   std::vector<std::string> removed;  // temporaries no record named, removed
-  bool Empty() const { return sets.empty() && removed.empty(); }
+  // Not ok when files of a writer were found but the lock could not be taken (kBusy: another
+  // program is writing now, the files are its own): nothing was touched.
+  Status lock;
+  bool Empty() const { return sets.empty() && removed.empty() && lock.ok(); }
 };
 
-// Handles every commit record in `folders` (each target must stay inside its record's folder),
-// then removes the writer's temporaries in them that no record names. A record that cannot be
-// read, is not whole, or names a path outside its folder or a file that is not a temporary of
-// its own is reported and never acted on; no temporary in any of the folders is removed then,
-// as it may be one that the record names.
-RecoveryReport RecoverFolders(std::span<const fs::path> folders, FileCalls& calls = SystemFileCalls());
+// Handles every commit record in `folders` (each target must resolve inside its record's folder
+// with every symbolic link followed), then removes the writer's temporaries in them that no
+// record names, all under the writer lock of `lock_folder`, which is taken only when there is
+// anything to do (waiting up to `wait`). A record that cannot be read, is not whole, or names a
+// path outside its folder or a file that is not a temporary of its own is reported and never
+// acted on; no temporary in any of the folders is removed then, as it may be one that the record
+// names.
+RecoveryReport RecoverFolders(std::span<const fs::path> folders, const fs::path& lock_folder,
+                              FileCalls& calls = SystemFileCalls(),
+                              std::chrono::milliseconds wait = kWriterLockWait);
 
 }  // namespace tarvex

@@ -26,7 +26,8 @@ struct TargetInfo {
 class FileCalls {
  public:
   virtual ~FileCalls() = default;
-  // Looks at the file about to be replaced; fails when it exists but may not be written.
+  // Looks at the file about to be replaced; fails when it exists but may not be written or, where
+  // the system can tell, is held by a program so that it cannot be replaced now.
   virtual CallError InspectTarget(const fs::path& target, TargetInfo& info) = 0;
   // Creates a new file that must not exist yet, open for writing.
   virtual CallError CreateNew(const fs::path& path, FileHandle& file) = 0;
@@ -39,7 +40,7 @@ class FileCalls {
   virtual CallError Replace(const fs::path& from, const fs::path& to) = 0;
   virtual void Remove(const fs::path& path) = 0;
   // Makes renames inside the folder durable, where the system needs that.
-  virtual void FlushFolder(const fs::path& folder) = 0;
+  virtual CallError FlushFolder(const fs::path& folder) = 0;
 };
 
 // The running system's calls.

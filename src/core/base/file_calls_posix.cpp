@@ -61,11 +61,14 @@ class PosixFileCalls final : public FileCalls {
     return ::rename(from.c_str(), to.c_str()) == 0 ? CallError() : Errno();
   }
   void Remove(const fs::path& path) override { ::unlink(path.c_str()); }
-  void FlushFolder(const fs::path& folder) override {
+  CallError FlushFolder(const fs::path& folder) override {
     const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd < 0) return;
-    ::fsync(dfd);
+    if (dfd < 0) return Errno();
+    // Some file systems cannot flush a folder at all (EINVAL): their renames need no flush.
+    const bool flushed = ::fsync(dfd) == 0 || errno == EINVAL;
+    CallError e = flushed ? CallError() : Errno();
     ::close(dfd);
+    return e;
   }
 };
 

@@ -26,8 +26,9 @@ std::string Utf8FromWide(const std::wstring& wide) {
   return out;
 }
 
-// The system's own wording of an error (in the language Windows is set to), as UTF-8.
-CallError SystemReason(DWORD code) {
+}  // namespace
+
+CallError SystemReasonOf(DWORD code) {
   wchar_t* text = nullptr;
   const DWORD n = ::FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -40,6 +41,10 @@ CallError SystemReason(DWORD code) {
   std::string reason = Utf8FromWide(wide);
   return (reason.empty() ? std::string("system error") : reason) + " (" + std::to_string(code) + ")";
 }
+
+namespace {
+
+CallError SystemReason(DWORD code) { return SystemReasonOf(code); }
 
 CallError LastError() { return SystemReason(::GetLastError()); }
 
@@ -73,6 +78,17 @@ class WindowsFileCalls final : public FileCalls {
       return SystemReason(ERROR_ACCESS_DENIED) + ", a folder stands there";
     // Writing in place would fail on a read-only file; replacing it must too.
     if (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY) return SystemReason(ERROR_ACCESS_DENIED) + ", read-only";
+    // A program that holds the file without sharing it (the running game holds its executable
+    // as a mapped image) would make its rename fail: opened for writing and deletion, as the
+    // rename will, it tells so now, before any file of a set is replaced.
+    const HANDLE h = ::CreateFileW(SystemPath(target).c_str(), GENERIC_WRITE | DELETE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+      const DWORD code = ::GetLastError();
+      return SystemReason(code) + (code == ERROR_SHARING_VIOLATION ? ", in use by another program" : "");
+    }
+    ::CloseHandle(h);
     return {};
   }
   CallError CreateNew(const fs::path& path, FileHandle& file) override {
@@ -119,7 +135,7 @@ class WindowsFileCalls final : public FileCalls {
     return SystemReason(code);
   }
   void Remove(const fs::path& path) override { ::DeleteFileW(SystemPath(path).c_str()); }
-  void FlushFolder(const fs::path&) override {}  // the write-through rename already is durable
+  CallError FlushFolder(const fs::path&) override { return {}; }  // the write-through rename already is durable
 };
 
 }  // namespace

@@ -32,18 +32,30 @@ FileFingerprint TakeFingerprint(const fs::path& path) {
   std::ifstream in(SystemPath(path), std::ios::binary);
   if (!in) return print;
   Bytes chunk(1 << 16);
-  std::uint64_t sum = kChecksumStart, size = 0;
+  ChecksumStream sum;
+  std::uint64_t size = 0;
   for (;;) {
     in.read(reinterpret_cast<char*>(chunk.data()), static_cast<std::streamsize>(chunk.size()));
     const auto got = static_cast<std::size_t>(in.gcount());
-    sum = Checksum64(ByteSpan(chunk).first(got), sum);
+    sum.Add(ByteSpan(chunk).first(got));
     size += got;
     if (got < chunk.size()) break;
   }
   if (in.bad()) return print;
   print.readable = true;
   print.size = size;  // what was read, should the file have grown meanwhile
-  print.checksum = sum;
+  print.checksum = sum.Value();
+  return print;
+}
+
+FileFingerprint FingerprintOfRead(const fs::path& path, ByteSpan content) {
+  FileFingerprint print;
+  print.path = path;
+  print.exists = Look(path, print);
+  // A file that is not the size read has changed since: its own bytes are read then.
+  if (!print.exists || print.size != content.size()) return TakeFingerprint(path);
+  print.readable = true;
+  print.checksum = Checksum64(content);
   return print;
 }
 

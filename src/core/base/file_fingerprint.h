@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "core/base/bytes.h"
+
 namespace tarvex {
 
 namespace fs = std::filesystem;
@@ -20,6 +22,10 @@ struct FileFingerprint {
 
 // Reads the file to its end.
 FileFingerprint TakeFingerprint(const fs::path& path);
+
+// The file as just read whole into `content`: the checksum is taken from those bytes, only its
+// size and time are read from the disk.
+FileFingerprint FingerprintOfRead(const fs::path& path, ByteSpan content);
 
 // The file as just written with a content of `size` bytes and `checksum`: only its time is read.
 FileFingerprint FingerprintOfWritten(const fs::path& path, std::uint64_t size, std::uint64_t checksum);

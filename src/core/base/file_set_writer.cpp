@@ -6,6 +6,7 @@
 #include "core/base/checksum.h"
 #include "core/base/commit_record.h"
 #include "core/base/file_io.h"
+#include "core/base/inside_folder.h"
 #include "core/base/writer_file_names.h"
 
 namespace tarvex {
@@ -77,7 +78,7 @@ Status FileSetWriter::WriteFile(const fs::path& path, const std::string& where, 
   return Status::Ok();
 }
 
-Status FileSetWriter::Stage(const fs::path& link_or_target, ByteSpan data) {
+Status FileSetWriter::Stage(const fs::path& link_or_target, ByteSpan data, ReplaceOrder order) {
   const std::string where = PathText(link_or_target);
   const fs::path target = ThroughLinks(link_or_target);
   TargetInfo info;
@@ -85,7 +86,7 @@ Status FileSetWriter::Stage(const fs::path& link_or_target, ByteSpan data) {
     return Status::IoError(where, "cannot open for writing: " + e);
   const fs::path tmp = TemporaryNameBeside(target);
   if (Status st = WriteFile(tmp, where, data, info.mode); !st.ok()) return st;
-  staged_.push_back({where, link_or_target, target, tmp, data.size(), Checksum64(data)});
+  staged_.push_back({where, link_or_target, target, tmp, data.size(), Checksum64(data), order});
   return Status::Ok();
 }
 
@@ -105,6 +106,12 @@ Status FileSetWriter::WriteCommitRecord(fs::path& record) {
     if (holds_all && (folder.empty() || Inside(folder, candidate))) folder = candidate;
   }
   if (folder.empty()) return Status::Ok();
+  // Recovery acts only inside the record's folder: a target that a link leads out of it could
+  // not be finished after a crash.
+  for (const Staged& s : staged_) {
+    if (!ResolvesInside(s.target, folder))
+      return Status::IoError(s.where, "lies outside " + PathText(folder) + " through a symbolic link");
+  }
 
   std::vector<CommitEntry> entries;
   for (std::size_t i = 0; i < staged_.size(); ++i) {
@@ -124,43 +131,78 @@ Status FileSetWriter::WriteCommitRecord(fs::path& record) {
     calls_.Remove(tmp);
     return Status::IoError(where, "cannot write the commit record: " + e);
   }
-  calls_.FlushFolder(folder);
+  // A record that may not survive a power cut could leave a mix behind it.
+  if (CallError e = calls_.FlushFolder(folder); !e.empty()) {
+    calls_.Remove(path);
+    return Status::IoError(where, "cannot flush the commit record's folder to disk: " + e);
+  }
   record = path;
   return Status::Ok();
 }
 
+std::vector<std::size_t> FileSetWriter::ReplacingOrder() const {
+  std::vector<std::size_t> order;
+  for (const ReplaceOrder pass : {ReplaceOrder::kFirst, ReplaceOrder::kInTurn}) {
+    for (std::size_t i = 0; i < staged_.size(); ++i) {
+      if (staged_[i].order == pass) order.push_back(i);
+    }
+  }
+  return order;
+}
+
 CommitOutcome FileSetWriter::Commit() {
   CommitOutcome outcome;
-  fs::path record;
-  if (Status st = WriteCommitRecord(record); !st.ok()) {
+  auto give_up = [&](Status st, int index) {
     for (const Staged& s : staged_) outcome.not_replaced.push_back(s.where);
     outcome.failure = std::move(st);
+    outcome.failed_index = index;
     Abandon();
     return outcome;
-  }
-  std::set<fs::path> folders;
+  };
+  // A target that became impossible to replace since it was staged (a program opened it) is
+  // found now, while every target is still as it was.
   for (std::size_t i = 0; i < staged_.size(); ++i) {
+    TargetInfo info;
+    if (CallError e = calls_.InspectTarget(staged_[i].target, info); !e.empty())
+      return give_up(Status::IoError(staged_[i].where, "cannot replace the file: " + e), static_cast<int>(i));
+  }
+  fs::path record;
+  if (Status st = WriteCommitRecord(record); !st.ok()) return give_up(std::move(st), -1);
+
+  std::set<fs::path> folders;
+  std::vector<bool> done(staged_.size(), false);
+  for (const std::size_t i : ReplacingOrder()) {
     const Staged& s = staged_[i];
-    if (outcome.failure.ok()) {
-      if (CallError e = calls_.Replace(s.temporary, s.target); e.empty()) {
-        outcome.replaced.push_back(s.where);
-        outcome.written.push_back(FingerprintOfWritten(s.given, s.size, s.checksum));
-        folders.insert(FolderOf(s.target));
-        continue;
-      } else {
-        outcome.failure = Status::IoError(s.where, "cannot replace the file: " + e);
-        outcome.failed_index = static_cast<int>(i);
-      }
+    if (CallError e = calls_.Replace(s.temporary, s.target); !e.empty()) {
+      outcome.failure = Status::IoError(s.where, "cannot replace the file: " + e);
+      outcome.failed_index = static_cast<int>(i);
+      outcome.not_replaced.push_back(s.where);
+      break;
     }
-    calls_.Remove(s.temporary);
-    outcome.not_replaced.push_back(s.where);
+    done[i] = true;
+    outcome.replaced.push_back(s.where);
+    outcome.written.push_back(FingerprintOfWritten(s.given, s.size, s.checksum));
+    folders.insert(FolderOf(s.target));
+  }
+  // With some files replaced and others not, the record and the complete temporaries are what
+  // makes the set whole again; without any replaced, the set is simply given up.
+  outcome.finished_by_recovery = !outcome.failure.ok() && !record.empty() && !outcome.replaced.empty();
+  for (std::size_t i = 0; i < staged_.size(); ++i) {
+    if (done[i]) continue;
+    if (static_cast<int>(i) != outcome.failed_index) outcome.not_replaced.push_back(staged_[i].where);
+    if (!outcome.finished_by_recovery) calls_.Remove(staged_[i].temporary);
   }
   staged_.clear();
   // Make the renames themselves durable before the record goes, then its removal.
-  for (const fs::path& folder : folders) calls_.FlushFolder(folder);
-  if (!record.empty()) {
+  for (const fs::path& folder : folders) {
+    if (CallError e = calls_.FlushFolder(folder); !e.empty() && outcome.failure.ok()) {
+      outcome.failure = Status::IoError(PathText(folder), "cannot flush the folder to disk: " + e);
+      outcome.not_durable = true;
+    }
+  }
+  if (!record.empty() && !outcome.finished_by_recovery) {
     calls_.Remove(record);
-    calls_.FlushFolder(record.parent_path());
+    calls_.FlushFolder(record.parent_path());  // a record left by a power cut names a finished set
   }
   return outcome;
 }

@@ -1,5 +1,6 @@
-// Whether the process that left a file is still at work: the writer's own files carry its
-// process id, so that one program never removes what another one is still writing.
+// The id of the running process, which the writer's file names carry so that two processes never
+// pick the same name. Whether such a file is still being written is told by the writer lock
+// (writer_lock.h), never by this id: the system gives ids out again.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +8,5 @@
 namespace tarvex {
 
 std::uint64_t CurrentProcessId();
-
-// True while a process with this id exists (a zombie or one of another user's counts too). An
-// id that was reused after its process died also counts: such a file is left for a later open.
-bool ProcessRunning(std::uint64_t id);
 
 }  // namespace tarvex

@@ -16,6 +16,7 @@ enum class StatusCode {
   kTooLarge,       // a size beyond what the editor will allocate for it
   kInvalidArgument,
   kUnknownBuild,   // an executable that matches no known build
+  kBusy,           // another program is writing the same files
 };
 
 class Status {

@@ -9,3 +9,13 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+
+#include <string>
+
+namespace tarvex {
+
+// The system's own wording of an error code (in the language Windows is set to), as UTF-8, with
+// the code itself.
+std::string SystemReasonOf(DWORD code);
+
+}  // namespace tarvex

@@ -1,13 +1,7 @@
 #include "core/game/files_on_disk.h"
 
-#include "core/game/original_backup.h"
 
 namespace tarvex {
-
-void RememberFilesOnDisk(GameDocument& doc) {
-  doc.OnDisk.clear();
-  for (const fs::path& f : FilesSavingReplaces(doc)) doc.OnDisk.push_back(TakeFingerprint(f));
-}
 
 void RememberWritten(GameDocument& doc, std::span<const FileFingerprint> written) {
   for (const FileFingerprint& w : written) {

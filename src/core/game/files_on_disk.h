@@ -1,6 +1,7 @@
 // Noticing that another program changed the game's files while the game is open: opening
 // remembers what each file a save replaces held, every save what it wrote, and a save in the
-// window first asks about each file that holds something else now.
+// window first asks about each file that holds something else now. Opening takes the
+// fingerprints from the bytes it reads (open_game.cpp).
 #pragma once
 
 #include <filesystem>
@@ -13,9 +14,6 @@
 namespace tarvex {
 
 namespace fs = std::filesystem;
-
-// Fingerprints every file a save of `doc` replaces, as it is on disk now.
-void RememberFilesOnDisk(GameDocument& doc);
 
 // Puts the fingerprints of files just written in place of those remembered for them.
 void RememberWritten(GameDocument& doc, std::span<const FileFingerprint> written);

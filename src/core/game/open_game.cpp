@@ -8,9 +8,10 @@
 #include <system_error>
 
 #include "core/attach/attach_matrix.h"
+#include "core/base/file_fingerprint.h"
 #include "core/base/file_set_writer.h"
+#include "core/base/writer_lock.h"
 #include "core/exe/build_table.h"
-#include "core/game/files_on_disk.h"
 #include "core/gamedata/game_path.h"
 #include "core/gamedata/slf_archive.h"
 
@@ -61,10 +62,15 @@ Result<std::optional<Bytes>> ExtractFromArchive(const fs::path& archive_path,
 class LooseCopies {
  public:
   // Stages `bytes` for `path`; false when there are none or the copy cannot be written, which
-  // opening reports as the loose file it then cannot open.
-  explicit LooseCopies(bool write) : write_(write) {}
+  // opening reports as the loose file it then cannot open. The copies are written holding the
+  // game folder's writer lock, as every writer of the game's files does.
+  LooseCopies(bool write, const fs::path& game_folder) : write_(write), game_folder_(game_folder) {}
   bool Stage(const std::optional<Bytes>& bytes, const fs::path& path) {
-    if (!bytes || (write_ && !writer_.Stage(path, *bytes).ok())) {
+    if (write_ && bytes && !lock_.held()) {
+      Result<WriterLock> lock = WriterLock::Take(game_folder_);
+      if (lock.ok()) lock_ = std::move(*lock);
+    }
+    if (!bytes || (write_ && (!lock_.held() || !writer_.Stage(path, *bytes).ok()))) {
       writer_.Abandon();
       failed_ = true;
     }
@@ -75,17 +81,21 @@ class LooseCopies {
 
  private:
   bool write_;
+  fs::path game_folder_;
+  WriterLock lock_;  // declared before the writer: released after it has given its files up
   FileSetWriter writer_;
   bool failed_ = false;
 };
 
 // Takes at most kDescFileSize bytes into a zero-filled buffer of exactly that size: those of
 // the copy just taken out of the archive, else those of the file.
+// `print` is the file's fingerprint, from the bytes read when they are the whole file.
 OpenFailure ReadDescription(const fs::path& path, std::optional<Bytes>& copy, Bytes& buffer,
-                            OpenFailure cannot_open, OpenFailure no_memory) {
+                            FileFingerprint& print, OpenFailure cannot_open, OpenFailure no_memory) {
   Result<Bytes> bytes =
       copy ? Result<Bytes>(std::move(*copy)) : ReadFilePrefix(path, kDescFileSize);
   if (!bytes.ok()) return cannot_open;
+  print = FingerprintOfRead(path, *bytes);
   try {
     bytes->resize(kDescFileSize);  // cuts a longer copy, fills a shorter one with zeros
   } catch (const std::bad_alloc&) {
@@ -114,7 +124,7 @@ struct DescriptionFile {
 // A failure without document, or an outcome with kNone.
 OpenOutcome LoadDescription(const fs::path& game_folder, const DescriptionFile& file,
                             bool write_copies, LooseCopies& copies, fs::path& path, Bytes& buffer,
-                            bool& copied) {
+                            FileFingerprint& print, bool& copied) {
   path = ResolveGamePath(game_folder, file.game_path);
   std::optional<Bytes> copy;
   if (!FileExists(path)) {
@@ -131,7 +141,7 @@ OpenOutcome LoadDescription(const fs::path& game_folder, const DescriptionFile& 
     copy = std::move(*extracted);
     copied = true;
   }
-  const OpenFailure failure = ReadDescription(path, copy, buffer, file.cannot_open, file.no_memory);
+  const OpenFailure failure = ReadDescription(path, copy, buffer, print, file.cannot_open, file.no_memory);
   return failure == OpenFailure::kNone ? OpenOutcome{} : Failed(failure, path);
 }
 
@@ -165,12 +175,14 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path, ArchiveCopies archive_cop
 
   // Description files missing as loose files come out of the archive; their loose copies are
   // written together once both are known.
-  LooseCopies copies(write_copies);
+  LooseCopies copies(write_copies, doc->GameFolder);
   bool item_copied = false, shop_copied = false;
+  // What each file a save replaces holds now, in saving order, from the bytes read here.
+  FileFingerprint item_print, shop_print;
   const DescriptionFile item_file{row.item_desc_file, kItemDescEntries,
                                   OpenFailure::kCannotOpenItemDesc, OpenFailure::kNoMemoryItemDesc};
   if (OpenOutcome f = LoadDescription(doc->GameFolder, item_file, write_copies, copies,
-                                      doc->ItemDescPath, doc->ItemDescBuffer, item_copied);
+                                      doc->ItemDescPath, doc->ItemDescBuffer, item_print, item_copied);
       f.failure != OpenFailure::kNone)
     return f;
 
@@ -180,7 +192,7 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path, ArchiveCopies archive_cop
                                     OpenFailure::kCannotOpenShopDesc,
                                     OpenFailure::kNoMemoryShopDesc};
     if (OpenOutcome f = LoadDescription(doc->GameFolder, shop_file, write_copies, copies,
-                                        doc->ShopDescPath, doc->ShopDescBuffer, shop_copied);
+                                        doc->ShopDescPath, doc->ShopDescBuffer, shop_print, shop_copied);
         f.failure != OpenFailure::kNone)
       return f;
   }
@@ -198,7 +210,11 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path, ArchiveCopies archive_cop
 
   doc->AttachMatrix.Clear();
   LoadAttachMatrix(doc->AttachMatrix, doc->ExeImage, row);
-  RememberFilesOnDisk(*doc);
+  // A copy taken from the archive was written after its bytes were read: it is looked at anew.
+  doc->OnDisk.push_back(item_copied ? TakeFingerprint(doc->ItemDescPath) : std::move(item_print));
+  if (!doc->NoShopTexts)
+    doc->OnDisk.push_back(shop_copied ? TakeFingerprint(doc->ShopDescPath) : std::move(shop_print));
+  doc->OnDisk.push_back(FingerprintOfRead(doc->ExePath, doc->ExeImage));
 
   OpenOutcome out;
   out.doc = std::move(doc);

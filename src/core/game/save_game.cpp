@@ -6,7 +6,9 @@
 #include "core/attach/attach_matrix.h"
 #include "core/base/file_io.h"
 #include "core/base/file_set_writer.h"
+#include "core/base/writer_lock.h"
 #include "core/game/files_on_disk.h"
+#include "core/game/save_recovery.h"
 
 namespace tarvex {
 
@@ -39,7 +41,7 @@ Status StageDescriptionFile(FileSetWriter& writer, const fs::path& path, const B
 
 }  // namespace
 
-SaveOutcome SaveGameFiles(GameDocument& doc, FileCalls& calls) {
+SaveOutcome SaveGameFiles(GameDocument& doc, FileCalls& calls, std::chrono::milliseconds wait) {
   // Check the whole document before writing anything, so a document that was never opened
   // completely cannot leave some files written and others not, nor truncate the executable.
   if (!DescriptionReady(doc.ItemDescPath, doc.ItemDescBuffer)) {
@@ -54,6 +56,11 @@ SaveOutcome SaveGameFiles(GameDocument& doc, FileCalls& calls) {
     return Failed(Step::kExe, Status(StatusCode::kInvalidArgument, PathText(doc.ExePath),
                                      "no complete executable loaded"));
   }
+
+  Result<WriterLock> lock = WriterLock::Take(doc.GameFolder, wait);
+  if (!lock.ok()) return Failed(Step::kItemDesc, lock.status());
+  // A set an earlier save left half replaced is finished before this one stages its files.
+  RecoveryReport recovered = RecoverGameFolder(doc.ExePath, calls, wait);
 
   // Nothing is replaced until every file is written: a failure on the way gives the set up
   // (the writer's destructor) and leaves the game folder as it was.
@@ -71,9 +78,10 @@ SaveOutcome SaveGameFiles(GameDocument& doc, FileCalls& calls) {
   }
 
   SaveOutcome outcome;
+  outcome.recovered = std::move(recovered);
   outcome.fit_overflow =
       RebuildDeviceFitTable(doc.AttachMatrix, doc.ExeImage, doc.Build()).overflow;
-  if (Status st = writer.Stage(doc.ExePath, doc.ExeImage); !st.ok()) {
+  if (Status st = writer.Stage(doc.ExePath, doc.ExeImage, ReplaceOrder::kFirst); !st.ok()) {
     outcome.failure = std::move(st);
     outcome.failed_step = Step::kExe;
     return outcome;
@@ -88,6 +96,8 @@ SaveOutcome SaveGameFiles(GameDocument& doc, FileCalls& calls) {
     outcome.failed_step = commit.failed_index < 0 ? Step::kExe : staged[static_cast<std::size_t>(commit.failed_index)];
     outcome.replaced = std::move(commit.replaced);
     outcome.not_replaced = std::move(commit.not_replaced);
+    outcome.finished_later = commit.finished_by_recovery;
+    outcome.not_durable = commit.not_durable;
   }
   return outcome;
 }

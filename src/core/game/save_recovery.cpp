@@ -10,7 +10,7 @@
 
 namespace tarvex {
 
-RecoveryReport RecoverGameFolder(const fs::path& exe_path, FileCalls& calls) {
+RecoveryReport RecoverGameFolder(const fs::path& exe_path, FileCalls& calls, std::chrono::milliseconds wait) {
   std::error_code ec;
   fs::path exe = fs::absolute(exe_path, ec);
   if (ec) exe = exe_path;
@@ -24,7 +24,7 @@ RecoveryReport RecoverGameFolder(const fs::path& exe_path, FileCalls& calls) {
   for (const fs::path& folder : folders) {
     if (DirectoryExists(folder) && seen.insert(folder.lexically_normal()).second) existing.push_back(folder);
   }
-  return RecoverFolders(existing, calls);
+  return RecoverFolders(existing, game, calls, wait);
 }
 
 }  // namespace tarvex

@@ -1,6 +1,7 @@
 // Before a game is opened: a save that was interrupted between its files is finished or its
 // leftovers removed, in the executable's folder (where a save's commit record lies) and in the
-// folders the editor writes loose copies into. The caller tells the user what the report says.
+// folders the editor writes loose copies into, under the game folder's writer lock. The caller
+// tells the user what the report says.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +13,7 @@ namespace tarvex {
 
 namespace fs = std::filesystem;
 
-RecoveryReport RecoverGameFolder(const fs::path& exe_path, FileCalls& calls = SystemFileCalls());
+RecoveryReport RecoverGameFolder(const fs::path& exe_path, FileCalls& calls = SystemFileCalls(),
+                                 std::chrono::milliseconds wait = kWriterLockWait);
 
 }  // namespace tarvex

@@ -5,6 +5,7 @@
 
 #include "core/base/file_io.h"
 #include "core/base/file_set_writer.h"
+#include "core/base/writer_lock.h"
 #include "core/gamedata/game_path.h"
 #include "core/gamedata/slf_archive.h"
 
@@ -46,11 +47,17 @@ void LoadLoose(const fs::path& path, SmallPictureSlot& slot) {
 
 // The loose copies of the pictures taken out of the archive, written all or none when the
 // loading ends; a copy that cannot be written is not needed now, so none is.
+// They are written holding the game folder's writer lock, as every writer of the game's files does.
 class LooseCopies {
  public:
+  explicit LooseCopies(const fs::path& game_folder) : game_folder_(game_folder) {}
   void Stage(const fs::path& path, ByteSpan bytes) {
     if (failed_) return;
-    if (!writer_.Stage(path, bytes).ok()) {
+    if (!lock_.held()) {
+      Result<WriterLock> lock = WriterLock::Take(game_folder_);
+      if (lock.ok()) lock_ = std::move(*lock);
+    }
+    if (!lock_.held() || !writer_.Stage(path, bytes).ok()) {
       writer_.Abandon();
       failed_ = true;
     }
@@ -60,6 +67,8 @@ class LooseCopies {
   }
 
  private:
+  fs::path game_folder_;
+  WriterLock lock_;  // declared before the writer: released after it has given its files up
   FileSetWriter writer_;
   bool failed_ = false;
 };
@@ -126,7 +135,7 @@ Status LoadSmallPictures(const fs::path& game_folder, std::string_view build_nam
   }
 
   Status outcome;
-  LooseCopies copies;
+  LooseCopies copies(game_folder);
   for (int group = 0; group < kSmallGroups; ++group) {
     SmallPictureSlot& slot = set[static_cast<std::size_t>(group)];
     const std::string standard = kSmallFiles[static_cast<std::size_t>(group)].standard;

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "gui/frame/messages.h"
+#include "gui/frame/writer_messages.h"
 
 namespace tarvex {
 namespace {
@@ -33,6 +34,13 @@ RecoveryMessage RecoveryMessageOf(const RecoveryReport& report) {
         m.icon = MessageIcon::kWarning;
         break;
     }
+  }
+  if (!report.lock.ok()) {
+    const QString lock_file = QString::fromUtf8(report.lock.path().c_str());
+    parts << (report.lock.code() == StatusCode::kBusy
+                  ? msg::LeftoversOfAnotherWriter(lock_file)
+                  : msg::LeftoversNotLocked(lock_file, QString::fromUtf8(report.lock.detail().c_str())));
+    m.icon = MessageIcon::kWarning;
   }
   if (!report.removed.empty()) parts << msg::LeftoversRemoved(Paths(report.removed));
   m.text = parts.join(QStringLiteral("\n\n"));

@@ -6,10 +6,13 @@
 #include <ctime>
 
 #include "core/base/file_io.h"
+#include "core/base/writer_lock.h"
 #include "core/game/document.h"
 #include "core/game/files_on_disk.h"
 #include "core/game/save_game.h"
+#include "gui/app/recovery_message.h"
 #include "gui/frame/messages.h"
+#include "gui/frame/writer_messages.h"
 #include "gui/frame/platform.h"
 #include "gui/history/edit_menu.h"
 
@@ -119,6 +122,12 @@ bool SaveFlow::MayOverwriteChangedFiles(const GameDocument& doc) {
   return true;
 }
 
+void SaveFlow::ShowSaveFailure(const Status& failure) {
+  const QString text = failure.code() == StatusCode::kBusy ? msg::GameBusy(QString::fromUtf8(failure.path().c_str()))
+                                                           : SaveFailureText(failure);
+  platform_.ShowMessage(msg::SmallError(), text, MessageButtons::kOk, MessageIcon::kNone);
+}
+
 bool SaveFlow::SaveGameFilesReporting() {
   if (doc_ == nullptr) {
     // Nothing is loaded: nothing is written; the message names no file.
@@ -127,18 +136,38 @@ bool SaveFlow::SaveGameFilesReporting() {
     return false;
   }
   if (!MayOverwriteChangedFiles(*doc_)) return false;
+  // One writer at a time: held from before the originals are backed up until the files are in
+  // place; another program holding it keeps every edit here for a later try.
+  Result<WriterLock> lock = WriterLock::Take(doc_->GameFolder);
+  if (!lock.ok()) {
+    ShowSaveFailure(lock.status());
+    return false;
+  }
   history_.BeforeSave();
   if (!BackUpOriginalsReporting(*doc_)) return false;
   const SaveOutcome outcome = SaveGameFiles(*doc_);
   history_.AfterSave(outcome.failure.ok());
+  if (const RecoveryMessage recovered = RecoveryMessageOf(outcome.recovered); !recovered.text.isEmpty()) {
+    platform_.ShowMessage(msg::SaveTroubleCaption(), recovered.text, MessageButtons::kOk, recovered.icon);
+  }
   if (outcome.fit_overflow) {
     platform_.ShowMessage(msg::OverflowCaption(), msg::OverflowWarning(), MessageButtons::kOk,
                           MessageIcon::kWarning);
   }
   if (!outcome.failure.ok()) {
-    platform_.ShowMessage(msg::SmallError(), SaveFailureText(outcome.failure), MessageButtons::kOk,
-                          MessageIcon::kNone);
-    if (outcome.PartlyReplaced()) {
+    if (outcome.not_durable) {
+      platform_.ShowMessage(msg::SmallError(),
+                            msg::NotDurable(QString::fromUtf8(outcome.failure.path().c_str()),
+                                            QString::fromUtf8(outcome.failure.detail().c_str())),
+                            MessageButtons::kOk, MessageIcon::kWarning);
+      return false;
+    }
+    ShowSaveFailure(outcome.failure);
+    if (outcome.finished_later) {
+      platform_.ShowMessage(msg::SmallError(),
+                            msg::SaveIncomplete(PathList(outcome.replaced), PathList(outcome.not_replaced)),
+                            MessageButtons::kOk, MessageIcon::kWarning);
+    } else if (outcome.PartlyReplaced()) {
       platform_.ShowMessage(
           msg::SmallError(),
           msg::PartlySaved(PathList(outcome.replaced), PathList(outcome.not_replaced)),

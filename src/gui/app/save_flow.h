@@ -7,6 +7,7 @@
 #include <QObject>
 #include <memory>
 
+#include "core/base/status.h"
 #include "core/game/original_backup.h"
 #include "gui/frame/main_window_layout.h"
 #include "gui/frame/platform.h"
@@ -52,6 +53,7 @@ class SaveFlow : public QObject {
   // asked before the edits are lost.
   bool SaveAndReset();
   bool SaveGameFilesReporting();
+  void ShowSaveFailure(const Status& failure);
   bool BackUpOriginalsReporting(const GameDocument& doc);
   bool MayOverwriteChangedFiles(const GameDocument& doc);
 
