@@ -17,7 +17,8 @@ class HeldLock {
   explicit HeldLock(const std::filesystem::path& folder) {
     std::string identity;
     CallError error;
-    EXPECT_EQ(OpenLockFile(folder / kWriterLockName, handle_, identity), "");
+    bool unwritable = false;
+    EXPECT_EQ(OpenLockFile(folder / kWriterLockName, handle_, identity, unwritable), "");
     EXPECT_EQ(TryLockFile(handle_, error), LockTry::kTaken) << error;
   }
   ~HeldLock() { Release(); }

@@ -172,7 +172,7 @@ TEST_F(InterruptedSave, ProcessDyingAtAnyStepLeavesTheWholeOldOrTheWholeNewSet) 
   EXPECT_TRUE(finished);
 }
 
-// The process killed right after the first file (the item descriptions) was replaced, and what it
+// The process killed right after the first file (the executable) was replaced, and what it
 // left then damaged before the next open.
 TEST_F(InterruptedSave, DamagedLeftoversAreUndoneOrLeftAlone) {
   int after_first_rename = 0;
@@ -190,7 +190,7 @@ TEST_F(InterruptedSave, DamagedLeftoversAreUndoneOrLeftAlone) {
   const Case cases[] = {
       {"a temporary with another content",
        [](InterruptedSave& t) {
-         const fs::path tmp = t.TemporaryOf(t.doc.ExePath);
+         const fs::path tmp = t.TemporaryOf(t.doc.ItemDescPath);
          Bytes b = *ReadWholeFile(tmp);
          b[b.size() / 2] ^= 1;
          Write(tmp, b);
@@ -246,11 +246,11 @@ TEST_F(InterruptedSave, DamagedLeftoversAreUndoneOrLeftAlone) {
       EXPECT_TRUE(report.removed.empty());
       continue;
     }
-    // The item descriptions were new already; the two others keep their old content.
-    EXPECT_EQ(set.already_replaced, Paths({&doc.ItemDescPath}));
-    EXPECT_EQ(set.kept, Paths({&doc.ShopDescPath, &doc.ExePath}));
+    // The executable (replaced first) was new already; the description files keep their old content.
+    EXPECT_EQ(set.already_replaced, Paths({&doc.ExePath}));
+    EXPECT_EQ(set.kept, Paths({&doc.ItemDescPath, &doc.ShopDescPath}));
     Files expected = old_set;
-    expected[fs::path("Data") / "BinaryData" / "itemdesc.edt"] = new_set.at(fs::path("Data") / "BinaryData" / "itemdesc.edt");
+    expected["kdl.exe"] = new_set.at("kdl.exe");
     EXPECT_EQ(Disk(), expected);
     EXPECT_EQ(report.removed, std::vector<std::string>{PathText(stray)});
   }
@@ -317,10 +317,11 @@ TEST_F(InterruptedSave, OnlyTheWritersOwnNamesAreTaken) {
 // Nothing of the writer's in the folders: recovery neither takes the lock nor leaves a lock file,
 // so a game in a read-only folder opens as before.
 TEST_F(InterruptedSave, NothingToDoTakesNoLock) {
-  HeldLock other(folder);
   fs::remove(folder / kWriterLockName);
-  const RecoveryReport report = RecoverGameFolder(doc.ExePath, SystemFileCalls(), std::chrono::milliseconds(0));
-  EXPECT_TRUE(report.Empty());
+  EXPECT_TRUE(RecoverGameFolder(doc.ExePath).Empty());
+  EXPECT_FALSE(fs::exists(folder / kWriterLockName));
+  HeldLock other(folder);
+  EXPECT_TRUE(RecoverGameFolder(doc.ExePath, SystemFileCalls(), std::chrono::milliseconds(0)).Empty());
 }
 
 // A copy of a record under a second name, as a user's copy of the folder or a backup tool makes:

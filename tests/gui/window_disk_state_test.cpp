@@ -100,8 +100,8 @@ TEST_F(DiskStateTest, EveryChangedFileIsAskedAboutBeforeAnythingIsWritten) {
 }
 
 // A save of edited buffers made outside the window, killed at one of its renames (the first puts
-// the commit record in place, the next ones replace the item and shop descriptions and the
-// executable), then the game opened in the window.
+// the commit record in place, the next ones replace the executable and the item and shop
+// descriptions), then the game opened in the window.
 TEST_F(DiskStateTest, WhatASaveThatDiedLeftIsSettledAtOpenAndTheUserIsTold) {
   struct Case {
     const char* what;
@@ -113,7 +113,7 @@ TEST_F(DiskStateTest, WhatASaveThatDiedLeftIsSettledAtOpenAndTheUserIsTold) {
   const Case cases[] = {
       {"before its record was in place", 1, false, MessageIcon::kInformation,
        QStringLiteral("Удалены временные файлы, оставшиеся от оборванного сохранения:")},
-      {"after the item descriptions were replaced", 3, true, MessageIcon::kInformation,
+      {"after the executable was replaced", 3, true, MessageIcon::kInformation,
        QStringLiteral("Оно доведено до конца, теперь все файлы новые:")},
   };
   int n = 0;

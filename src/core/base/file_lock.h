@@ -14,8 +14,9 @@ namespace fs = std::filesystem;
 
 // Opens the lock file at `path`, creating it when missing; an existing one that may only be read
 // (a read-only folder or file) is opened for reading, which locks as well. `identity` names the
-// file itself whatever the spelling of its path (device and file number).
-CallError OpenLockFile(const fs::path& path, FileHandle& handle, std::string& identity);
+// file itself whatever the spelling of its path (device and file number). `unwritable` comes back
+// true when it failed because the folder is missing or takes no new file.
+CallError OpenLockFile(const fs::path& path, FileHandle& handle, std::string& identity, bool& unwritable);
 
 enum class LockTry { kTaken, kHeldElsewhere, kFailed };
 

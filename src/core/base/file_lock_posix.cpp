@@ -13,12 +13,16 @@
 
 namespace tarvex {
 
-CallError OpenLockFile(const fs::path& path, FileHandle& handle, std::string& identity) {
+CallError OpenLockFile(const fs::path& path, FileHandle& handle, std::string& identity, bool& unwritable) {
+  unwritable = false;
   // O_NOFOLLOW: a link put in the lock file's place does not make the editor create a file elsewhere.
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) return std::strerror(errno);
+  if (fd < 0) {
+    unwritable = errno == EACCES || errno == EROFS || errno == EPERM || errno == ENOENT || errno == ENOTDIR;
+    return std::strerror(errno);
+  }
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
     CallError e = std::strerror(errno);

@@ -15,7 +15,8 @@ HANDLE AsHandle(FileHandle file) { return reinterpret_cast<HANDLE>(file); }
 
 }  // namespace
 
-CallError OpenLockFile(const fs::path& path, FileHandle& handle, std::string& identity) {
+CallError OpenLockFile(const fs::path& path, FileHandle& handle, std::string& identity, bool& unwritable) {
+  unwritable = false;
   const std::wstring name = SystemPath(path).native();
   constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
   // FILE_FLAG_OPEN_REPARSE_POINT: a link in the lock file's place is opened itself, not followed.
@@ -24,7 +25,12 @@ CallError OpenLockFile(const fs::path& path, FileHandle& handle, std::string& id
   if (h == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_ACCESS_DENIED)
     h = ::CreateFileW(name.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return SystemReasonOf(::GetLastError());
+  if (h == INVALID_HANDLE_VALUE) {
+    const DWORD code = ::GetLastError();
+    unwritable = code == ERROR_ACCESS_DENIED || code == ERROR_PATH_NOT_FOUND || code == ERROR_FILE_NOT_FOUND ||
+                 code == ERROR_WRITE_PROTECT;
+    return SystemReasonOf(code);
+  }
   BY_HANDLE_FILE_INFORMATION info{};
   if (!::GetFileInformationByHandle(h, &info)) {
     const DWORD code = ::GetLastError();

@@ -58,8 +58,11 @@ Result<WriterLock> WriterLock::Take(const fs::path& folder, std::chrono::millise
   const std::string where = PathText(path);
   FileHandle handle{};
   std::string identity;
-  if (CallError e = OpenLockFile(SystemPath(path), handle, identity); !e.empty())
+  bool unwritable = false;
+  if (CallError e = OpenLockFile(SystemPath(path), handle, identity, unwritable); !e.empty()) {
+    if (unwritable) return WriterLock();
     return Status::IoError(where, "cannot open the lock file: " + e);
+  }
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
     {

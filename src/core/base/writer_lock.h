@@ -34,7 +34,8 @@ class WriterLock {
 
   // Takes the lock of `folder`, waiting up to `wait` while another program holds it. Fails with
   // kBusy (and the lock file's path) when it stays held, with kIoError when the lock file cannot
-  // be opened or locked (a read-only folder without one).
+  // be opened or locked. A folder that is missing or takes no new file (read-only) gives a lock
+  // that holds nothing: no writer can replace a file there, and it meets its own failure.
   static Result<WriterLock> Take(const fs::path& folder, std::chrono::milliseconds wait = kWriterLockWait);
 
   bool held() const { return !identity_.empty(); }

@@ -66,11 +66,12 @@ class LooseCopies {
   // game folder's writer lock, as every writer of the game's files does.
   LooseCopies(bool write, const fs::path& game_folder) : write_(write), game_folder_(game_folder) {}
   bool Stage(const std::optional<Bytes>& bytes, const fs::path& path) {
-    if (write_ && bytes && !lock_.held()) {
+    if (write_ && bytes && !locked_) {
       Result<WriterLock> lock = WriterLock::Take(game_folder_);
-      if (lock.ok()) lock_ = std::move(*lock);
+      locked_ = lock.ok();
+      if (locked_) lock_ = std::move(*lock);
     }
-    if (!bytes || (write_ && (!lock_.held() || !writer_.Stage(path, *bytes).ok()))) {
+    if (!bytes || (write_ && (!locked_ || !writer_.Stage(path, *bytes).ok()))) {
       writer_.Abandon();
       failed_ = true;
     }
@@ -82,6 +83,7 @@ class LooseCopies {
  private:
   bool write_;
   fs::path game_folder_;
+  bool locked_ = false;
   WriterLock lock_;  // declared before the writer: released after it has given its files up
   FileSetWriter writer_;
   bool failed_ = false;

@@ -53,11 +53,12 @@ class LooseCopies {
   explicit LooseCopies(const fs::path& game_folder) : game_folder_(game_folder) {}
   void Stage(const fs::path& path, ByteSpan bytes) {
     if (failed_) return;
-    if (!lock_.held()) {
+    if (!locked_) {
       Result<WriterLock> lock = WriterLock::Take(game_folder_);
-      if (lock.ok()) lock_ = std::move(*lock);
+      locked_ = lock.ok();
+      if (locked_) lock_ = std::move(*lock);
     }
-    if (!lock_.held() || !writer_.Stage(path, bytes).ok()) {
+    if (!locked_ || !writer_.Stage(path, bytes).ok()) {
       writer_.Abandon();
       failed_ = true;
     }
@@ -68,6 +69,7 @@ class LooseCopies {
 
  private:
   fs::path game_folder_;
+  bool locked_ = false;
   WriterLock lock_;  // declared before the writer: released after it has given its files up
   FileSetWriter writer_;
   bool failed_ = false;
