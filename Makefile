@@ -10,12 +10,12 @@ DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev xvfb xauth \
   fontconfig fonts-liberation fonts-dejavu-core \
   qt6-svg-dev qt6-translations-l10n libfontconfig-dev pkgconf desktop-file-utils dpkg-dev file \
-  nlohmann-json3-dev libcli11-dev rapidjson-dev \
+  nlohmann-json3-dev libcli11-dev rapidjson-dev libstb-dev libimagequant-dev \
   clang-14 libclang-rt-14-dev llvm-14 strace
 # The Windows cross build: MinGW-w64, Wine to run its tests, GoogleTest's sources, the
 # command-line program's header-only libraries.
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix mingw-w64 wine64 libgtest-dev \
-  nlohmann-json3-dev libcli11-dev rapidjson-dev
+  nlohmann-json3-dev libcli11-dev rapidjson-dev libstb-dev
 WINDOWS_BUILD ?= build-windows
 
 # A compiler cache makes rebuilds in fresh clones fast where one is installed; nothing needs it.
