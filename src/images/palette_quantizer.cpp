@@ -78,6 +78,18 @@ std::uint8_t Nearest(const FilePalette& palette, const liq_color& c) {
   return best;
 }
 
+// Our indices of the remapped pixels: a clear pixel is entry 0 whatever dithering made of it,
+// and an opaque one that landed on liq's transparent entry takes the nearest colour.
+void ToIndices(const Bytes& rgba, const Bytes& remapped, const std::array<std::uint8_t, 256>& ours,
+               const FilePalette& palette, IndexedPicture& out) {
+  for (std::size_t i = 0; i < remapped.size(); ++i) {
+    const std::uint8_t* px = &rgba[4 * i];
+    std::uint8_t index = px[3] == 0 ? 0 : ours[remapped[i]];
+    if (px[3] != 0 && index == 0) index = Nearest(palette, liq_color{px[0], px[1], px[2], 255});
+    out.pixels[i] = index;
+  }
+}
+
 }  // namespace
 
 bool CanQuantize() { return true; }
@@ -108,10 +120,7 @@ Result<QuantizedPicture> QuantizePicture(const RgbaPicture& picture,
     ++next;
   }
   out.picture = IndexedPicture(picture.width, picture.height);
-  for (std::size_t i = 0; i < remapped.size(); ++i) {
-    // A transparent pixel stays transparent whatever dithering made of it.
-    out.picture.pixels[i] = rgba[4 * i + 3] == 0 ? 0 : ours[remapped[i]];
-  }
+  ToIndices(rgba, remapped, ours, out.palette, out.picture);
   return out;
 }
 
@@ -139,9 +148,7 @@ Result<IndexedPicture> MapOntoPalette(const RgbaPicture& picture, const FilePale
     if (pal->entries[i].a != 0) ours[i] = Nearest(palette, pal->entries[i]);
   }
   IndexedPicture out(picture.width, picture.height);
-  for (std::size_t i = 0; i < remapped.size(); ++i) {
-    out.pixels[i] = rgba[4 * i + 3] == 0 ? 0 : ours[remapped[i]];
-  }
+  ToIndices(rgba, remapped, ours, palette, out);
   return out;
 }
 

@@ -2,6 +2,8 @@
 // reader then shows, and what bad input leaves as it was.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "cli_fixture.h"
 #include "core/game/pending_pictures.h"
 #include "core/gamedata/game_path.h"
@@ -69,7 +71,7 @@ TEST_F(PicturesTest, OutWritesEveryItemsPicturesAndLeavesTheGameAsItWas) {
   EXPECT_TRUE(Differing(before, Files(game.folder)).empty()) << "the game folder changed";
 
   const auto doc = OpenWithPictures(game.exe_path);
-  int written = 0, missing = 0;
+  int written = 0;
   for (int item = 0; item < kItemCount; ++item) {
     const ItemPicture p = ItemPictureOf(*doc, item);
     for (const auto& [kind, name] : {std::pair{PictureKind::kBig, "big"}, std::pair{PictureKind::kSmall, "small"}}) {
@@ -79,7 +81,6 @@ TEST_F(PicturesTest, OutWritesEveryItemsPicturesAndLeavesTheGameAsItWas) {
       const auto got = ReadPngFile(out / file);
       EXPECT_EQ(want.ok(), got.ok()) << file;
       if (!want.ok()) {
-        ++missing;
         EXPECT_NE(r.out.find("item " + std::to_string(item) + ": no " + name + " picture"), std::string::npos);
         continue;
       }
@@ -89,7 +90,6 @@ TEST_F(PicturesTest, OutWritesEveryItemsPicturesAndLeavesTheGameAsItWas) {
   }
   EXPECT_GT(written, kItemCount);  // most items have both pictures
   EXPECT_NE(r.out.find(std::to_string(written) + " pictures written"), std::string::npos) << r.out;
-  (void)missing;
 }
 
 TEST_F(PicturesTest, ReplacedBigPictureIsOneLooseFileThatShowsTheQuantizedPixels) {

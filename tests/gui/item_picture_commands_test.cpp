@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QImage>
+#include <algorithm>
 
 #include "core/game/pending_pictures.h"
 #include "core/gamedata/game_path.h"

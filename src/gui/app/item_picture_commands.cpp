@@ -7,7 +7,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
+#include <optional>
 
+#include "core/base/file_io.h"
 #include "core/game/document.h"
 #include "core/game/pending_pictures.h"
 #include "gui/app/item_picture_view.h"
@@ -26,7 +29,7 @@ namespace {
 
 struct PictureMenu {
   PictureKind kind;
-  QWidget* MainWindowComponents::*control;
+  QLabel* MainWindowComponents::*control;
   const char* save_name;
   const char* replace_name;
 };
