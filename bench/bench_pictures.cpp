@@ -1,19 +1,11 @@
-// Item pictures in and out. Replacing a 256 x 256 big picture (quantizing, encoding, making it
-// pending) against the floor of reading its pixels and writing the file's bytes once; and
-// `pictures -o` of every item of a Russian build against the floor of the same file work:
-// reading the two picture archives and writing files of the same sizes through the safe writer.
+// Replacing a 256 x 256 big picture (quantizing, encoding, making it pending) against the floor
+// of reading its pixels and writing the file's bytes once. (`pictures -o` is in bench_cli.)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstring>
-#include <sstream>
-#include <string>
-#include <vector>
 
-#include "cli/commands.h"
 #include "core/base/file_io.h"
-#include "core/gamedata/game_path.h"
-#include "core/gamedata/item_pictures.h"
 #include "core/game/open_game.h"
 #include "images/picture_replacement.h"
 #include "support/synthetic_game.h"
@@ -82,42 +74,6 @@ void BM_ReplaceBigPicture256(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplaceBigPicture256)->Unit(benchmark::kMillisecond);
 
-int Cli(std::vector<std::string> args) {
-  args.insert(args.begin(), "tarvex-cli");
-  std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  return cli::RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
-}
-
-void BM_PicturesOutEveryItem(benchmark::State& state) {
-  BenchGame g;
-  const fs::path out = g.dir.path() / "pictures";
-  const std::vector<std::string> args = {"pictures", PathText(g.game.exe_path), "-o", PathText(out)};
-  if (Cli(args) != 0) state.SkipWithError("pictures -o failed");
-  std::vector<std::uintmax_t> sizes;
-  for (const auto& e : fs::directory_iterator(out)) sizes.push_back(e.file_size());
-  const fs::path floor_out = g.dir.path() / "floor";
-  fs::create_directories(floor_out);
-  double total = 0, floor = 0;
-  for (auto _ : state) {
-    auto start = Clock::now();
-    if (Cli(args) != 0) state.SkipWithError("pictures -o failed");
-    total += Since(start);
-    start = Clock::now();
-    for (std::string_view archive : {kInterfaceArchive, kBigItemsArchive}) {
-      benchmark::DoNotOptimize(ReadWholeFile(ResolveGamePath(g.game.folder, archive)));
-    }
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-      const Bytes same(sizes[i], 0x5A);
-      WriteFileAtomically(floor_out / (std::to_string(i) + ".png"), same);
-    }
-    floor += Since(start);
-  }
-  state.counters["files"] = static_cast<double>(sizes.size());
-  Report(state, total, floor);
-}
-BENCHMARK(BM_PicturesOutEveryItem)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvex
