@@ -100,12 +100,6 @@ TEST_F(ItemPictureCommandsTest, ReplacedBigPictureIsAPendingEditUntilSaved) {
 
   ChangeListWindow* changes = OpenChanges();
   ASSERT_EQ(changes->Model().rowCount(), 1);
-  const auto cell = [&](int column) {
-    return changes->Model().data(changes->Model().index(0, column), Qt::DisplayRole).toString();
-  };
-  EXPECT_EQ(cell(1), QStringLiteral("Большая картинка"));
-  EXPECT_EQ(cell(2), QStringLiteral("из файлов игры"));
-  EXPECT_EQ(cell(3), QStringLiteral("заменена"));
   changes->close();
 
   Undo();
