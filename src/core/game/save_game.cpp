@@ -8,6 +8,7 @@
 #include "core/base/file_set_writer.h"
 #include "core/base/writer_lock.h"
 #include "core/game/files_on_disk.h"
+#include "core/game/pending_pictures.h"
 #include "core/game/save_recovery.h"
 
 namespace tarvex {
@@ -77,6 +78,12 @@ SaveOutcome SaveGameFiles(GameDocument& doc, FileCalls& calls, std::chrono::mill
     staged.push_back(Step::kShopDesc);
   }
 
+  std::vector<fs::path> pictures;
+  if (Status st = StagePendingPictures(doc, writer, pictures); !st.ok()) {
+    return Failed(Step::kPictures, std::move(st));
+  }
+  staged.insert(staged.end(), pictures.size(), Step::kPictures);
+
   SaveOutcome outcome;
   outcome.recovered = std::move(recovered);
   outcome.fit_overflow =
@@ -98,7 +105,9 @@ SaveOutcome SaveGameFiles(GameDocument& doc, FileCalls& calls, std::chrono::mill
     outcome.not_replaced = std::move(commit.not_replaced);
     outcome.finished_later = commit.finished_by_recovery;
     outcome.not_durable = commit.not_durable;
+    return outcome;
   }
+  PendingPicturesSaved(doc);
   return outcome;
 }
 

@@ -18,7 +18,7 @@ struct SaveOutcome {
   // ok, or the file that could not be opened/written (failure.path()); kBusy when another
   // program holds the game's writer lock (failure.path() is the lock file): nothing written.
   Status failure;
-  enum class Step { kNone, kItemDesc, kShopDesc, kExe } failed_step = Step::kNone;
+  enum class Step { kNone, kItemDesc, kShopDesc, kPictures, kExe } failed_step = Step::kNone;
   // Set only when replacing a file failed after all were written (the folder changed under
   // the save): the files already replaced and those left as they were, failed one first. The
   // commit record failing to be written stops before any file is replaced (failed step kExe).
@@ -34,8 +34,8 @@ struct SaveOutcome {
   RecoveryReport recovered;
 };
 
-// Item descriptions, shop descriptions (unless NoShopTexts), rebuild of the fit table in
-// ExeImage, executable; stops at the first failure, later steps do not run, and a failure
+// Item descriptions, shop descriptions (unless NoShopTexts), the pending picture files as
+// loose files (pending_pictures.h), rebuild of the fit table in ExeImage, executable; stops at the first failure, later steps do not run, and a failure
 // before the files are replaced leaves every file as it was. A description file must already
 // exist: its first kDescFileSize bytes are replaced and a longer file keeps its tail. A
 // document that is not a complete open game (no paths, buffers of the wrong size, an image
@@ -44,7 +44,8 @@ struct SaveOutcome {
 // The whole save holds the game folder's writer lock, waiting up to `wait` for another writer;
 // under it, what an earlier save left unfinished is settled first. The executable is replaced
 // first: on Windows the running game holds it, and then no file is replaced at all.
-// Afterwards doc.OnDisk holds what was written into each file replaced.
+// Afterwards doc.OnDisk holds what was written into each file replaced, and, when all were
+// written, no picture is pending any more.
 SaveOutcome SaveGameFiles(GameDocument& doc, FileCalls& calls = SystemFileCalls(),
                           std::chrono::milliseconds wait = kWriterLockWait);
 

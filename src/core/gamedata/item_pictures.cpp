@@ -46,11 +46,12 @@ void LoadLoose(const fs::path& path, SmallPictureSlot& slot) {
 }
 
 // The loose copies of the pictures taken out of the archive, written all or none when the
-// loading ends; a copy that cannot be written is not needed now, so none is.
-// They are written holding the game folder's writer lock, as every writer of the game's files does.
+// loading ends; a copy that cannot be written is not needed now, so none is (nor any when
+// the caller wants none). They are written holding the game folder's writer lock, as every
+// writer of the game's files does.
 class LooseCopies {
  public:
-  explicit LooseCopies(const fs::path& game_folder) : game_folder_(game_folder) {}
+  LooseCopies(bool wanted, const fs::path& game_folder) : game_folder_(game_folder), failed_(!wanted) {}
   void Stage(const fs::path& path, ByteSpan bytes) {
     if (failed_) return;
     if (!locked_) {
@@ -128,16 +129,16 @@ std::string SmallPictureLabel(const fs::path& game_folder, std::string_view buil
 }
 
 Status LoadSmallPictures(const fs::path& game_folder, std::string_view build_name,
-                         SmallPictureSet& set) {
+                         SmallPictureSet& set, bool write_copies) {
   set = SmallPictureSet{};
   const fs::path interface_folder = ResolveGamePath(game_folder, kInterfaceFolder);
-  if (!DirectoryExists(interface_folder)) {
+  if (write_copies && !DirectoryExists(interface_folder)) {
     std::error_code ec;
     fs::create_directories(interface_folder, ec);  // without it only the loose copies are lost
   }
 
   Status outcome;
-  LooseCopies copies(game_folder);
+  LooseCopies copies(write_copies, game_folder);
   for (int group = 0; group < kSmallGroups; ++group) {
     SmallPictureSlot& slot = set[static_cast<std::size_t>(group)];
     const std::string standard = kSmallFiles[static_cast<std::size_t>(group)].standard;
