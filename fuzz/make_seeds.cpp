@@ -102,11 +102,11 @@ void PictureSeeds(const fs::path& out) {
       head.push_back(static_cast<std::uint8_t>(i % 7 == 0 ? 0x10 : (i % 3 != 0 ? 0x81 : 0x40 + 2 * i)));
     }
     encoder.Write(head, file);
-    Bytes head = {static_cast<std::uint8_t>(count)};
-    PutU32(head, static_cast<std::uint32_t>(count % 4));
-    PutU32(head, static_cast<std::uint32_t>(count - 1));
-    head.push_back(0);
-    pictures.Write(head, file);
+    Bytes choice = {static_cast<std::uint8_t>(count)};
+    PutU32(choice, static_cast<std::uint32_t>(count % 4));
+    PutU32(choice, static_cast<std::uint32_t>(count - 1));
+    choice.push_back(0);
+    pictures.Write(choice, file);
   }
 }
 
