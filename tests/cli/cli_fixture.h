@@ -47,7 +47,7 @@ using Snapshot = std::map<fs::path, Bytes>;
 inline Snapshot Files(const fs::path& folder) {
   Snapshot files;
   for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    if (!e.is_regular_file()) continue;
+    if (!fs::is_regular_file(e.symlink_status())) continue;  // a link loop has no other status
     auto data = ReadWholeFile(e.path());
     files[fs::relative(e.path(), folder)] = data.ok() ? *data : Bytes{};
   }
