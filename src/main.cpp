@@ -11,13 +11,6 @@
 
 namespace {
 
-// Before the application object exists, as the system passed them.
-QStringList ArgumentsOf(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-  return arguments;
-}
-
 void Print(std::FILE* stream, const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
@@ -27,7 +20,7 @@ void Print(std::FILE* stream, const QString& text) {
 
 int main(int argc, char** argv) {
   using Action = tarvex::CommandLine::Action;
-  const tarvex::CommandLine command = tarvex::ParseCommandLine(ArgumentsOf(argc, argv));
+  const tarvex::CommandLine command = tarvex::ParseCommandLine(tarvex::SystemArguments(argc, argv));
   switch (command.action) {
     case Action::kHelp:
       Print(stdout, tarvex::HelpText());
@@ -46,6 +39,6 @@ int main(int argc, char** argv) {
   tarvex::TarvexApplication app(argc, argv);
   tarvex::TForm1 form;
   form.show();
-  if (!command.game_path.isEmpty()) form.OpenAfterActivation(command.game_path);
+  if (!command.game_path.empty()) form.OpenAfterActivation(command.game_path);
   return tarvex::RunMessageLoop();
 }
