@@ -13,7 +13,7 @@ constexpr const char* kName = "config_lines";
 // The bytes WriteConfiguration writes for `lines`.
 Bytes Serialise(const ConfigLines& lines) {
   Bytes out;
-  for (const std::string& line : lines) {
+  for (std::string_view line : lines) {
     out.insert(out.end(), line.begin(), line.end());
     out.push_back('\r');
     out.push_back('\n');
@@ -30,7 +30,7 @@ void FuzzConfigLines(ByteSpan data) {
   const std::string path = in.Text(255);
   const ConfigLines lines = ParseConfigLines(in.Rest());
 
-  for (const std::string& line : lines) TARVEX_FUZZ_CHECK(kName, !HasLineBreak(line));
+  for (std::string_view line : lines) TARVEX_FUZZ_CHECK(kName, !HasLineBreak(line));
   // Lines without breaks survive a write and a read unchanged.
   TARVEX_FUZZ_CHECK(kName, ParseConfigLines(Serialise(lines)) == lines);
 

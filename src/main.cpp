@@ -9,20 +9,9 @@
 #include "gui/app/tarvex_application.h"
 #include "gui/app/tform1.h"
 
-namespace {
-
-// Before the application object exists, as the system passed them.
-QStringList ArgumentsOf(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-  return arguments;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   using Action = tarvex::CommandLine::Action;
-  const tarvex::CommandLine command = tarvex::ParseCommandLine(ArgumentsOf(argc, argv));
+  const tarvex::CommandLine command = tarvex::ParseCommandLine(tarvex::SystemArguments(argc, argv));
   switch (command.action) {
     case Action::kHelp:
       tarvex::WriteToTerminal(stdout, tarvex::HelpText());
@@ -42,6 +31,6 @@ int main(int argc, char** argv) {
   tarvex::TarvexApplication app(argc, argv);
   tarvex::TForm1 form;
   form.show();
-  if (!command.game_path.isEmpty()) form.OpenAfterActivation(command.game_path);
+  if (!command.game_path.empty()) form.OpenAfterActivation(command.game_path);
   return tarvex::RunMessageLoop();
 }

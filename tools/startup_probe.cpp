@@ -29,13 +29,12 @@ void PaintAndQuit(QWidget& window) {
 
 int main(int argc, char** argv) {
 #ifdef PROBE_EDITOR
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-  const tarvex::CommandLine command = tarvex::ParseCommandLine(arguments);
+  const tarvex::CommandLine command =
+      tarvex::ParseCommandLine(tarvex::SystemArguments(argc, argv));
   if (command.action != tarvex::CommandLine::Action::kRun) return 2;
   tarvex::TarvexApplication app(argc, argv);
   tarvex::TForm1 form;
-  if (command.game_path.isEmpty()) {
+  if (command.game_path.empty()) {
     // The first activation runs right after the show has been handled, or when the window
     // manager activates the window.
     std::function<void()> when_active = [&form, &when_active] {

@@ -31,12 +31,19 @@ bool LooksLikeFormula(const Json& v) {
 
 }  // namespace
 
-std::string ExportCsv(const GameView& view, TableId t, std::vector<std::string>* formulas) {
+void ExportCsv(const GameView& view, TableId t, std::vector<std::string>* formulas,
+               const std::function<void(std::string_view)>& sink) {
+  // One record at a time: a table of run-on texts is larger than the memory it may take.
   std::string out(kByteOrderMark);
+  auto record = [&](const std::vector<std::string>& cells) {
+    AppendCsvRecord(out, cells);
+    sink(out);
+    out.clear();
+  };
   const std::vector<Column> cols = view.Columns(t);
   std::vector<std::string> cells;
   for (const Column& c : cols) cells.push_back(c.name);
-  AppendCsvRecord(out, cells);
+  record(cells);
   const auto cell = [&](const Json& v, const std::string& where) {
     if (formulas != nullptr && LooksLikeFormula(v)) {
       formulas->push_back(where + ": " + Json(ShortPrefix(v.get_ref<const std::string&>())).dump());
@@ -46,17 +53,22 @@ std::string ExportCsv(const GameView& view, TableId t, std::vector<std::string>*
   if (TableOf(t).pairs) {
     for (const DevicePair& p : view.ReadPairs(t)) {
       const std::string where = std::string(TableOf(t).name) + " weapon " + std::to_string(p.weapon);
-      AppendCsvRecord(out, {std::to_string(p.weapon), cell(GameView::DeviceName(p.device), where + " " + cols[1].name)});
+      record({std::to_string(p.weapon), cell(GameView::DeviceName(p.device), where + " " + cols[1].name)});
     }
-    return out;
+    return;
   }
   const int count = view.RowCount(t);
   for (int r = 0; r < count; ++r) {
     cells.clear();
     for (const Column& c : cols) cells.push_back(cell(view.Read(t, r, c), GameView::Where(t, r) + " " + c.name));
-    AppendCsvRecord(out, cells);
+    record(cells);
   }
-  return out;
+}
+
+std::string ExportCsv(const GameView& view, TableId t, std::vector<std::string>* formulas) {
+  std::string text;
+  ExportCsv(view, t, formulas, [&text](std::string_view piece) { text.append(piece); });
+  return text;
 }
 
 InputTable ParseCsvImport(const GameView& view, const std::string& file, std::string_view content) {

@@ -3,6 +3,7 @@
 // field not given; an empty cell of a text column is an empty text.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ namespace tarvex::cli {
 // Every cell is written as it is (the file must import back unchanged); those a spreadsheet
 // would take for a formula are named in `formulas` ("item 3 ShortName: \"=1+2\"").
 std::string ExportCsv(const GameView& view, TableId t, std::vector<std::string>* formulas = nullptr);
+// The same text handed to `sink` record by record, as it is made.
+void ExportCsv(const GameView& view, TableId t, std::vector<std::string>* formulas,
+               const std::function<void(std::string_view)>& sink);
 
 // The table is the one whose columns the header names (its key column first). Throws
 // CliError naming `file` and the line.

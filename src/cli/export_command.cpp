@@ -8,6 +8,7 @@
 #include "cli/json_format.h"
 #include "cli/open_for_cli.h"
 #include "core/base/file_io.h"
+#include "core/base/streamed_file.h"
 #include "core/base/system_path.h"
 
 namespace tarvex::cli {
@@ -38,6 +39,28 @@ void WriteOutputFile(const fs::path& target, const std::string& text) {
   const Status st = WriteFileAtomically(
       target, ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
   if (!st.ok()) throw CliError(st.ToString());
+}
+
+void StreamToFile(const fs::path& target, const std::function<void(const TextSink&)>& write) {
+  auto file = StreamedFile::Begin(target);
+  if (!file.ok()) throw CliError(file.status().ToString());
+  // Pieces are gathered into blocks of a few hundred kilobytes before each write.
+  constexpr std::size_t kBlock = 1 << 18;
+  std::string block;
+  Status failed;
+  auto flush = [&] {
+    if (failed.ok() && !block.empty()) {
+      failed = (*file)->Append(ByteSpan(reinterpret_cast<const std::uint8_t*>(block.data()), block.size()));
+    }
+    block.clear();
+  };
+  write([&](std::string_view piece) {
+    block.append(piece);
+    if (block.size() >= kBlock) flush();
+  });
+  flush();
+  if (failed.ok()) failed = (*file)->Finish();
+  if (!failed.ok()) throw CliError(failed.ToString());
 }
 
 namespace {
@@ -71,11 +94,10 @@ int RunExport(const ExportRequest& request, std::ostream& out, std::ostream& err
   GameView view(*doc);
 
   if (!csv) {
-    const std::string text = ExportJson(view, tables);
     if (request.output.empty()) {
-      out << text;
+      ExportJson(view, tables, [&out](std::string_view piece) { out << piece; });
     } else {
-      WriteOutputFile(request.output, text);
+      StreamToFile(request.output, [&](const TextSink& sink) { ExportJson(view, tables, sink); });
     }
     return 0;
   }
@@ -87,11 +109,10 @@ int RunExport(const ExportRequest& request, std::ostream& out, std::ostream& err
       throw CliError("CSV holds one table per file: give -o FOLDER for several tables, or --only TABLE");
     }
     std::vector<std::string> formulas;
-    const std::string text = ExportCsv(view, tables.front(), &formulas);
     if (request.output.empty()) {
-      out << text;
+      ExportCsv(view, tables.front(), &formulas, [&out](std::string_view piece) { out << piece; });
     } else {
-      WriteOutputFile(target, text);
+      StreamToFile(target, [&](const TextSink& sink) { ExportCsv(view, tables.front(), &formulas, sink); });
     }
     WarnOfFormulas(request.output.empty() ? std::string(TableOf(tables.front()).name) : PathText(target),
                    formulas, err);
@@ -103,7 +124,7 @@ int RunExport(const ExportRequest& request, std::ostream& out, std::ostream& err
   for (const TableId t : tables) {
     const fs::path file = target / PathFromText(std::string(TableOf(t).name) + ".csv");
     std::vector<std::string> formulas;
-    WriteOutputFile(file, ExportCsv(view, t, &formulas));
+    StreamToFile(file, [&](const TextSink& sink) { ExportCsv(view, t, &formulas, sink); });
     out << PathText(file) << "\n";
     WarnOfFormulas(PathText(file), formulas, err);
   }

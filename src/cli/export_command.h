@@ -2,8 +2,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvex::cli {
@@ -21,5 +23,9 @@ int RunExport(const ExportRequest& request, std::ostream& out, std::ostream& err
 // Writes a file the program makes (an export, a mod file) through the safe writer; throws
 // CliError naming it.
 void WriteOutputFile(const std::filesystem::path& target, const std::string& text);
+// The same for a file too large to be held in memory: `write` hands its text to the sink piece
+// by piece, and the file is put in place once the last piece is written.
+void StreamToFile(const std::filesystem::path& target,
+                  const std::function<void(const std::function<void(std::string_view)>&)>& write);
 
 }  // namespace tarvex::cli

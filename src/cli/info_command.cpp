@@ -39,19 +39,19 @@ int RunInfo(const fs::path& exe, std::ostream& out) {
   }
   const std::unique_ptr<GameDocument> doc = OpenForCli(exe);
   const GameBuild& b = doc->Build();
-  const auto origin = [](bool loose) {
-    return loose ? std::string("loose") : std::string("taken out of ") + kBinaryDataArchive +
-                                              ", now also loose";
+  // Reading leaves the folder as it was: a copy taken out of the archive is not written.
+  const auto origin = [](const fs::path& path, bool loose) {
+    return loose ? SizeText(path) + ", loose"
+                 : std::string("not loose: read out of ") + kBinaryDataArchive + ", nothing written";
   };
 
   Line(out, "executable", PathText(doc->ExePath) + " (" + SizeText(doc->ExePath) + ")");
   Line(out, "build", std::to_string(doc->BuildIndex) + " \"" + b.name + "\"");
-  Line(out, "item descriptions", PathText(doc->ItemDescPath) + " (" + SizeText(doc->ItemDescPath) +
-                                     ", " + origin(item_loose) + ")");
+  Line(out, "item descriptions",
+       PathText(doc->ItemDescPath) + " (" + origin(doc->ItemDescPath, item_loose) + ")");
   Line(out, "shop descriptions",
        doc->NoShopTexts ? std::string("none in this build")
-                        : PathText(doc->ShopDescPath) + " (" + SizeText(doc->ShopDescPath) + ", " +
-                              origin(shop_loose) + ")");
+                        : PathText(doc->ShopDescPath) + " (" + origin(doc->ShopDescPath, shop_loose) + ")");
   struct Count {
     const char* name;
     RelationTable table;

@@ -7,38 +7,72 @@ namespace tarvex::cli {
 
 namespace {
 
-Json RowsOf(const GameView& view, TableId t) {
-  Json rows = Json::array();
+// `value` as it stands `depth` levels down in a document dumped with an indent of 2: every line
+// after its first moves right by the levels above it.
+void EmitValue(const Json& value, int depth, const TextSink& sink) {
+  const std::string text = value.dump(2, ' ', false, Json::error_handler_t::replace);
+  const std::string shift(static_cast<std::size_t>(2 * depth), ' ');
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find('\n', start);  // strings keep their line breaks escaped
+    sink(std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end + 1 - start));
+    if (end == std::string::npos) return;
+    start = end + 1;
+    sink(shift);
+  }
+}
+
+// The rows of a table, one at a time: a table of run-on texts is larger than the memory it may
+// take, so no row outlives its own writing.
+void EmitRows(const GameView& view, TableId t, const TextSink& sink) {
+  bool first = true;
+  auto row_out = [&](const Json& row) {
+    sink(first ? "[\n    " : ",\n    ");
+    first = false;
+    EmitValue(row, 2, sink);
+  };
   const std::vector<Column> cols = view.Columns(t);
   if (TableOf(t).pairs) {
     for (const DevicePair& p : view.ReadPairs(t)) {
       Json row = Json::object();
       row[cols[0].name] = p.weapon;
       row[cols[1].name] = GameView::DeviceName(p.device);
-      rows.push_back(std::move(row));
+      row_out(row);
     }
-    return rows;
-  }
-  const int count = view.RowCount(t);
-  for (int r = 0; r < count; ++r) {
-    Json row = Json::object();
-    for (const Column& c : cols) {
-      Json v = view.Read(t, r, c);
-      if (!v.is_null()) row[c.name] = std::move(v);
+  } else {
+    const int count = view.RowCount(t);
+    for (int r = 0; r < count; ++r) {
+      Json row = Json::object();
+      for (const Column& c : cols) {
+        Json v = view.Read(t, r, c);
+        if (!v.is_null()) row[c.name] = std::move(v);
+      }
+      row_out(row);
     }
-    rows.push_back(std::move(row));
   }
-  return rows;
+  sink(first ? "[]" : "\n  ]");
 }
 
 }  // namespace
 
+void ExportJson(const GameView& view, std::span<const TableId> tables, const TextSink& sink) {
+  // The layout of the whole document dumped with an indent of 2, written as it is made.
+  sink("{\n  \"");
+  sink(kBuildKey);
+  sink("\": ");
+  EmitValue(Json{{"row", view.doc().BuildIndex}, {"name", view.doc().Build().name}}, 1, sink);
+  for (const TableId t : tables) {
+    sink(",\n  ");
+    sink(Json(TableOf(t).name).dump());
+    sink(": ");
+    EmitRows(view, t, sink);
+  }
+  sink("\n}\n");
+}
+
 std::string ExportJson(const GameView& view, std::span<const TableId> tables) {
-  Json out = Json::object();
-  out[kBuildKey] = {{"row", view.doc().BuildIndex}, {"name", view.doc().Build().name}};
-  for (const TableId t : tables) out[TableOf(t).name] = RowsOf(view, t);
-  std::string text = out.dump(2, ' ', false, Json::error_handler_t::replace);
-  text.push_back('\n');
+  std::string text;
+  ExportJson(view, tables, [&text](std::string_view piece) { text.append(piece); });
   return text;
 }
 

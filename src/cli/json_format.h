@@ -2,6 +2,7 @@
 // the data was exported from.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <optional>
 #include <string>
@@ -14,6 +15,11 @@
 
 namespace tarvex::cli {
 
+// Receives the text of an export piece by piece, in order.
+using TextSink = std::function<void(std::string_view)>;
+
+// The export of `tables` as one JSON document, handed to `sink` as it is made.
+void ExportJson(const GameView& view, std::span<const TableId> tables, const TextSink& sink);
 std::string ExportJson(const GameView& view, std::span<const TableId> tables);
 
 struct JsonImport {

@@ -32,6 +32,16 @@ std::string Reason(OpenFailure f) {
   return "cannot open";
 }
 
+// The failure in one line: the file, what could not be done, and why when the core says.
+std::string FailureText(const OpenOutcome& o) {
+  const bool about_entry = o.cause == OpenCause::kEntryDamaged || o.cause == OpenCause::kEntryTooLarge;
+  std::string text = o.path + ": " +
+                     (about_entry ? std::string("cannot take the description file out of the game's archive")
+                                  : Reason(o.failure));
+  if (!o.detail.empty()) text += ": " + o.detail;
+  return text;
+}
+
 bool AboutTexts(OpenFailure f) {
   return f == OpenFailure::kCannotOpenArchive || f == OpenFailure::kCannotOpenItemDesc ||
          f == OpenFailure::kCannotOpenShopDesc;
@@ -48,15 +58,17 @@ std::optional<int> BuildOfFile(const fs::path& exe) {
   return DetectBuild(size, *head);
 }
 
-std::unique_ptr<GameDocument> OpenForCli(const fs::path& exe, bool texts_optional) {
+std::unique_ptr<GameDocument> OpenForCli(const fs::path& exe, bool texts_optional,
+                                         std::string* no_texts) {
   // What an interrupted save left is settled before anything is read.
   if (const std::string note = RecoveryNote(RecoverGameFolder(exe)); !note.empty()) std::cerr << note << "\n";
   // Description files taken from the archive stay in memory: reading leaves the folder as it was.
   OpenOutcome opened = OpenGameDocument(exe, ArchiveCopies::kInMemoryOnly);
   if (opened.doc) return std::move(opened.doc);
   if (!(texts_optional && AboutTexts(opened.failure))) {
-    throw CliError(opened.path + ": " + Reason(opened.failure));
+    throw CliError(FailureText(opened));
   }
+  if (no_texts != nullptr) *no_texts = FailureText(opened);
   // The executable alone: the same image, build and device fits as a full open.
   auto doc = std::make_unique<GameDocument>();
   auto image = ReadWholeFile(exe);

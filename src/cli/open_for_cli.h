@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/game/document.h"
 
@@ -18,7 +19,9 @@ std::optional<int> BuildOfFile(const fs::path& exe);
 
 // First settles what an interrupted save left in the game's folder (save_recovery.h) and says
 // what it did in one line on standard error. Throws CliError when the game cannot be opened. With `texts_optional`, a game whose
-// description files cannot be had opens with the executable alone (empty description buffers).
-std::unique_ptr<GameDocument> OpenForCli(const fs::path& exe, bool texts_optional = false);
+// description files cannot be had opens with the executable alone (empty description buffers),
+// and `no_texts` (when given) receives why, naming the file.
+std::unique_ptr<GameDocument> OpenForCli(const fs::path& exe, bool texts_optional = false,
+                                         std::string* no_texts = nullptr);
 
 }  // namespace tarvex::cli

@@ -33,8 +33,10 @@ class LooseCopies {
     // Opening writes them as the window does, and may spell the folder it makes otherwise.
     OpenOutcome reopened = OpenGameDocument(doc.ExePath, ArchiveCopies::kWriteLoose);
     if (!reopened.doc) {
-      throw CliError(PathText(*missing.front()) + ": cannot write the loose copy of the "
-                     "description file from the archive; nothing written");
+      // Opening removes copies and a folder it made when it fails.
+      throw CliError(reopened.path + ": cannot write the loose copy of the description file "
+                     "from the archive" + (reopened.detail.empty() ? "" : ": " + reopened.detail) +
+                     "; nothing written");
     }
     doc.ItemDescPath = reopened.doc->ItemDescPath;
     doc.ShopDescPath = reopened.doc->ShopDescPath;

@@ -125,7 +125,7 @@ class StrictBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Str
 }  // namespace
 
 std::string ReadInputFile(const std::filesystem::path& path) {
-  auto bytes = ReadFilePrefix(path, kMaxInputBytes + 1);
+  auto bytes = ReadStreamPrefix(path, kMaxInputBytes + 1);
   if (!bytes.ok()) throw DataError(bytes.status().ToString());
   const std::string name = PathText(path);
   if (bytes->size() > kMaxInputBytes) {

@@ -49,7 +49,8 @@ using Snapshot = std::map<fs::path, Bytes>;
 inline Snapshot Files(const fs::path& folder) {
   Snapshot files;
   for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    if (!e.is_regular_file() || e.path().filename() == kWriterLockName) continue;
+    // a link loop has no other status; the writer lock is not one of the game's files
+    if (!fs::is_regular_file(e.symlink_status()) || e.path().filename() == kWriterLockName) continue;
     auto data = ReadWholeFile(e.path());
     files[fs::relative(e.path(), folder)] = data.ok() ? *data : Bytes{};
   }

@@ -74,7 +74,7 @@ TEST(ReadFiles, PrefixLimitsAndWholeFileBounds) {
   EXPECT_EQ(ReadFilePrefix(target, 10)->size(), 10u);
   EXPECT_EQ(ReadFilePrefix(target, 5000)->size(), 1000u);
   EXPECT_EQ(ReadWholeFile(target, 999).status().code(), StatusCode::kTooLarge);
-  EXPECT_EQ(ReadWholeFile(dir.path() / "missing").status().code(), StatusCode::kIoError);
+  EXPECT_EQ(ReadWholeFile(dir.path() / "missing").status().code(), StatusCode::kNotFound);
 }
 
 }  // namespace

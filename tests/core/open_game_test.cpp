@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "core/attach/attach_matrix.h"
@@ -34,6 +35,8 @@ class OpenGame : public ::testing::Test {
   fs::path Folder() const { return dir.path() / "Game"; }
   fs::path Exe() const { return Folder() / "kdl.exe"; }
   fs::path BinaryData() const { return Folder() / "Data" / "BinaryData"; }
+  // The description folder as the build table spells it, named while it does not exist.
+  fs::path AskedBinaryData() const { return Folder() / "Data" / "binarydata"; }
 
   void WriteExe(const Bytes& exe) {
     fs::create_directories(Folder());
@@ -163,7 +166,7 @@ TEST_F(OpenGame, FailuresNameTheirFile) {
          t.WriteExe(ExecutableOf(2));
          t.WriteArchive({{"other.edt", Bytes(10, 1)}});
        },
-       OpenFailure::kCannotOpenItemDesc, &OpenGame::BinaryData, "itemdesc.edt"},
+       OpenFailure::kCannotOpenItemDesc, &OpenGame::AskedBinaryData, "itemdesc.edt"},
       {"no shop description",
        [](OpenGame& t) {
          t.WriteExe(ExecutableOf(2));
@@ -171,15 +174,6 @@ TEST_F(OpenGame, FailuresNameTheirFile) {
          t.WriteArchive({{"itemdesc.edt", Bytes(10, 1)}});
        },
        OpenFailure::kCannotOpenShopDesc, &OpenGame::BinaryData, "mirandodesc.edt"},
-      {"archive entry past its end",
-       [](OpenGame& t) {
-         t.WriteExe(ExecutableOf(2));
-         Bytes slf = MakeSlf({{"itemdesc.edt", Bytes(100, 1)}});
-         EncodeU32(slf.data() + SlfRecordAt(slf, 0) + 260, 0x7FFFFFFF);
-         fs::create_directories(t.Folder() / "Data");
-         ASSERT_TRUE(WriteFileAtomically(t.Folder() / "Data" / "binarydata.slf", slf).ok());
-       },
-       OpenFailure::kCannotOpenItemDesc, &OpenGame::BinaryData, "itemdesc.edt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -192,6 +186,64 @@ TEST_F(OpenGame, FailuresNameTheirFile) {
     EXPECT_EQ(out.path, PathText(expected));
     fs::remove_all(Folder());
   }
+}
+
+// A damaged entry is the archive's fault: the failure names the archive and the entry, says
+// what is wrong, reads no entry larger than a description file may be, and leaves no folder.
+TEST_F(OpenGame, DamagedArchiveEntriesNameTheArchiveAndTheEntry) {
+  struct Case {
+    const char* what;
+    std::uint64_t data_length;
+    std::uint64_t file_size;  // sparse beyond the written bytes
+    OpenCause cause;
+    const char* detail_mentions;
+  };
+  const Case cases[] = {
+      {"past the end", 0x7FFFFFFF, 0, OpenCause::kEntryDamaged, "lies outside the archive"},
+      {"1.5 GiB", 1536ull << 20, (1536ull << 20) + 4096, OpenCause::kEntryTooLarge, "1610612736 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteExe(ExecutableOf(2));
+    const fs::path archive = Folder() / "Data" / "binarydata.slf";
+    Bytes slf = MakeSlf({{"ItemDesc.edt", Bytes(100, 1)}});
+    const std::size_t record = SlfRecordAt(slf, 0);
+    EncodeU32(slf.data() + record + kSlfRecordDataLength, static_cast<std::uint32_t>(c.data_length));
+    if (c.file_size != 0) {
+      // The record moves to the end of the sparse file, its entry starting right after the header.
+      Bytes tail(slf.begin() + static_cast<std::ptrdiff_t>(record), slf.end());
+      EncodeU32(tail.data() + kSlfRecordDataOffset, 1024);
+      slf.resize(1024);
+      fs::create_directories(archive.parent_path());
+      ASSERT_TRUE(WriteFileAtomically(archive, slf).ok());
+      fs::resize_file(archive, c.file_size - kSlfRecordSize);
+      std::ofstream(archive, std::ios::binary | std::ios::app)
+          .write(reinterpret_cast<const char*>(tail.data()), static_cast<std::streamsize>(tail.size()));
+    } else {
+      fs::create_directories(archive.parent_path());
+      ASSERT_TRUE(WriteFileAtomically(archive, slf).ok());
+    }
+    const OpenOutcome out = OpenGameDocument(Exe());
+    EXPECT_FALSE(out.doc);
+    EXPECT_EQ(out.failure, OpenFailure::kCannotOpenArchive);
+    EXPECT_EQ(out.path, PathText(archive));
+    EXPECT_EQ(out.entry, "ItemDesc.edt");
+    EXPECT_EQ(out.cause, c.cause);
+    EXPECT_NE(out.detail.find(c.detail_mentions), std::string::npos) << out.detail;
+    EXPECT_FALSE(fs::exists(BinaryData()));
+    fs::remove_all(Folder());
+  }
+}
+
+// An entry found, but the other description file missing from the archive: the folder made for
+// the copies goes again, and no copy is left behind.
+TEST_F(OpenGame, AFailedExtractionLeavesNoFolder) {
+  WriteExe(ExecutableOf(2));
+  WriteArchive({{"itemdesc.edt", Pattern(kDescFileSize, 4)}});
+  const OpenOutcome out = OpenGameDocument(Exe());
+  EXPECT_EQ(out.failure, OpenFailure::kCannotOpenShopDesc);
+  EXPECT_NE(out.detail.find("holds no entry mirandodesc.edt"), std::string::npos) << out.detail;
+  EXPECT_FALSE(fs::exists(BinaryData()));
 }
 
 TEST_F(OpenGame, DeviceFitsAreLoaded) {

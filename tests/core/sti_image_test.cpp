@@ -158,8 +158,9 @@ TEST(StiImage, DecodesTheIndexedSubImageOfSeveral) {
 }
 
 TEST(StiImage, ShortAndLongDataStayInsideThePicture) {
-  // Pixels the data does not cover are transparent; pixels past a row's width and rows past
-  // the height are dropped.
+  // Pixels the data does not cover are transparent. A pixel past a row's width lands where its
+  // row and column place it, when its three bytes lie inside the area: in the row's padding
+  // (zeroed again at the row's end), then in the row above; rows past the height fall outside.
   struct Case {
     const char* what;
     Bytes data;
@@ -169,7 +170,7 @@ TEST(StiImage, ShortAndLongDataStayInsideThePicture) {
       {"short rows", {1, 5, 0, 0}, {{5, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
       {"no data", {}, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
       {"last row unended", {0, 0, 2, 6, 7}, {{0, 0, 0}, {0, 0, 0}, {6, 7, 0}}},
-      {"long row", {5, 1, 2, 3, 4, 5, 0, 0x85, 1, 9, 0, 1, 8}, {{1, 2, 3}, {0, 0, 0}, {8, 0, 0}}},
+      {"long row", {5, 1, 2, 3, 4, 5, 0, 0x85, 1, 9, 0, 1, 8}, {{0, 9, 3}, {0, 0, 0}, {8, 0, 0}}},
       {"extra rows", {0, 0, 0, 1, 4, 0, 1, 4, 0}, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
       {"literal cut by the end", {3, 1, 2}, {{1, 2, 0}, {0, 0, 0}, {0, 0, 0}}},
   };
@@ -242,7 +243,7 @@ TEST(StiImage, DamagedFilesFailClearly) {
        StatusCode::kCorrupt},
       {"too large", with([&](Bytes& f) {
          EncodeU16(&f[table + kStiRecordWidth], 65535);
-         EncodeU16(&f[table + kStiRecordHeight], 86);
+         EncodeU16(&f[table + kStiRecordHeight], 342);  // 196,608 bytes a row: just past 64 MiB
        }),
        0, 2, StatusCode::kTooLarge},
   };

@@ -3,10 +3,28 @@
 
 #include "gui/app/command_line.h"
 
+#include <string>
+#include <vector>
+
+#include "gui/frame/path_text.h"
+
 namespace tarvex {
 namespace {
 
 using Action = CommandLine::Action;
+
+// The arguments as SystemArguments gives them for a process started with `texts` (UTF-8).
+QStringList AsSystemGives(const QStringList& texts) {
+#ifdef _WIN32
+  return texts;
+#else
+  std::vector<std::string> bytes;
+  for (const QString& t : texts) bytes.push_back(t.toStdString());
+  std::vector<char*> argv;
+  for (std::string& b : bytes) argv.push_back(b.data());
+  return SystemArguments(static_cast<int>(argv.size()), argv.data());
+#endif
+}
 
 TEST(CommandLineTest, ArgumentsGiveTheirAction) {
   struct Case {
@@ -36,13 +54,28 @@ TEST(CommandLineTest, ArgumentsGiveTheirAction) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
-    const CommandLine line = ParseCommandLine(QStringList{QStringLiteral("tarvex")} + c.arguments);
+    const CommandLine line =
+        ParseCommandLine(AsSystemGives(QStringList{QStringLiteral("tarvex")} + c.arguments));
     EXPECT_EQ(line.action, c.action);
-    EXPECT_EQ(line.game_path, c.game_path);
+    EXPECT_EQ(line.game_path, PathFromQString(c.game_path));
     EXPECT_EQ(line.error.isEmpty(), c.error_mentions.isEmpty());
     EXPECT_TRUE(line.error.contains(c.error_mentions)) << line.error.toStdString();
   }
 }
+
+#ifndef _WIN32
+// A folder named in another 8-bit encoding ("Игра" in Windows-1251 under a UTF-8 locale) is no
+// text in the locale: its bytes reach the path unchanged, and an unknown option is quoted as text.
+TEST(CommandLineTest, PathBytesThatAreNoTextArriveUnchanged) {
+  std::string program = "tarvex", path = "/games/\xC8\xE3\xF0\xE0/kdl.exe", odd = "--\xC8";
+  char* argv[] = {program.data(), path.data()};
+  EXPECT_EQ(ParseCommandLine(SystemArguments(2, argv)).game_path.native(), path);
+  char* bad[] = {program.data(), odd.data()};
+  const CommandLine refused = ParseCommandLine(SystemArguments(2, bad));
+  EXPECT_EQ(refused.action, Action::kError);
+  EXPECT_TRUE(refused.error.contains(QStringLiteral("--"))) << refused.error.toStdString();
+}
+#endif
 
 TEST(CommandLineTest, TextsNameTheProgramAndItsVersion) {
   EXPECT_EQ(VersionText(), QStringLiteral("tarvex 0.8\n"));

@@ -274,9 +274,6 @@ TEST_F(ItemPicturesTest, DamagedOrUnmatchedPicturesShowNothingAndNameTheirFile) 
            EncodeU16(&f[kRecord + kStiRecordHeight], 65535);
          });
        }, 0, nullptr},
-      {"big picture too wide for the window", false, [](const Bytes&) {
-         return EditedPicture([](Bytes& f) { EncodeU16(&f[kRecord + kStiRecordWidth], 4000); });
-       }, 0, nullptr},
       {"big picture data length past the end", false, [](const Bytes&) {
          return EditedPicture([](Bytes& f) { EncodeU32(&f[kRecord + 4], 0x7FFFFFFF); });
        }, 0, nullptr},

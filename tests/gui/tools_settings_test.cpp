@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 #include "gui/app/ttuntoolsdlg.h"
@@ -33,8 +33,8 @@ class ToolsSettingsTest : public WindowTest {
 
   QStringList ShownLines() const {
     QStringList lines;
-    auto* list = Find<QListWidget>("ListBox1");
-    for (int i = 0; i < list->count(); ++i) lines.append(list->item(i)->text());
+    const QAbstractItemModel* list = Find<QListView>("ListBox1")->model();
+    for (int i = 0; i < list->rowCount(); ++i) lines.append(list->index(i, 0).data().toString());
     return lines;
   }
 

@@ -312,7 +312,7 @@ TEST_F(OpenTest, TheCommandLineAndADropOpenAsTheDialogWould) {
   options.build = 17;
   const SyntheticGame second = MakeGame(options, "second");
   form_ = std::make_unique<TForm1>(&platform_);
-  form_->OpenAfterActivation(QStringFromPath(first.exe_path));  // before the window shows
+  form_->OpenAfterActivation(first.exe_path);  // before the window shows
   form_->show();
   ASSERT_TRUE(QTest::qWaitFor([this] { return form_->Document() != nullptr; }, 5000));
   EXPECT_EQ(Doc().ExePath, first.exe_path);

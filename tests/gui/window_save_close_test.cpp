@@ -1,7 +1,7 @@
 // Saving to disk, its failures and warning, the closing question and the configuration file
 // written at every close.
 #include <QAction>
-#include <QListWidget>
+#include <QListView>
 #include <QToolButton>
 
 #include "core/attach/attach_matrix.h"
@@ -243,10 +243,10 @@ TEST_F(CloseTest, TheConfigurationIsReadAtActivationAndWrittenBackAtClose) {
   EXPECT_FALSE(form_->findChild<QAction*>(QStringLiteral("RunEDT"))->data().isValid());
   EXPECT_EQ(form_->findChild<QAction*>(QStringLiteral("RunManual"))->data().toString(),
             QStringFromPath(start_folder_ / "Manual.chm"));
-  auto* lines = Find<QListWidget>("ListBox1");
-  ASSERT_EQ(lines->count(), 8);
-  EXPECT_EQ(lines->item(0)->text(), QStringLiteral("Kordale IDE Редактор: CONFIGURATION FILE"));
-  EXPECT_EQ(lines->item(5)->text(), QStringLiteral("Путь"));
+  const QAbstractItemModel* lines = Find<QListView>("ListBox1")->model();
+  ASSERT_EQ(lines->rowCount(), 8);
+  EXPECT_EQ(lines->index(0, 0).data().toString(), QStringLiteral("Kordale IDE Редактор: CONFIGURATION FILE"));
+  EXPECT_EQ(lines->index(5, 0).data().toString(), QStringLiteral("Путь"));
 
   // The folder is the one current at activation, whatever it is later.
   platform_.current_folder = QStringFromPath(temp_.path());
@@ -259,7 +259,7 @@ TEST_F(CloseTest, TheConfigurationIsReadAtActivationAndWrittenBackAtClose) {
 
 TEST_F(CloseTest, WithoutAConfigurationFileTheDefaultsAreWrittenAtClose) {
   StartWindow();
-  EXPECT_EQ(Find<QListWidget>("ListBox1")->count(), 3);
+  EXPECT_EQ(Find<QListView>("ListBox1")->model()->rowCount(), 3);
   ASSERT_TRUE(form_->close());
   const std::string expected =
       Cp1251("Kordale IDE Редактор: CONFIGURATION FILE") + "\r\n\r\n[Tools]\r\n";

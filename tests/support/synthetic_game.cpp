@@ -6,6 +6,7 @@
 
 #include "core/base/file_io.h"
 #include "core/exe/build_table.h"
+#include "core/game/document.h"
 #include "support/synthetic_catalog.h"
 #include "support/synthetic_files.h"
 #include "support/synthetic_pictures.h"
@@ -197,6 +198,16 @@ Result<SyntheticGame> MakeSyntheticGame(const fs::path& folder, const SyntheticG
   GameWriter writer(folder, options);
   if (Status st = writer.Write(game); !st.ok()) return st;
   return game;
+}
+
+Status MakeTextsRunOn(const SyntheticGame& game) {
+  Bytes run_on(kDescFileSize);
+  for (std::size_t i = 0; i < run_on.size(); i += 2) EncodeU16(run_on.data() + i, 'A' + 1);
+  for (const fs::path& file : {game.item_desc_path, game.shop_desc_path}) {
+    if (file.empty()) continue;
+    if (Status st = WriteFileAtomically(file, run_on); !st.ok()) return st;
+  }
+  return Status::Ok();
 }
 
 }  // namespace tarvex

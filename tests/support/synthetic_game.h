@@ -57,4 +57,8 @@ inline constexpr std::size_t kLongItemDescTail = 1200;
 // they are written loose in every case.
 Result<SyntheticGame> MakeSyntheticGame(const fs::path& folder, const SyntheticGameOptions& options);
 
+// Rewrites the game's loose description files as texts without any end mark: every unit is the
+// letter "A", so each text runs on to the end of its file (about 140,000 characters for item 0).
+Status MakeTextsRunOn(const SyntheticGame& game);
+
 }  // namespace tarvex

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <system_error>
 
 #include "core/base/file_set_writer.h"
+#include "core/base/readable_file.h"
 #include "core/base/system_path.h"
 
 namespace tarvex {
@@ -32,26 +32,29 @@ bool DirectoryExists(const fs::path& path) {
 }
 
 Result<Bytes> ReadFilePrefix(const fs::path& path, std::uint64_t max_bytes) {
+  auto file = ReadableFile::Open(SystemPath(path));
+  if (!file.ok()) return Status(file.status().code(), PathText(path), file.status().detail());
+  Bytes data(static_cast<std::size_t>(std::min(file->size(), max_bytes)));
+  const auto got = file->ReadUpTo(0, data);
+  if (!got) return Status::IoError(PathText(path), "read failed");
+  data.resize(*got);  // a file that shrank since it was opened
+  return data;
+}
+
+Result<Bytes> ReadStreamPrefix(const fs::path& path, std::uint64_t max_bytes) {
+  const PathKind kind = KindAt(SystemPath(path));
+  if (kind == PathKind::kFile) return ReadFilePrefix(path, max_bytes);
+  if (kind == PathKind::kFolder) return Status::IoError(PathText(path), kIsFolder);
   std::ifstream in(SystemPath(path), std::ios::binary);
-  if (!in) return Status::IoError(PathText(path), "cannot open for reading");
+  if (!in) return Status::IoError(PathText(path), kind == PathKind::kNothing ? "no such file" : "cannot open for reading");
   Bytes data;
-  // Room for what the file holds now, so that a large file is not copied as the buffer
-  // grows; the chunks below still stop at its real end.
-  std::error_code ec;
-  const auto size = fs::file_size(SystemPath(path), ec);
-  if (!ec) data.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(size, max_bytes)));
-  // Read through a chunk and appended: growing the buffer itself would first fill it with
-  // zeros that the read then overwrites.
   constexpr std::size_t kChunk = 1 << 16;
-  const auto chunk_size = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, max_bytes));
-  const std::unique_ptr<char[]> chunk(new char[chunk_size]);
+  Bytes chunk(kChunk);
   while (data.size() < max_bytes) {
-    const std::size_t want =
-        static_cast<std::size_t>(std::min<std::uint64_t>(chunk_size, max_bytes - data.size()));
-    in.read(chunk.get(), static_cast<std::streamsize>(want));
+    const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, max_bytes - data.size()));
+    in.read(reinterpret_cast<char*>(chunk.data()), static_cast<std::streamsize>(want));
     const auto got = static_cast<std::size_t>(in.gcount());
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(chunk.get());
-    data.insert(data.end(), bytes, bytes + got);
+    data.insert(data.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
     if (got < want) {
       if (in.bad()) return Status::IoError(PathText(path), "read failed");
       break;
@@ -61,12 +64,13 @@ Result<Bytes> ReadFilePrefix(const fs::path& path, std::uint64_t max_bytes) {
 }
 
 Result<Bytes> ReadWholeFile(const fs::path& path, std::uint64_t max_bytes) {
-  std::error_code ec;
-  const auto size = fs::file_size(SystemPath(path), ec);
-  if (!ec && size > max_bytes) return Status::TooLarge(PathText(path), "file too large");
-  auto data = ReadFilePrefix(path, max_bytes + 1);
-  if (!data.ok()) return data;
-  if (data->size() > max_bytes) return Status::TooLarge(PathText(path), "file too large");
+  auto file = ReadableFile::Open(SystemPath(path));
+  if (!file.ok()) return Status(file.status().code(), PathText(path), file.status().detail());
+  if (file->size() > max_bytes) return Status::TooLarge(PathText(path), "file too large");
+  Bytes data(static_cast<std::size_t>(file->size()));
+  const auto got = file->ReadUpTo(0, data);
+  if (!got) return Status::IoError(PathText(path), "read failed");
+  data.resize(*got);
   return data;
 }
 

@@ -30,7 +30,13 @@ bool DirectoryExists(const fs::path& path);  // an existing folder
 Result<Bytes> ReadWholeFile(const fs::path& path, std::uint64_t max_bytes = kMaxWholeFileBytes);
 
 // Reads at most `max_bytes` from the start of the file (a shorter file gives fewer bytes).
+// Both readers take regular files only (readable_file.h): a game's file is never a pipe.
 Result<Bytes> ReadFilePrefix(const fs::path& path, std::uint64_t max_bytes);
+
+// The same for a file the user names as input (an import, a mod), which may also be a pipe or
+// a device the user means to be read ("<(...)" of a shell): read as a stream, until its end or
+// `max_bytes`. A folder is refused.
+Result<Bytes> ReadStreamPrefix(const fs::path& path, std::uint64_t max_bytes);
 
 // Writes `data` as the whole new content of `target`: into a temporary file in the same
 // folder, flushed to disk, then renamed over the target. A failed or short write leaves

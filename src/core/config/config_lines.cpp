@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "core/base/file_io.h"
+#include "core/base/readable_file.h"
+#include "core/base/system_path.h"
 
 namespace tarvex {
 
@@ -55,25 +57,67 @@ bool OpensForReadWrite(const fs::path& path) {
   return f.is_open();
 }
 
+// Calls `line(start, length)` for every line of `file`.
+template <typename F>
+void ForEachLine(ByteSpan file, F&& line) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    const std::uint8_t c = file[i];
+    if (c != '\r' && c != '\n') continue;
+    line(start, i - start);
+    if (c == '\r' && i + 1 < file.size() && file[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < file.size()) line(start, file.size() - start);  // a last line without an ending
+}
+
 }  // namespace
 
-ConfigLines ParseConfigLines(ByteSpan file) {
-  ConfigLines lines;
-  std::string line;
-  bool open_line = false;  // bytes seen since the last line ending
-  for (std::size_t i = 0; i < file.size(); ++i) {
-    const char c = static_cast<char>(file[i]);
-    if (c == '\r' || c == '\n') {
-      lines.push_back(std::move(line));
-      line.clear();
-      open_line = false;
-      if (c == '\r' && i + 1 < file.size() && file[i + 1] == '\n') ++i;
-    } else {
-      line.push_back(c);
-      open_line = true;
-    }
+ConfigLines::ConfigLines(std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) push_back(line);
+}
+
+ConfigLines::Line ConfigLines::Append(std::string_view line) {
+  const Line l{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(line.size())};
+  text_.append(line);
+  return l;
+}
+
+void ConfigLines::push_back(std::string_view line) { lines_.push_back(Append(line)); }
+
+void ConfigLines::insert(std::size_t at, std::string_view line) {
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Append(line));
+}
+
+// The old text stays in the block unused: tool paths change a few times in a run.
+void ConfigLines::replace(std::size_t at, std::string_view line) { lines_[at] = Append(line); }
+
+void ConfigLines::reserve(std::size_t lines, std::size_t text_bytes) {
+  lines_.reserve(lines);
+  text_.reserve(text_bytes);
+}
+
+bool operator==(const ConfigLines& a, const ConfigLines& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
   }
-  if (open_line) lines.push_back(std::move(line));
+  return true;
+}
+
+ConfigLines ParseConfigLines(ByteSpan file) {
+  // Counted first, so that the lines take exactly their room: no copy while they grow.
+  std::size_t count = 0, text = 0;
+  ForEachLine(file, [&](std::size_t, std::size_t length) {
+    ++count;
+    text += length;
+  });
+  ConfigLines lines;
+  lines.reserve(count, text);
+  const auto* bytes = reinterpret_cast<const char*>(file.data());
+  ForEachLine(file, [&](std::size_t start, std::size_t length) {
+    lines.push_back(std::string_view(bytes + start, length));
+  });
   return lines;
 }
 
@@ -85,14 +129,17 @@ ConfigLines DefaultConfigLines() {
 std::optional<std::string> ToolPath(const ConfigLines& lines, ToolKey key) {
   const std::size_t i = LastKeyLine(lines, key);
   if (i == lines.size()) return std::nullopt;
-  return lines[i].substr(kKeyLength);
+  return std::string(lines[i].substr(kKeyLength));
 }
 
 Configuration ReadConfiguration(const fs::path& ini_path) {
   if (FileExists(ini_path) && OpensForReadWrite(ini_path)) {
     if (auto data = ReadWholeFile(ini_path); data.ok()) return {ParseConfigLines(*data), true};
   }
-  return {DefaultConfigLines(), false};
+  const PathKind kind = KindAt(SystemPath(ini_path));
+  // A file that opens for writing but could not be read (too large) is kept as well.
+  const bool keep = kind != PathKind::kNothing && (kind != PathKind::kFile || OpensForReadWrite(ini_path));
+  return {DefaultConfigLines(), false, keep};
 }
 
 void CommitToolPath(ConfigLines& lines, ToolKey key, std::string_view path) {
@@ -100,9 +147,9 @@ void CommitToolPath(ConfigLines& lines, ToolKey key, std::string_view path) {
   line.append(path);
   const std::size_t last = LastKeyLine(lines, key);
   if (last < lines.size()) {
-    lines[last] = std::move(line);
+    lines.replace(last, line);
   } else if (InsertIndex(key) <= lines.size()) {
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(InsertIndex(key)), std::move(line));
+    lines.insert(InsertIndex(key), line);
   } else {
     lines.push_back(std::move(line));
   }
@@ -114,7 +161,10 @@ Status WriteConfiguration(const fs::path& ini_path, const ConfigLines& lines) {
     return Status::IoError(PathText(ini_path), "the configuration file cannot be written");
   }
   Bytes content;
-  for (const std::string& line : lines) {
+  std::size_t size = 0;
+  for (std::string_view line : lines) size += line.size() + 2;
+  content.reserve(size);
+  for (std::string_view line : lines) {
     content.insert(content.end(), line.begin(), line.end());
     content.push_back('\r');
     content.push_back('\n');

@@ -3,7 +3,9 @@
 // unchanged.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +18,57 @@ namespace tarvex {
 
 namespace fs = std::filesystem;
 
-using ConfigLines = std::vector<std::string>;  // bytes, Windows-1251
+// The file's lines in order, as bytes (Windows-1251), without their line endings. Held as one
+// block of text and a small record per line: a file of millions of empty lines costs a few
+// bytes per line, not a string object each.
+class ConfigLines {
+ public:
+  ConfigLines() = default;
+  ConfigLines(std::initializer_list<std::string_view> lines);
+
+  std::size_t size() const { return lines_.size(); }
+  bool empty() const { return lines_.empty(); }
+  std::string_view operator[](std::size_t i) const {
+    return std::string_view(text_).substr(lines_[i].start, lines_[i].length);
+  }
+  void push_back(std::string_view line);
+  void insert(std::size_t at, std::string_view line);
+  void replace(std::size_t at, std::string_view line);
+  // Room for `lines` lines of `text_bytes` bytes in all, so that filling allocates once.
+  void reserve(std::size_t lines, std::size_t text_bytes);
+
+  class const_iterator {
+   public:
+    using value_type = std::string_view;
+    using difference_type = std::ptrdiff_t;
+    const_iterator(const ConfigLines* lines, std::size_t i) : lines_(lines), i_(i) {}
+    std::string_view operator*() const { return (*lines_)[i_]; }
+    const_iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+
+   private:
+    const ConfigLines* lines_;
+    std::size_t i_;
+  };
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
+
+  friend bool operator==(const ConfigLines& a, const ConfigLines& b);
+
+ private:
+  struct Line {
+    std::uint32_t start;  // in text_, which the file's size limit keeps below 4 GiB
+    std::uint32_t length;
+  };
+  Line Append(std::string_view line);
+
+  std::string text_;
+  std::vector<Line> lines_;
+};
+
 enum class ToolKey { kSlf, kSti, kEdt };
 
 // Lines end at CR LF, a lone CR or a lone LF; a last line without an ending still counts.
@@ -30,9 +82,12 @@ std::optional<std::string> ToolPath(const ConfigLines& lines, ToolKey key);
 struct Configuration {
   ConfigLines lines;
   bool from_file;
+  // A file stands there that was not read (too large, not a regular file, unreadable): writing
+  // the defaults over it would lose its lines.
+  bool keep_file = false;
 };
 // Defaults when the file can't be opened for reading and writing (missing, read-only, a folder,
-// unreadable).
+// unreadable). The file is read once.
 Configuration ReadConfiguration(const fs::path& ini_path);
 
 // Replaces the last line of the key; without one, inserts at index 3/4/5 (SLF/STI/EDT), or

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/base/file_io.h"
+#include "core/base/readable_file.h"
 #include "core/game/document.h"
 
 namespace tarvex {
@@ -23,10 +24,23 @@ enum class OpenFailure {
   kNoMemoryShopDesc,
 };
 
+// Why a file named by a failure could not be had, beyond what the failure itself says.
+enum class OpenCause {
+  kUnspecified,
+  kNotAFile,         // something else stands at the path: `kind` says what
+  kEntryDamaged,     // the archive's `entry` lies outside the archive or cannot be read
+  kEntryTooLarge,    // the archive's `entry` is larger than such a file may be
+  kCopyNotWritten,   // the loose copy of an entry taken out of the archive could not be written
+};
+
 struct OpenOutcome {
   std::unique_ptr<GameDocument> doc;  // set on success only
   OpenFailure failure = OpenFailure::kNone;
   std::string path;  // the file the failure is about
+  OpenCause cause = OpenCause::kUnspecified;
+  PathKind kind = PathKind::kNothing;  // kNotAFile: what stands at `path`
+  std::string entry;                   // the archive's entry the failure is about, if any
+  std::string detail;  // what went wrong, in English; empty when the failure says it all
 };
 
 // The archive that holds the description files, relative to the game folder.

@@ -39,7 +39,7 @@ std::string Concat(std::string_view a, std::string_view b) {
 
 // Reads the loose file whole into the slot; a file that cannot be read leaves it empty.
 void LoadLoose(const fs::path& path, SmallPictureSlot& slot) {
-  auto bytes = ReadWholeFile(path);
+  auto bytes = ReadWholeFile(path, kMaxPictureFileBytes);
   if (!bytes.ok()) return;
   slot.file = std::move(*bytes);
   slot.loaded = true;
@@ -84,7 +84,7 @@ Status LoadFromArchive(const fs::path& game_folder, const std::string& name, con
   if (!archive.ok()) return archive.status();
   const auto entry = archive->FindEntry(name);
   if (!entry) return Status::Ok();
-  auto bytes = archive->ReadEntry(*entry);
+  auto bytes = archive->ReadEntry(*entry, kMaxPictureFileBytes);
   archive->Close();
   if (!bytes.ok()) return Status::Ok();
   slot.file = std::move(*bytes);
@@ -169,7 +169,7 @@ Result<BigPicture> LoadBigPicture(const fs::path& game_folder, std::string_view 
   const std::string name = BigPictureFileName(build_name, group, picture);
   const fs::path loose = ResolveGamePath(game_folder, Concat(kBigItemsFolder, name));
   if (FileExists(loose)) {
-    auto bytes = ReadWholeFile(loose);
+    auto bytes = ReadWholeFile(loose, kMaxPictureFileBytes);
     if (!bytes.ok()) return bytes.status();
     const auto on_disk = loose.filename().u8string();
     return BigPicture{std::move(*bytes), PictureFileLabel(loose.parent_path(),
@@ -182,7 +182,7 @@ Result<BigPicture> LoadBigPicture(const fs::path& game_folder, std::string_view 
   std::string label = PathText(archive_path) + " " + name;
   const auto entry = archive->FindEntry(name);
   if (!entry) return Status::NotFound(std::move(label), std::string(kNoBigPictureEntry));
-  auto bytes = archive->ReadEntry(*entry);
+  auto bytes = archive->ReadEntry(*entry, kMaxPictureFileBytes);
   if (!bytes.ok()) return bytes.status();
   return BigPicture{std::move(*bytes), std::move(label)};
 }

@@ -18,6 +18,10 @@ namespace tarvex {
 
 namespace fs = std::filesystem;
 
+// A picture file larger than this is refused unread: the game's own are a few hundred
+// kilobytes, and a picture is read at every display of an item.
+inline constexpr std::uint64_t kMaxPictureFileBytes = 64ull * 1024 * 1024;
+
 // Game paths, below the game folder.
 inline constexpr std::string_view kInterfaceFolder = "\\Data\\Interface";
 inline constexpr std::string_view kInterfaceArchive = "\\Data\\interface.slf";

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <system_error>
 
 #include "core/base/file_io.h"
+#include "core/base/readable_file.h"
 #include "core/base/system_path.h"
 
 namespace tarvex {
@@ -36,20 +35,15 @@ class MemorySource final : public SlfSource {
 
 class FileSource final : public SlfSource {
  public:
-  FileSource(std::ifstream in, std::uint64_t size) : in_(std::move(in)), size_(size) {}
-  std::uint64_t Size() const override { return size_; }
+  explicit FileSource(ReadableFile file) : file_(std::move(file)) {}
+  std::uint64_t Size() const override { return file_.size(); }
   bool ReadAt(std::uint64_t offset, MutableByteSpan out) override {
-    if (offset > size_ || out.size() > size_ - offset) return false;
-    if (out.empty()) return true;
-    in_.clear();
-    in_.seekg(static_cast<std::streamoff>(offset));
-    in_.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
-    return in_.good() && static_cast<std::size_t>(in_.gcount()) == out.size();
+    if (offset > Size() || out.size() > Size() - offset) return false;
+    return out.empty() || file_.ReadAt(offset, out);
   }
 
  private:
-  std::ifstream in_;
-  std::uint64_t size_;
+  ReadableFile file_;
 };
 
 std::uint8_t FoldAscii(std::uint8_t c) {
@@ -96,16 +90,9 @@ SlfArchive::~SlfArchive() = default;
 
 Result<SlfArchive> SlfArchive::Open(const fs::path& path) {
   const std::string text = PathText(path);
-  std::error_code ec;
-  if (!fs::exists(SystemPath(path), ec)) return Status::NotFound(text, "no such file");
-  if (fs::is_directory(SystemPath(path), ec)) return Status::IoError(text, "is a folder");
-  std::ifstream in(SystemPath(path), std::ios::binary);
-  if (!in) return Status::IoError(text, "cannot open for reading");
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (!in || size < 0) return Status::IoError(text, "cannot determine the file size");
-  auto source = std::make_unique<FileSource>(std::move(in), static_cast<std::uint64_t>(size));
-  return SlfArchive(std::move(source), text);
+  auto file = ReadableFile::Open(SystemPath(path));
+  if (!file.ok()) return Status(file.status().code(), text, file.status().detail());
+  return SlfArchive(std::make_unique<FileSource>(std::move(*file)), text);
 }
 
 SlfArchive SlfArchive::FromBytes(ByteSpan bytes) {
@@ -148,13 +135,18 @@ std::optional<SlfEntry> SlfArchive::FindEntry(std::string_view wanted) const {
   return std::nullopt;
 }
 
-Result<Bytes> SlfArchive::ReadEntry(const SlfEntry& e) const {
+Result<Bytes> SlfArchive::ReadEntry(const SlfEntry& e, std::uint64_t max_bytes) const {
   if (!source_) return Status::IoError(path_text_, "archive is closed");
   if (e.data_offset > source_->Size() || e.data_length > source_->Size() - e.data_offset) {
-    return Status::Corrupt(path_text_, "entry " + e.name + " lies outside the archive");
+    return Status::Corrupt(path_text_, "entry " + e.name + " lies outside the archive (" +
+                                           std::to_string(e.data_length) + " bytes from offset " +
+                                           std::to_string(e.data_offset) + " in a file of " +
+                                           std::to_string(source_->Size()) + ")");
   }
-  if (e.data_length > kMaxWholeFileBytes) {
-    return Status::TooLarge(path_text_, "entry " + e.name + " is too large");
+  if (e.data_length > max_bytes) {
+    return Status::TooLarge(path_text_, "entry " + e.name + " is " + std::to_string(e.data_length) +
+                                            " bytes, more than the " + std::to_string(max_bytes) +
+                                            " such a file may have");
   }
   Bytes block(e.data_length);
   if (!source_->ReadAt(e.data_offset, block)) {

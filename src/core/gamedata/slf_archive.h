@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/base/bytes.h"
+#include "core/base/file_io.h"
 #include "core/base/status.h"
 
 namespace tarvex {
@@ -59,8 +60,9 @@ class SlfArchive {
   // without regard to case and every other byte exactly. Folder parts are not removed.
   std::optional<SlfEntry> FindEntry(std::string_view wanted) const;
   // Exactly data_length bytes from data_offset. kCorrupt when that range does not lie
-  // wholly inside the file, kIoError when reading fails or the archive is closed.
-  Result<Bytes> ReadEntry(const SlfEntry& e) const;
+  // wholly inside the file, kTooLarge above `max_bytes`, kIoError when reading fails or the
+  // archive is closed.
+  Result<Bytes> ReadEntry(const SlfEntry& e, std::uint64_t max_bytes = kMaxWholeFileBytes) const;
   void Close();
 
   const std::string& path_text() const { return path_text_; }

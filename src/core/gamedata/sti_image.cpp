@@ -32,9 +32,8 @@ void WriteBitmapHeaders(std::uint8_t* h, std::uint32_t width, std::uint32_t heig
   EncodeU32(i + 36, 0);  // important colours
 }
 
-// Copies a pixel as 4 bytes: the fourth lands on the next pixel of the row, which is always
-// written afterwards (pixels go left to right, and a row's uncovered rest is filled at its
-// end). Only a row's last pixel, whose next byte is padding or another row, takes 3 bytes.
+// Copies a pixel as 4 bytes where the next pixel of the same run overwrites the fourth; the
+// last pixel of a run takes 3 bytes.
 inline void Put4(std::uint8_t* out, const std::uint8_t* colour) { std::memcpy(out, colour, 4); }
 inline void Put3(std::uint8_t* out, const std::uint8_t* colour) {
   out[0] = colour[0];
@@ -42,59 +41,60 @@ inline void Put3(std::uint8_t* out, const std::uint8_t* colour) {
   out[2] = colour[2];
 }
 
-// Decodes the control bytes [src, end) into `area`, rows of `stride` bytes stored bottom row
-// first. Bounds are settled once per run, so the pixel loops carry no checks of their own.
+// Decodes the control bytes [src, end) into `area` (`size` bytes, rows of `stride` bytes stored
+// bottom row first). Pixel (r, c), r counted from 1 for the top row, lies at byte
+// size - r * stride + 3 * c and is written whenever its three bytes lie inside the area: a row
+// longer than the width runs on into its padding and then into the row stored after it (the
+// one above it in the picture), rows past the height fall before the area. Every pixel starts
+// as palette entry 0, so what the data does not cover is transparent. Bounds are settled once
+// per run, so the pixel loops carry no checks of their own.
 void DecodeRows(const std::uint8_t* src, const std::uint8_t* end, std::uint8_t* area,
                 std::size_t width, std::size_t height, std::size_t stride,
                 const DisplayPalette& palette) {
   // The palette with 4 spare bytes, so that a 4-byte load of entry 255 stays inside.
   std::uint8_t pal[768 + 4] = {};
   std::memcpy(pal, palette.data(), 768);
-  std::uint8_t transparent[4] = {pal[0], pal[1], pal[2], pal[0]};
+  const std::uint8_t transparent[4] = {pal[0], pal[1], pal[2], pal[0]};
+  const auto size = static_cast<std::int64_t>(height * stride);
+  for (std::size_t row = 0; row < height; ++row) {
+    std::uint8_t* line = area + row * stride;
+    for (std::size_t x = 0; x + 1 < width; ++x) Put4(line + 3 * x, transparent);
+    Put3(line + 3 * (width - 1), transparent);
+  }
 
-  std::size_t row = 0;  // from the top
-  std::uint8_t* line = area + (height - 1) * stride;
-  std::size_t c = 0;  // column of the next pixel; may pass the width in damaged data
-
-  // Pixels c .. c + n - 1 of the current row, n > 0 and c + n <= width.
-  auto fill_transparent = [&](std::size_t first, std::size_t n) {
-    std::uint8_t* out = line + 3 * first;
-    const std::size_t fast = first + n == width ? n - 1 : n;
-    for (std::size_t i = 0; i < fast; ++i) Put4(out + 3 * i, transparent);
-    if (fast < n) Put3(out + 3 * fast, transparent);
-  };
-  auto finish_row = [&] {
-    if (c < width) fill_transparent(c, width - c);
-    c = 0;
-    if (++row < height) line = area + (height - 1 - row) * stride;
+  // Rows and columns grow with the data (at most 4 GiB of it): 64 bits hold every position.
+  std::int64_t r = 1, c = 0;
+  // The pixels k = 0 .. n - 1 of a run starting at column c: `colour(k)` for those inside.
+  auto run = [&](std::int64_t n, auto colour) {
+    const std::int64_t base = size - r * static_cast<std::int64_t>(stride) + 3 * c;
+    const std::int64_t first = base >= 0 ? 0 : (-base + 2) / 3;
+    const std::int64_t last = std::min(n - 1, (size - 3 - base) / 3);
+    if (size - 3 - base < 0) return;
+    for (std::int64_t k = first; k < last; ++k) Put4(area + base + 3 * k, colour(k));
+    if (first <= last) Put3(area + base + 3 * last, colour(last));
   };
 
   while (src < end) {
     const unsigned control = *src++;
     if (control == 0) {
-      finish_row();
-      if (row == height) return;
-      continue;
-    }
-    std::size_t n;
-    if (control < 0x80) {
-      n = std::min<std::size_t>(control, static_cast<std::size_t>(end - src));
-      const std::size_t shown = c < width ? std::min(n, width - c) : 0;
-      if (shown != 0) {
-        std::uint8_t* out = line + 3 * c;
-        const std::size_t fast = c + shown == width ? shown - 1 : shown;
-        for (std::size_t i = 0; i < fast; ++i) Put4(out + 3 * i, pal + 3 * src[i]);
-        if (fast < shown) Put3(out + 3 * fast, pal + 3 * src[fast]);
+      // The padding of row r, where it lies inside the area.
+      const std::int64_t row_start = size - r * static_cast<std::int64_t>(stride);
+      for (std::int64_t i = row_start + 3 * static_cast<std::int64_t>(width); i < row_start + static_cast<std::int64_t>(stride); ++i) {
+        if (i >= 0 && i < size) area[i] = 0;
       }
+      c = 0;
+      ++r;
+    } else if (control < 0x80) {
+      const auto n = static_cast<std::int64_t>(std::min<std::size_t>(control, static_cast<std::size_t>(end - src)));
+      run(n, [&](std::int64_t k) { return pal + 3 * src[k]; });
       src += n;
+      c += n;
     } else {
-      n = control - 0x80;
-      if (c < width && n != 0) fill_transparent(c, std::min(n, width - c));
+      const std::int64_t n = control - 0x80;
+      run(n, [&](std::int64_t) { return transparent; });
+      c += n;
     }
-    c += n;
   }
-  // Data that ends early leaves the rest of the picture transparent.
-  while (row < height) finish_row();
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ inline constexpr std::size_t kStiRecordWidth = 14;
 inline constexpr std::uint32_t kStiFlagRgb = 0x04;
 
 inline constexpr std::size_t kBitmapHeadersSize = 54;  // 14-byte file + 40-byte info header
-// Decoding refuses pictures whose pixel area would pass this; the game's largest are far below.
-inline constexpr std::size_t kMaxPixelAreaBytes = 16u * 1024 * 1024;
+// Decoding refuses pictures whose pixel area would pass this, so that a file of a few bytes
+// cannot ask for gigabytes; the game's largest pictures are far below it.
+inline constexpr std::size_t kMaxPixelAreaBytes = 64u * 1024 * 1024;
 
 using DisplayPalette = std::array<std::uint8_t, 768>;  // blue, green, red per entry
 
@@ -52,8 +53,9 @@ constexpr std::size_t BitmapStride(std::size_t width) { return (3 * width + 3) &
 
 // Decodes sub-image `index` of a file with `count` sub-images (the count locates the pixel
 // data area: 832 + 16 * count). Transparent pixels, and pixels that the data does not cover
-// (short rows, missing rows), take palette entry 0; padding bytes are zero. Pixels of a row
-// beyond its width and rows beyond the height are dropped. A sub-image of width or height 0
+// (short rows, missing rows), take palette entry 0; padding bytes are zero where a row's end
+// zeroes them. Each pixel is placed by its row and column, a row longer than the width running
+// on into its padding and the next row stored; nothing is written outside the pixel area. A sub-image of width or height 0
 // gives an empty picture: headers only. Failures: kInvalidArgument when index >= count;
 // kCorrupt when the file is too short for the palette, the sub-image table or the data the
 // record points to, or when its flags mark a 16-bit picture (which has none of them); kTooLarge above kMaxPixelAreaBytes of pixels. The status carries no path:

@@ -1,6 +1,12 @@
 #include "gui/app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QFile>
+
+#ifdef _WIN32
+#include <windows.h>
+#include <shellapi.h>
+#endif
 
 #include "gui/app/product_info.h"
 
@@ -23,12 +29,43 @@ QString AsWritten(const QStringList& arguments, const QString& name) {
   for (const QString& argument : arguments.mid(1)) {
     QString bare = argument.section(QLatin1Char('='), 0, 0);
     while (bare.startsWith(QLatin1Char('-'))) bare.remove(0, 1);
-    if (argument.startsWith(QLatin1Char('-')) && bare == name) return argument;
+    if (argument.startsWith(QLatin1Char('-')) && bare == name) return ArgumentText(argument);
   }
-  return name;
+  return ArgumentText(name);
 }
 
 }  // namespace
+
+#ifdef _WIN32
+QStringList SystemArguments(int, char**) {
+  QStringList arguments;
+  int count = 0;
+  wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  if (wide == nullptr) return arguments;
+  for (int i = 0; i < count; ++i) arguments.append(QString::fromWCharArray(wide[i]));
+  ::LocalFree(wide);
+  return arguments;
+}
+
+std::filesystem::path ArgumentPath(const QString& argument) {
+  return std::filesystem::path(argument.toStdWString());
+}
+
+QString ArgumentText(const QString& argument) { return argument; }
+#else
+QStringList SystemArguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLatin1(argv[i]));
+  return arguments;
+}
+
+std::filesystem::path ArgumentPath(const QString& argument) {
+  const QByteArray bytes = argument.toLatin1();
+  return std::filesystem::path(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+QString ArgumentText(const QString& argument) { return QFile::decodeName(argument.toLatin1()); }
+#endif
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
@@ -61,7 +98,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     result.error = QStringLiteral("можно открыть только один файл, а указано %1")
                        .arg(parser.positionalArguments().size());
   } else if (!parser.positionalArguments().isEmpty()) {
-    result.game_path = parser.positionalArguments().constFirst();
+    result.game_path = ArgumentPath(parser.positionalArguments().constFirst());
   }
   return result;
 }

@@ -5,17 +5,28 @@
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 
 namespace tarvex {
 
 struct CommandLine {
   enum class Action { kRun, kHelp, kVersion, kError };
   Action action = Action::kRun;
-  QString game_path;  // kRun: the game executable to open; empty: none
+  std::filesystem::path game_path;  // kRun: the game executable to open; empty: none
   QString error;      // kError: what is wrong, for standard error
 };
 
-// `arguments` starts with the program's name. Qt's own options (-style, -platform, ...) are
+// The program's arguments as the system gave them, each in a QString that gives the argument
+// back exactly: on Windows the wide command line (argv is in the 8-bit code page there, which
+// cannot name every folder); elsewhere argv's bytes, one character per byte, since a file name
+// need not be text in the locale's encoding.
+QStringList SystemArguments(int argc, char** argv);
+// The path an argument of SystemArguments names, byte for byte.
+std::filesystem::path ArgumentPath(const QString& argument);
+// The argument as text, for messages.
+QString ArgumentText(const QString& argument);
+
+// `arguments` (as SystemArguments gives them) starts with the program's name. Qt's own options (-style, -platform, ...) are
 // accepted and left for the application object to take.
 CommandLine ParseCommandLine(const QStringList& arguments);
 

@@ -1,5 +1,6 @@
 #include "gui/app/item_picture_view.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTableWidget>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "core/gamedata/game_path.h"
 #include "core/gamedata/item_pictures.h"
 #include "gui/frame/main_window_layout.h"
+#include "gui/frame/refusal_texts.h"
 #include "gui/widgets/limited_memo.h"
 #include "gui/widgets/picture_control.h"
 
@@ -39,15 +41,49 @@ std::optional<int> NumberIn(const QString& text) {
   return n ? std::optional<int>(*n) : std::nullopt;
 }
 
+QString Tr(const char* text) { return QCoreApplication::translate("ItemPictureView", text); }
+
+// Why a picture could not be decoded, in the window's words.
+QString DecodeFailureText(const Status& failure, int index) {
+  switch (failure.code()) {
+    case StatusCode::kTooLarge:
+      return Tr("она больше, чем можно показать (64 МиБ точек)");
+    case StatusCode::kInvalidArgument:
+      return Tr("в файле нет картинки номер %1").arg(index);
+    default:
+      return Tr("файл повреждён или в другом формате");
+  }
+}
+
+// Why a picture's file could not be had, when the window can say it.
+QString LoadFailureText(const Status& failure) {
+  if (failure.detail() == kNoBigPictureEntry) return Tr("в архиве нет такой записи");
+  const QString refusal = RefusalText(failure.detail());
+  if (!refusal.isEmpty()) return refusal;
+  return failure.code() == StatusCode::kTooLarge ? Tr("файл слишком велик")
+                                                 : Tr("файл не читается или повреждён");
+}
+
 // Decodes sub-image `index` of `file` into `control`; an index outside 16 bits, or a
-// picture that cannot be decoded or shown, leaves the control empty.
-void ShowSubImage(PictureControl* control, ByteSpan file, int index, std::uint16_t count,
-                  const DisplayPalette& palette) {
+// picture that cannot be decoded or shown, leaves the control empty and says why.
+QString ShowSubImage(PictureControl* control, ByteSpan file, int index, std::uint16_t count,
+                     const DisplayPalette& palette) {
   control->SetTransparentColour(TransparentColour(palette));
-  if (index < 0 || index > 0xFFFF) return control->ClearPicture();
+  if (index < 0 || index > 0xFFFF) {
+    control->ClearPicture();
+    return Tr("в файле нет картинки номер %1").arg(index);
+  }
   const auto decoded = DecodeSubImage(file, static_cast<std::uint16_t>(index), count, palette);
-  if (!decoded.ok()) return control->ClearPicture();
-  control->SetPicture(*decoded);
+  if (!decoded.ok()) {
+    control->ClearPicture();
+    return DecodeFailureText(decoded.status(), index);
+  }
+  if (decoded->width == 0 || decoded->height == 0) {
+    control->ClearPicture();
+    return Tr("у картинки нулевая ширина или высота");
+  }
+  if (!control->SetPicture(*decoded)) return Tr("файл повреждён или в другом формате");
+  return QString();
 }
 
 }  // namespace
@@ -76,6 +112,7 @@ Status ItemPictureView::Show(const GameDocument& doc, const QString& graphic,
     }
     return Status::Ok();
   }
+  not_shown_.clear();
   Status reported = ShowBig(doc, *g, *p);
   ShowSmall(doc, *g, *p);
   return reported;
@@ -87,7 +124,8 @@ Status ItemPictureView::ShowBig(const GameDocument& doc, int group, int picture)
   if (loaded.ok()) {
     big_path_->setText(Utf8(loaded->label));
     const DisplayPalette palette = MakeDisplayPalette(loaded->file);
-    ShowSubImage(big_, loaded->file, 0, 1, palette);
+    const QString why = ShowSubImage(big_, loaded->file, 0, 1, palette);
+    if (!why.isEmpty()) not_shown_ = Tr("Большая картинка не показана: %1").arg(why);
   } else {
     const Status& failure = loaded.status();
     const std::string name = BigPictureFileName(doc.Build().name, group, picture);
@@ -96,6 +134,9 @@ Status ItemPictureView::ShowBig(const GameDocument& doc, int group, int picture)
                                                         failure.code() == StatusCode::kIoError) &&
                           failure.detail() != kNoBigPictureEntry;
     if (unopened) reported = failure;
+    if (!unopened && failure.code() != StatusCode::kNotFound) {
+      not_shown_ = Tr("Большая картинка не показана: %1").arg(LoadFailureText(failure));
+    }
     big_path_->setText(LabelOfFailed(failure, archive, name));
     big_->ClearPicture();
   }
@@ -106,7 +147,11 @@ Status ItemPictureView::ShowBig(const GameDocument& doc, int group, int picture)
 void ItemPictureView::ShowSmall(const GameDocument& doc, int group, int picture) {
   if (group >= 0 && group < static_cast<int>(doc.SmallPictures.size())) {
     if (const auto file = ShownSmallPictureFile(doc, group)) {
-      ShowSubImage(small_, file->file, picture, file->count, file->palette);
+      const QString why = ShowSubImage(small_, file->file, picture, file->count, file->palette);
+      if (!why.isEmpty()) {
+        const QString text = Tr("Маленькая картинка не показана: %1").arg(why);
+        not_shown_ = not_shown_.isEmpty() ? text : not_shown_ + QStringLiteral("; ") + text;
+      }
     } else {
       small_->ClearPicture();
     }

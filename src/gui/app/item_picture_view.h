@@ -34,6 +34,11 @@ class ItemPictureView {
   // path in the status); the big picture is then empty and the small one shown all the same.
   Status Show(const GameDocument& doc, const QString& graphic, const QString& picture);
 
+  // Why a picture of the last Show is not shown (a file that is no file, damaged bytes, a
+  // picture too large or of no size), for the status bar; empty when both are shown or
+  // nothing was looked for.
+  const QString& NotShown() const { return not_shown_; }
+
   // Transparent drawing of both pictures.
   void SetTransparent(bool on);
 
@@ -53,6 +58,7 @@ class ItemPictureView {
   const QWidget* annot_;
   const QWidget* desc_;
   std::optional<ItemPicture> shown_;
+  QString not_shown_;
 };
 
 }  // namespace tarvex

@@ -1,6 +1,7 @@
 // The window's side of the item pictures: showing them at the end of every display of a row,
 // and the option Options → transparent picture background.
 #include <QAction>
+#include <QStatusBar>
 
 #include "gui/app/item_picture_view.h"
 #include "gui/app/tform1.h"
@@ -21,6 +22,14 @@ void TForm1::ShowItemPictures() {
                            msg::CannotOpen(QString::fromUtf8(failure.path().c_str())),
                            MessageButtons::kOk, MessageIcon::kError);
   }
+  // A picture that is not shown says why in the status bar, until the next item shows both.
+  const QString& why = item_pictures_->NotShown();
+  if (!why.isEmpty()) {
+    statusBar()->showMessage(why);
+  } else if (findChild<QStatusBar*>() != nullptr && statusBar()->currentMessage() == picture_status_) {
+    statusBar()->clearMessage();
+  }
+  picture_status_ = why;
 }
 
 // The action is checkable: its check mark is already inverted when this runs.

@@ -20,6 +20,7 @@
 #include "gui/frame/messages.h"
 #include "gui/frame/path_text.h"
 #include "gui/frame/platform.h"
+#include "gui/frame/refusal_texts.h"
 #include "gui/frame/widget_groups.h"
 #include "gui/history/edit_menu.h"
 #include "gui/table/item_table_window.h"
@@ -46,7 +47,18 @@ FailureMessage MessageOf(const OpenOutcome& outcome) {
     case OpenFailure::kCannotOpenShopDesc:
     case OpenFailure::kNone: break;
   }
-  return {msg::SmallError(), msg::CannotOpen(path)};
+  QString text = msg::CannotOpen(path);
+  // Beside the message that names the file: why, where the window can say it.
+  QString cause;
+  switch (outcome.cause) {
+    case OpenCause::kNotAFile: cause = NotAFileText(outcome.kind); break;
+    case OpenCause::kEntryDamaged: cause = EntryDamagedText(Cp1251ToQString(outcome.entry)); break;
+    case OpenCause::kEntryTooLarge: cause = EntryTooLargeText(Cp1251ToQString(outcome.entry)); break;
+    case OpenCause::kCopyNotWritten:
+    case OpenCause::kUnspecified: break;
+  }
+  if (!cause.isEmpty()) text += QLatin1Char('\n') + cause;
+  return {msg::SmallError(), text};
 }
 
 QStringList AmmoTypeLongNames(const GameDocument& doc) {
@@ -67,16 +79,18 @@ void TForm1::MI_F_OpenClick() {
   OpenPath(path);
 }
 
-void TForm1::OpenPath(const QString& path) {
+void TForm1::OpenPath(const QString& path) { OpenPath(PathFromQString(path)); }
+
+void TForm1::OpenPath(const std::filesystem::path& path) {
   if (!save_flow_->ConfirmDiscardOrSave()) return;  // edits of the file loaded now
   // What a save that died half way left in the game's folder is settled before anything is read.
-  const RecoveryMessage recovered = RecoveryMessageOf(RecoverGameFolder(PathFromQString(path)));
+  const RecoveryMessage recovered = RecoveryMessageOf(RecoverGameFolder(path));
   if (!recovered.text.isEmpty()) {
     platform_->ShowMessage(msg::SaveTroubleCaption(), recovered.text, MessageButtons::kOk, recovered.icon);
   }
   const bool guard_before = edit_guard_;
   edit_guard_ = false;
-  OpenOutcome outcome = OpenGameDocument(PathFromQString(path));
+  OpenOutcome outcome = OpenGameDocument(path);
   if (outcome.doc == nullptr) {
     const FailureMessage m = MessageOf(outcome);
     platform_->ShowMessage(m.caption, m.text, MessageButtons::kOk, MessageIcon::kError);
@@ -84,7 +98,7 @@ void TForm1::OpenPath(const QString& path) {
     return;
   }
   doc_ = std::move(outcome.doc);
-  ShowOpenedDocument(path);
+  ShowOpenedDocument(QString::fromUtf8(PathText(path).c_str()));
 }
 
 void TForm1::ShowOpenedDocument(const QString& chosen_path) {

@@ -168,13 +168,13 @@ void TForm1::FormActivate() {
   c_.PageControl1->setCurrentIndex(0);
   save_flow_->Reset();
 
-  if (!open_after_activation_.isEmpty()) {
-    const QString path = std::exchange(open_after_activation_, QString());
+  if (!open_after_activation_.empty()) {
+    const std::filesystem::path path = std::exchange(open_after_activation_, {});
     QTimer::singleShot(0, this, [this, path] { OpenPath(path); });
   }
 }
 
-void TForm1::OpenAfterActivation(const QString& path) {
+void TForm1::OpenAfterActivation(const std::filesystem::path& path) {
   if (activated_) {
     OpenPath(path);
   } else {

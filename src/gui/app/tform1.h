@@ -85,8 +85,9 @@ class TForm1 : public QMainWindow, public AttachHost, public HistoryHost, public
 
   // Opens `path` as File → Open does once its dialog has returned it (command line, drops).
   void OpenPath(const QString& path);
+  void OpenPath(const std::filesystem::path& path);  // the path's bytes as the system has them
   // Opens `path` right after the first activation (or at once when that has happened).
-  void OpenAfterActivation(const QString& path);
+  void OpenAfterActivation(const std::filesystem::path& path);
 
  protected:
   bool event(QEvent* event) override;
@@ -150,7 +151,8 @@ class TForm1 : public QMainWindow, public AttachHost, public HistoryHost, public
   QStringList attach_choices_integrated_;
 
   bool activated_ = false;
-  QString open_after_activation_;
+  std::filesystem::path open_after_activation_;
+  QString picture_status_;  // the status bar's line about a picture not shown, if any
 };
 
 }  // namespace tarvex

@@ -7,9 +7,10 @@
 #include <array>
 
 #include "core/config/config_lines.h"
+#include "gui/app/config_lines_model.h"
 
 class QAction;
-class QListWidget;
+class QListView;
 
 namespace tarvex {
 
@@ -20,7 +21,8 @@ class ToolSettings {
  public:
   // `lines` is the window's copy of the configuration file, `line_list` the hidden list that
   // shows it; the run actions are in the order of kToolKeys. None is owned.
-  ToolSettings(std::array<QAction*, 3> run_actions, ConfigLines& lines, QListWidget* line_list);
+  ToolSettings(std::array<QAction*, 3> run_actions, ConfigLines& lines, QListView* line_list);
+  ~ToolSettings();
 
   // After the lines were read: shows them, and sets each tool whose key has a line.
   void Load();
@@ -31,6 +33,8 @@ class ToolSettings {
 
   // The tool takes `path`; its key line is replaced in place or inserted.
   void Commit(ToolKey key, const QString& path);
+  // Whether a Commit changed the lines since they were loaded.
+  bool Changed() const { return changed_; }
 
  private:
   static std::size_t Index(ToolKey key) { return static_cast<std::size_t>(key); }
@@ -38,7 +42,8 @@ class ToolSettings {
 
   std::array<QAction*, 3> actions_;
   ConfigLines& lines_;
-  QListWidget* line_list_;
+  ConfigLinesModel* model_;  // owned by the list
+  bool changed_ = false;
   std::array<QString, 3> browsed_;  // never stored
 };
 

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QListWidget>
+#include <QListView>
 #include <system_error>
 
 #include "core/gamedata/game_path.h"
@@ -34,9 +34,9 @@ ToolsMenu::~ToolsMenu() = default;
 void ToolsMenu::Load(const std::filesystem::path& start_folder) {
   loaded_ = true;
   config_path_ = start_folder / "edit_kdl.ini";
-  const Configuration configuration = ReadConfiguration(config_path_);
-  config_lines_ = configuration.lines;
-  config_lines_read_ = configuration.lines;
+  Configuration configuration = ReadConfiguration(config_path_);
+  config_lines_ = std::move(configuration.lines);
+  keep_file_ = configuration.keep_file;
   tool_settings_->Load();
   manual_path_ = start_folder / "Manual.chm";
   c_.RunManual->setData(QStringFromPath(manual_path_));
@@ -44,8 +44,8 @@ void ToolsMenu::Load(const std::filesystem::path& start_folder) {
 
 void ToolsMenu::WriteConfigurationAtClose() {
   if (!loaded_) return;
-  const Status written = WriteConfiguration(config_path_, config_lines_);
-  if (!written.ok() && config_lines_ != config_lines_read_) {
+  const bool written = !keep_file_ && WriteConfiguration(config_path_, config_lines_).ok();
+  if (!written && tool_settings_->Changed()) {
     platform_.ShowMessage(msg::SmallError(), msg::CannotWrite(QStringFromPath(config_path_)),
                           MessageButtons::kOk, MessageIcon::kError);
   }

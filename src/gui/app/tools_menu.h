@@ -50,8 +50,8 @@ class ToolsMenu : public QObject {
   bool loaded_ = false;
   std::filesystem::path config_path_;
   std::filesystem::path manual_path_;
-  ConfigLines config_lines_;       // what is written back at close, bytes as read
-  ConfigLines config_lines_read_;  // as read at activation, to tell whether anything changed
+  ConfigLines config_lines_;  // what is written back at close, bytes as read
+  bool keep_file_ = false;    // a file stands there that was not read: it is not written over
   std::unique_ptr<ToolSettings> tool_settings_;
 };
 

@@ -7,7 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +27,7 @@
 #include "gui/frame/form_scaling.h"
 #include "gui/widgets/limited_line_edit.h"
 #include "gui/widgets/limited_memo.h"
+#include "gui/widgets/long_text_delegate.h"
 #include "gui/widgets/number_box.h"
 #include "gui/widgets/picture_control.h"
 #include "gui/widgets/up_down.h"
@@ -178,6 +179,7 @@ QWidget* Create(const ComponentRow& row, QWidget* surface) {
     case Kind::kItemGrid:
     case Kind::kOtherGrid: {
       auto* grid = new ListGrid(surface);
+      grid->setItemDelegate(new LongTextDelegate(grid));
       if (row.kind == Kind::kItemGrid) {
         SetUpGrid(grid, kAnnotColumnWidths);
         QFont font(QStringLiteral("Arial"));
@@ -212,9 +214,12 @@ QWidget* Create(const ComponentRow& row, QWidget* surface) {
       w = pages;
       break;
     }
-    case Kind::kListBox:
-      w = new QListWidget(surface);
+    case Kind::kListBox: {
+      auto* list = new QListView(surface);
+      list->setUniformItemSizes(true);  // no measuring of every row of a long list
+      w = list;
       break;
+    }
   }
   w->setObjectName(QLatin1String(row.name));
   if (row.bounds.width() > 0) {
@@ -339,7 +344,7 @@ MainWindowComponents BuildComponents(QWidget* surface) {
   c.MirandoName = Named<LimitedLineEdit>(surface, "MirandoName");
   c.CommonProp = Named<QGroupBox>(surface, "CommonProp");
   c.PageControl1 = Named<QTabWidget>(surface, "PageControl1");
-  c.ListBox1 = Named<QListWidget>(surface, "ListBox1");
+  c.ListBox1 = Named<QListView>(surface, "ListBox1");
 
   // The two view buttons are one group: pressing one releases the other.
   auto* view_buttons = new QButtonGroup(surface);

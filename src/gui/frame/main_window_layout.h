@@ -11,7 +11,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QMainWindow;
 class QMenuBar;
 class QObject;
@@ -57,7 +57,7 @@ struct MainWindowComponents {
   std::array<QLabel*, 4> OtherLabel{};
   QGroupBox* CommonProp = nullptr;
   QTabWidget* PageControl1 = nullptr;
-  QListWidget* ListBox1 = nullptr;
+  QListView* ListBox1 = nullptr;
 
   QMenuBar* MainMenu1 = nullptr;
   QAction* MI_F_Open = nullptr;

@@ -24,8 +24,7 @@ bool PictureControl::SetPicture(const DecodedImage& image) {
   const std::size_t width = image.width > 0 ? static_cast<std::size_t>(image.width) : 0;
   const std::size_t height = image.height > 0 ? static_cast<std::size_t>(image.height) : 0;
   const std::size_t stride = BitmapStride(width);
-  if (image.width > kMaxSide || image.height > kMaxSide ||
-      image.bitmap_file.size() < kBitmapHeadersSize + stride * height) {
+  if (image.bitmap_file.size() < kBitmapHeadersSize + stride * height) {
     ClearPicture();
     return false;
   }

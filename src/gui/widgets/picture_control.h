@@ -16,15 +16,11 @@ class PictureControl : public QLabel {
   Q_OBJECT
 
  public:
-  // The side, in pixels, beyond which a picture is not shown: no item picture comes near it,
-  // and a picture of that size would cover the whole window.
-  static constexpr int kMaxSide = 1024;
-
   explicit PictureControl(QWidget* parent = nullptr);
 
-  // Shows the decoded picture (a 24-bit bottom-up bitmap file in memory) and takes its size.
-  // A picture too large to show, or bytes that are not such a bitmap, leave the control
-  // empty; false then.
+  // Shows the decoded picture (a 24-bit bottom-up bitmap file in memory) and takes its size,
+  // whatever it is (the decoder bounds the memory a picture takes). Bytes that are not such a
+  // bitmap leave the control empty; false then.
   bool SetPicture(const DecodedImage& image);
   // No picture; the control takes the size of none (0 x 0).
   void ClearPicture();
