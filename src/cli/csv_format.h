@@ -3,6 +3,7 @@
 // field not given; an empty cell of a text column is an empty text.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,10 @@ namespace tarvex::cli {
 // would take for a formula are named in `formulas` ("item 3 ShortName: \"=1+2\"").
 std::string ExportCsv(const GameView& view, TableId t, std::vector<std::string>* formulas = nullptr);
 
+// Reads an import's CSV, handing each row on as soon as it is read (only the cells given).
 // The table is the one whose columns the header names (its key column first). Throws
-// CliError naming `file` and the line.
-InputTable ParseCsvImport(const GameView& view, const std::string& file, std::string_view content);
+// CliError naming `file` and the line, or what `row` throws.
+void ReadCsvImport(const GameView& view, const std::string& file, std::string_view content,
+                   const std::function<void(TableId, InputRow&&)>& row);
 
 }  // namespace tarvex::cli

@@ -26,11 +26,13 @@ QString ModSuffix() { return QStringLiteral("json"); }
 constexpr int kConflictsShown = 30;
 
 QString ConflictsText(const mods::ModConflicts& conflicts) {
-  QString text = QStringLiteral("Мод не применён, игра не изменена.\nКонфликтов: %1\n").arg(conflicts.size());
-  const int shown = std::min<int>(kConflictsShown, static_cast<int>(conflicts.size()));
-  for (int i = 0; i < shown; ++i) text += QLatin1Char('\n') + QString::fromStdString(conflicts[static_cast<std::size_t>(i)]);
-  if (shown < static_cast<int>(conflicts.size())) {
-    text += QStringLiteral("\n… и ещё %1").arg(static_cast<int>(conflicts.size()) - shown);
+  std::vector<std::string> lines;
+  for (const mods::ModConflict& c : conflicts) lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+  QString text = QStringLiteral("Мод не применён, игра не изменена.\nКонфликтов: %1\n").arg(lines.size());
+  const int shown = std::min<int>(kConflictsShown, static_cast<int>(lines.size()));
+  for (int i = 0; i < shown; ++i) text += QLatin1Char('\n') + QString::fromStdString(lines[static_cast<std::size_t>(i)]);
+  if (shown < static_cast<int>(lines.size())) {
+    text += QStringLiteral("\n… и ещё %1").arg(static_cast<int>(lines.size()) - shown);
   }
   return text;
 }
