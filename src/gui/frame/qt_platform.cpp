@@ -59,6 +59,10 @@ class QtPlatform final : public Platform {
     return PickFile(QFileDialog::AcceptSave, filter, default_suffix);
   }
 
+  QStringList PickOpenFiles(const QString& filter, const QString& default_suffix) override {
+    return PickFiles(QFileDialog::AcceptOpen, filter, default_suffix, QFileDialog::ExistingFiles);
+  }
+
   QString ShellOpen(const QString& target) override { return ShellOpenTarget(target); }
 
   QRect ScreenGeometry() const override {
@@ -74,16 +78,24 @@ class QtPlatform final : public Platform {
 
  private:
   QString PickFile(QFileDialog::AcceptMode mode, const QString& filter, const QString& default_suffix) {
+    const bool open = mode == QFileDialog::AcceptOpen;
+    const QStringList chosen =
+        PickFiles(mode, filter, default_suffix, open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    return chosen.isEmpty() ? QString() : chosen.constFirst();
+  }
+
+  QStringList PickFiles(QFileDialog::AcceptMode mode, const QString& filter, const QString& default_suffix,
+                        QFileDialog::FileMode files) {
     QFileDialog dialog(QApplication::activeWindow(), QString(), last_folder_, filter);
     const bool open = mode == QFileDialog::AcceptOpen;
     dialog.setObjectName(open ? QStringLiteral("OpenDialog") : QStringLiteral("SaveDialog"));
-    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setFileMode(files);
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(default_suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    const QString chosen = dialog.selectedFiles().constFirst();
+    const QStringList chosen = dialog.selectedFiles();
     // The next dialog starts where this one ended, as the desktop's own dialog does.
-    last_folder_ = QFileInfo(chosen).absolutePath();
+    last_folder_ = QFileInfo(chosen.constFirst()).absolutePath();
     return chosen;
   }
 
