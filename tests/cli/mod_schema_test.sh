@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 "$make_game" --build 2 --seed 2 --out "$work/b" >/dev/null
 "$cli" diff "$work/a/kdl.exe" "$work/b/kdl.exe" --format json -o "$work/ab.json" || [ $? -eq 1 ]
 "$cli" diff "$work/a/kdl.exe" "$work/a/kdl.exe" --format json -o "$work/aa.json"
-python3 - "$schema" "$work/ab.json" "$work/aa.json" <<'PY'
+/usr/bin/python3 - "$schema" "$work/ab.json" "$work/aa.json" <<'PY'
 import json, sys
 import jsonschema
 schema = json.load(open(sys.argv[1], encoding="utf-8"))

@@ -29,10 +29,6 @@ class ScriptedPlatform : public Platform {
   MessageAnswer ShowMessage(const QString& caption, const QString& text, MessageButtons buttons,
                             MessageIcon icon) override;
   QString PickOpenFile(const QString& filter, const QString& default_suffix) override;
-  // Takes the next queued path, several separated by line ends.
-  QStringList PickOpenFiles(const QString& filter, const QString& default_suffix) override {
-    return PickOpenFile(filter, default_suffix).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  }
   // Takes the next queued path too.
   QString PickSaveFile(const QString& filter, const QString& default_suffix) override;
   QString ShellOpen(const QString& target) override;

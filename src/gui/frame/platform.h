@@ -5,7 +5,6 @@
 
 #include <QRect>
 #include <QString>
-#include <QStringList>
 #include <memory>
 
 namespace tarvex {
@@ -24,12 +23,6 @@ class Platform {
                                     MessageButtons buttons, MessageIcon icon) = 0;
   // The file-open dialog. `filter` is in Qt's syntax (see QtNameFilter); empty when cancelled.
   virtual QString PickOpenFile(const QString& filter, const QString& default_suffix) = 0;
-  // The file-open dialog taking several files; none when cancelled. Without a dialog of its
-  // own, the platform offers the one-file dialog.
-  virtual QStringList PickOpenFiles(const QString& filter, const QString& default_suffix) {
-    const QString one = PickOpenFile(filter, default_suffix);
-    return one.isEmpty() ? QStringList() : QStringList{one};
-  }
   // The file-save dialog (a file that exists is confirmed before it is chosen); empty when
   // cancelled.
   virtual QString PickSaveFile(const QString& filter, const QString& default_suffix) = 0;

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "gui/frame/platform.h"
+#include "gui/frame/several_files.h"
 #include "gui/frame/shell_open.h"
 #include "gui/frame/standard_error_box.h"
 
@@ -33,7 +34,7 @@ QMessageBox::StandardButtons QtButtons(MessageButtons buttons) {
   return QMessageBox::Ok;
 }
 
-class QtPlatform final : public Platform {
+class QtPlatform final : public Platform, public SeveralFilesDialog {
  public:
   MessageAnswer ShowMessage(const QString& caption, const QString& text, MessageButtons buttons,
                             MessageIcon icon) override {

@@ -13,6 +13,7 @@
 #include "gui/frame/mod_file_host.h"
 #include "gui/frame/path_text.h"
 #include "gui/frame/platform.h"
+#include "gui/frame/several_files.h"
 #include "gui/mod_files/mod_conflict_dialog.h"
 #include "mods/apply_mods.h"
 #include "mods/data_error.h"
@@ -105,7 +106,7 @@ void ModFileCommands::MI_SaveModClick() {
 void ModFileCommands::MI_ApplyModClick() {
   GameDocument* doc = host_.Document();
   if (doc == nullptr) return;
-  const QStringList paths = platform_.PickOpenFiles(ModFilter(), ModSuffix());
+  const QStringList paths = PickOpenFiles(platform_, ModFilter(), ModSuffix());
   if (paths.isEmpty()) return;
   const QString refused = tr("Мод не применён, игра не изменена.\n\n");
   auto mod_files = std::make_shared<std::vector<mods::ModFile>>();
