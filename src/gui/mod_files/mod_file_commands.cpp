@@ -54,6 +54,21 @@ std::vector<int> ItemsChanged(const DocumentBytes& before, const GameDocument& d
   return items;
 }
 
+// The mods' changes made in the open game as one pending step, each conflict settled by its
+// choice.
+void ApplyChosen(ModFileHost& host, Platform& platform, const mods::ModApplication& application,
+                 const std::vector<int>& choices) {
+  GameDocument* doc = host.Document();
+  const DocumentBytes before = SnapshotOf(*doc);
+  application.ApplyTo(*doc, choices);
+  if (ListDocumentChanges(before, *doc).empty()) {
+    platform.ShowMessage(ApplyCaption(), ModFileCommands::tr("Игра уже такова, какой её делает мод: ничего не изменилось."),
+                         MessageButtons::kOk, MessageIcon::kInformation);
+    return;
+  }
+  host.DocumentChangedFrom(before, ItemsChanged(before, *doc));
+}
+
 }  // namespace
 
 ModFileCommands::ModFileCommands(ModFileHost& host, Platform& platform, QAction* save_mod,
@@ -137,7 +152,7 @@ void ModFileCommands::MI_ApplyModClick() {
     return;
   }
   if (application->Conflicts().empty()) {
-    Apply(*application, {});
+    ApplyChosen(host_, platform_, *application, {});
     return;
   }
   // The choices are made in a dialog of its own; the game is changed only by Применить.
@@ -147,20 +162,9 @@ void ModFileCommands::MI_ApplyModClick() {
   auto* dialog = new ModConflictDialog(application->Conflicts(), places, names, QApplication::activeWindow());
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QDialog::accepted, this, [this, dialog, application, mod_files] {
-    if (host_.Document() != nullptr) Apply(*application, dialog->Choices());
+    if (host_.Document() != nullptr) ApplyChosen(host_, platform_, *application, dialog->Choices());
   });
   dialog->open();
-}
-
-void ModFileCommands::Apply(const mods::ModApplication& application, const std::vector<int>& choices) {
-  GameDocument* doc = host_.Document();
-  const DocumentBytes before = SnapshotOf(*doc);
-  application.ApplyTo(*doc, choices);
-  if (ListDocumentChanges(before, *doc).empty()) {
-    Tell(ApplyCaption(), tr("Игра уже такова, какой её делает мод: ничего не изменилось."), false);
-    return;
-  }
-  host_.DocumentChangedFrom(before, ItemsChanged(before, *doc));
 }
 
 }  // namespace tarvex

@@ -1,22 +1,17 @@
 // Файл → Сохранить правки как мод… and Файл → Применить мод…: the edits made since the game
-// was opened or last saved written as a mod file, and mod files applied to the open game by
-// the rules of `tarvex-cli apply` (three-way, field by field). Conflicts are settled in a
-// dialog, field by field (the game's value or a mod's); Отмена there changes nothing. The
-// changes made are pending edits like any other, shown in the list of changes and undone as
-// one step.
+// was opened or last saved written as a mod file, and a mod file applied to the open game by
+// the rules of `tarvex-cli apply` (three-way, field by field). A mod with any conflict changes
+// nothing and its conflicts are listed; otherwise its changes are pending edits like any
+// other, shown in the list of changes and undone as one step.
 #pragma once
 
 #include <QObject>
 #include <QString>
-#include <vector>
 
 class QAction;
 
 namespace tarvex {
 
-namespace mods {
-class ModApplication;
-}
 class ModFileHost;
 class Platform;
 
@@ -32,7 +27,6 @@ class ModFileCommands : public QObject {
 
  private:
   void Tell(const QString& caption, const QString& text, bool error);
-  void Apply(const mods::ModApplication& application, const std::vector<int>& choices);
 
   ModFileHost& host_;
   Platform& platform_;
