@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "gui/frame/path_text.h"
 #include "gui/frame/platform.h"
 #include "gui/frame/several_files.h"
 #include "gui/frame/shell_open.h"
@@ -97,7 +98,9 @@ class QtPlatform final : public Platform, public SeveralFilesDialog {
     const QStringList chosen = dialog.selectedFiles();
     // The next dialog starts where this one ended, as the desktop's own dialog does.
     last_folder_ = QFileInfo(chosen.constFirst()).absolutePath();
-    return chosen;
+    QStringList shown;
+    for (const QString& path : chosen) shown.append(ShownPath(path));
+    return shown;
   }
 
   QString last_folder_;
