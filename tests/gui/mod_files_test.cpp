@@ -129,8 +129,8 @@ TEST_F(ModFilesTest, AModThatDisagreesWithTheGameAsksAndOtmenaChangesNothing) {
   Button(dialog, "ApplyChoices")->click();
   Turn();
   EXPECT_EQ(Weight(5), 123);
-  Annot()->setFocus();
-  PressKey(Qt::Key_Z, Qt::ControlModifier);
+  Action("MI_E_Undo")->trigger();  // Правка → Отменить
+  Turn();
   EXPECT_EQ(Weight(5), 77);
 }
 
@@ -171,8 +171,8 @@ TEST_F(ModFilesTest, SeveralModsAreSettledFieldByFieldAndUndoneAsOneStep) {
   EXPECT_EQ(Weight(6), 12);
   EXPECT_EQ(Weight(7), 33);
 
-  Annot()->setFocus();
-  PressKey(Qt::Key_Z, Qt::ControlModifier);
+  Action("MI_E_Undo")->trigger();  // Правка → Отменить
+  Turn();
   for (DocBuffer b : kDocBuffers) EXPECT_TRUE(DocBytes()[b] == opened[b]) << "buffer " << int(b);
   EXPECT_FALSE(Action("MI_E_Undo")->isEnabled()) << "the mods are one step";
 }
