@@ -77,6 +77,8 @@ class Teller {
               Change{t, p.weapon, FitDevices[p.device].combo_name, was, now, {}, {}, {}, {}});
         }
         break;
+      case ChangePlace::kPictureFile:
+        break;  // picture files are no cells of the item data
       case ChangePlace::kOtherBytes: {
         // The save writes the fit table from the pairs, in its own order: its bytes are told
         // once, as a note; bytes on either side of it are bytes of their own.
