@@ -205,9 +205,9 @@ void ApplyInTurn(benchmark::State& state, const BenchGame& g, const fs::path& ed
   const fs::path forward = g.dir.path() / "forward.json", back = g.dir.path() / "back.json";
   Cli({"diff", PathText(g.game.exe_path), PathText(edited), "--format", "json", "-o", PathText(forward)});
   Cli({"diff", PathText(edited), PathText(g.game.exe_path), "--format", "json", "-o", PathText(back)});
-  state.counters["mod_entries"] = static_cast<double>(
-      nlohmann::ordered_json::parse(ReadWholeFile(forward)->begin(), ReadWholeFile(forward)->end())["changes"].size());
-  state.counters["mod_mib"] = static_cast<double>(ReadWholeFile(forward)->size()) / (1 << 20);
+  const auto mod = ReadWholeFile(forward);
+  state.counters["mod_entries"] = static_cast<double>(nlohmann::ordered_json::parse(mod->begin(), mod->end())["changes"].size());
+  state.counters["mod_mib"] = static_cast<double>(mod->size()) / (1 << 20);
 
   std::vector<Bytes> game_bytes;
   for (const fs::path& f : g.files) game_bytes.push_back(*ReadWholeFile(f));
