@@ -149,6 +149,8 @@ void BM_ImportJsonEverything(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportJsonEverything)->Unit(benchmark::kMillisecond);
 
+void ApplyInTurn(benchmark::State& state, const BenchGame& g, const fs::path& edited);
+
 // A mod of every field of every item (every number, list and flag of every item that has the
 // field, and the texts), applied in turn with its reverse so that every run writes the whole
 // game, against the floor of reading the game's files and the mod and writing the game's files.
@@ -179,11 +181,33 @@ void BM_ApplyModEveryItemField(benchmark::State& state) {
     }
     SaveGameFiles(*opened.doc);
   }
+  ApplyInTurn(state, g, edited);
+}
+BENCHMARK(BM_ApplyModEveryItemField)->Unit(benchmark::kMillisecond);
+
+// The mod that turns one generated game into another of the same build made from another
+// seed: every field that differs and the executable's bytes no field explains (megabytes of
+// code), applied in turn with its reverse.
+void BM_ApplyModOfAnUnrelatedGame(benchmark::State& state) {
+  BenchGame g;
+  SyntheticGameOptions options;
+  options.build = 2;
+  options.seed = 2;
+  const SyntheticGame other = *MakeSyntheticGame(g.dir.path() / "other", options);
+  ApplyInTurn(state, g, other.exe_path);
+}
+BENCHMARK(BM_ApplyModOfAnUnrelatedGame)->Unit(benchmark::kMillisecond);
+
+// Applies the mod of the game to `edited` and its reverse in turn, so that every run writes
+// the whole game, against the floor of reading the game's files and the mod and writing the
+// game's files.
+void ApplyInTurn(benchmark::State& state, const BenchGame& g, const fs::path& edited) {
   const fs::path forward = g.dir.path() / "forward.json", back = g.dir.path() / "back.json";
   Cli({"diff", PathText(g.game.exe_path), PathText(edited), "--format", "json", "-o", PathText(forward)});
   Cli({"diff", PathText(edited), PathText(g.game.exe_path), "--format", "json", "-o", PathText(back)});
-  state.counters["mod_entries"] = static_cast<double>(
-      nlohmann::ordered_json::parse(ReadWholeFile(forward)->begin(), ReadWholeFile(forward)->end())["changes"].size());
+  const auto mod = ReadWholeFile(forward);
+  state.counters["mod_entries"] = static_cast<double>(nlohmann::ordered_json::parse(mod->begin(), mod->end())["changes"].size());
+  state.counters["mod_mib"] = static_cast<double>(mod->size()) / (1 << 20);
 
   std::vector<Bytes> game_bytes;
   for (const fs::path& f : g.files) game_bytes.push_back(*ReadWholeFile(f));
@@ -208,7 +232,6 @@ void BM_ApplyModEveryItemField(benchmark::State& state) {
   }
   Report(state, total, floor / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_ApplyModEveryItemField)->Unit(benchmark::kMillisecond);
 
 void BM_PicturesOutEveryItem(benchmark::State& state) {
   BenchGame g;

@@ -33,11 +33,22 @@ if(TARVEX_CLI_TESTS)
   # The program itself, for the test that kills it in the middle of a save.
   target_compile_definitions(tarvex_cli_tests PRIVATE TARVEX_CLI_PROGRAM="$<TARGET_FILE:tarvex-cli>")
   add_dependencies(tarvex_cli_tests tarvex-cli)
+  if(TARGET process-times)
+    target_compile_definitions(tarvex_cli_tests PRIVATE TARVEX_PROCESS_TIMES="$<TARGET_FILE:process-times>")
+    add_dependencies(tarvex_cli_tests process-times)
+  endif()
   if(WIN32)
     tarvex_add_windows_test(cli.UnderWindows tarvex_cli_tests)
   else()
     gtest_discover_tests(tarvex_cli_tests TEST_PREFIX "cli." DISCOVERY_TIMEOUT 60)
   endif()
+endif()
+
+# The mod files diff writes against the JSON Schema shipped in docs/ (python3-jsonschema).
+if(NOT CMAKE_CROSSCOMPILING)
+  add_test(NAME cli.ModFilesMatchTheirSchema
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/cli/mod_schema_test.sh $<TARGET_FILE:make-game> $<TARGET_FILE:tarvex-cli>
+            ${CMAKE_SOURCE_DIR}/docs/tarvex-mod.schema.json)
 endif()
 
 # The Windows program itself under Wine, as a user runs it (tests/cli/windows_round_trip.sh).

@@ -28,9 +28,8 @@ void ExpectReadOrNamedError(Parse parse) {
 void FuzzJsonImport(ByteSpan data) {
   const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
   ExpectReadOrNamedError([&] {
-    const cli::JsonImport parsed = cli::ParseJsonImport("in.json", text);
-    for (const cli::InputTable& t : parsed.tables)
-      for (const cli::InputRow& r : t.rows) TARVEX_FUZZ_CHECK(kName, r.cells.is_object());
+    cli::ReadJsonImport("in.json", text,
+                        {{}, {}, [](mods::TableId, cli::InputRow&& r) { TARVEX_FUZZ_CHECK(kName, r.cells.is_object()); }});
   });
   ExpectReadOrNamedError([&] { mods::ParseModFile("in.json", text); });
 }

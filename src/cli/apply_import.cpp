@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <unordered_map>
+#include <memory>
 #include <utility>
 
 #include "mods/cell_plans.h"
@@ -60,86 +61,128 @@ class Cells {
     }
   }
   void ApplyTo(GameDocument& doc) const { claims_.ApplyTo(doc); }
+  void Warn(std::string what) { warnings_.push_back(std::move(what)); }
+  std::vector<std::string>& Warnings() { return warnings_; }
 
  private:
   std::vector<std::string> names_;
+  std::vector<std::string> warnings_;
   ByteClaims claims_;
 };
 
-void PlanRows(CellPlanner& planner, const InputTable& table, Cells& cells) {
-  const TableId t = table.table;
-  const GameView& view = planner.View();
-  const std::vector<Column> cols = view.Columns(t);
+}  // namespace
+
+// Per table: its columns, found by name, and the cells given so far (row by row, by column).
+struct ImportPlan::Table {
+  std::vector<Column> cols;
   std::unordered_map<std::string_view, const Column*> by_name;
-  for (const Column& c : cols) by_name.emplace(c.name, &c);
-  const int count = view.RowCount(t);
-  // Cells given so far, row by row, by column position.
-  std::vector<bool> given(static_cast<std::size_t>(count) * cols.size(), false);
-  for (const InputRow& row : table.rows) {
-    const int r = RowNumber(t, row, count);
-    for (const auto& [name, value] : row.cells.items()) {
-      if (name == cols[0].name) continue;
-      const std::string at = row.where + ": " + GameView::Where(t, r) + ", " + ShortPrefix(name);
-      const auto it = by_name.find(name);
-      if (it == by_name.end()) {
-        const bool shop = name == "MirandoName" || name == "MirandoDescWin";
-        throw CliError(at + ": " + (shop && !view.HasShopTexts() ? "this build has no shop texts"
-                                                                 : "unknown field"));
-      }
-      const Column& c = *it->second;
-      if (value.is_null()) continue;
-      const std::size_t cell = static_cast<std::size_t>(r) * cols.size() + (&c - cols.data());
-      if (given[cell]) throw CliError(at + ": given twice");
-      given[cell] = true;
-      try {
-        cells.Claim(row.where + ": " + GameView::Where(t, r) + " " + c.name + " " + ShortPrefix(Shown(value)),
-                    planner.Plan(t, r, c, value));
-      } catch (const CellClash&) {
-        throw;
-      } catch (const CliError& e) {
-        throw CliError(at + ": " + e.what());
-      }
+  int count = 0;
+  std::vector<bool> given;
+};
+
+struct ImportPlan::State {
+  explicit State(const GameDocument& doc) : planner(doc) {}
+  CellPlanner planner;
+  Cells cells;
+  std::vector<std::unique_ptr<Table>> tables = std::vector<std::unique_ptr<Table>>(Tables().size());
+};
+
+ImportPlan::ImportPlan(const GameDocument& doc) : state_(std::make_unique<State>(doc)) {}
+ImportPlan::~ImportPlan() = default;
+
+ImportPlan::Table& ImportPlan::TableOfId(TableId t) {
+  std::unique_ptr<Table>& table = state_->tables[static_cast<std::size_t>(t)];
+  if (!table) {
+    const GameView& view = state_->planner.View();
+    table = std::make_unique<Table>();
+    table->cols = view.Columns(t);
+    for (const Column& c : table->cols) table->by_name.emplace(c.name, &c);
+    table->count = view.RowCount(t);
+    table->given.assign(static_cast<std::size_t>(table->count) * table->cols.size(), false);
+  }
+  return *table;
+}
+
+void ImportPlan::Row(TableId t, const InputRow& row, const std::string& source) {
+  if (TableOf(t).pairs) {
+    Pair(t, row, source);
+    return;
+  }
+  CellPlanner& planner = state_->planner;
+  Cells& cells = state_->cells;
+  Table& table = TableOfId(t);
+  const std::vector<Column>& cols = table.cols;
+  const GameView& view = planner.View();
+  const int r = RowNumber(t, row, table.count);
+  for (const auto& [name, value] : row.cells.items()) {
+    if (name == cols[0].name) continue;
+    const std::string at = row.where + ": " + GameView::Where(t, r) + ", " + ShortPrefix(name);
+    const auto it = table.by_name.find(name);
+    if (it == table.by_name.end()) {
+      const bool shop = name == "MirandoName" || name == "MirandoDescWin";
+      throw CliError(at + ": " + (shop && !view.HasShopTexts() ? "this build has no shop texts"
+                                                               : "unknown field"));
+    }
+    const Column& c = *it->second;
+    if (value.is_null()) continue;
+    const std::size_t cell = static_cast<std::size_t>(r) * cols.size() + static_cast<std::size_t>(&c - cols.data());
+    if (table.given[cell]) throw CliError(at + ": given twice");
+    table.given[cell] = true;
+    try {
+      cells.Claim(row.where + ": " + GameView::Where(t, r) + " " + c.name + " " + ShortPrefix(Shown(value)),
+                  planner.Plan(t, r, c, value));
+      for (const std::string& w : planner.View().TakeWarnings()) cells.Warn(at + ": " + w);
+    } catch (const CellClash&) {
+      throw;
+    } catch (const CliError& e) {
+      throw CliError(at + ": " + e.what());
     }
   }
 }
 
-void PlanPairs(CellPlanner& planner, const InputTable& table, Cells& cells) {
-  const TableDef& def = TableOf(table.table);
-  const std::vector<Column> cols = planner.View().Columns(table.table);
-  for (const InputRow& row : table.rows) {
-    const int weapon = RowNumber(table.table, row, kFitWeaponColumns);
-    for (const auto& [name, value] : row.cells.items()) {
-      if (name != cols[0].name && name != cols[1].name && name != def.presence)
-        throw CliError(row.where + ": unknown field \"" + ShortPrefix(name) + "\"");
-    }
-    if (!row.cells.contains(cols[1].name) || row.cells[cols[1].name].is_null())
-      throw CliError(row.where + ": no \"" + cols[1].name + "\"");
-    const Json& device = row.cells[cols[1].name];
-    const std::optional<int> d = GameView::DeviceRow(device);
-    const std::string at = row.where + ": weapon " + std::to_string(weapon) + ", ";
-    if (!d) {
-      throw CliError(at + cols[1].name + ": no device " + ShortPrefix(device.dump()) + " (one of " +
-                     KnownDevices() + ")");
-    }
-    bool present = true;
-    if (row.cells.contains(def.presence) && !row.cells[def.presence].is_null()) {
-      try {
-        present = PairPresence(row.cells[def.presence]);
-      } catch (const CliError& e) {
-        throw CliError(at + def.presence + ": " + e.what());
-      }
-    }
+void ImportPlan::Pair(TableId t, const InputRow& row, const std::string& source) {
+  CellPlanner& planner = state_->planner;
+  const TableDef& def = TableOf(t);
+  const std::vector<Column>& cols = TableOfId(t).cols;
+  const int weapon = RowNumber(t, row, kItemCount);
+  for (const auto& [name, value] : row.cells.items()) {
+    if (name != cols[0].name && name != cols[1].name && name != def.presence)
+      throw CliError(row.where + ": unknown field \"" + ShortPrefix(name) + "\"");
+  }
+  if (!row.cells.contains(cols[1].name) || row.cells[cols[1].name].is_null())
+    throw CliError(row.where + ": no \"" + cols[1].name + "\"");
+  const Json& device = row.cells[cols[1].name];
+  const std::optional<int> d = GameView::DeviceRow(device);
+  const std::string at = row.where + ": weapon " + std::to_string(weapon) + ", ";
+  if (!d) {
+    throw CliError(at + cols[1].name + ": no device " + ShortPrefix(device.dump()) + " (one of " +
+                   KnownDevices() + ")");
+  }
+  bool present = true;
+  if (row.cells.contains(def.presence) && !row.cells[def.presence].is_null()) {
     try {
-      cells.Claim(row.where + ": " + def.name + " weapon " + std::to_string(weapon) + " " +
-                      FitDevices[*d].combo_name + " " + (present ? "yes" : "no"),
-                  planner.PlanPair(table.table, {weapon, *d}, present));
-    } catch (const CellClash&) {
-      throw;
+      present = PairPresence(row.cells[def.presence]);
     } catch (const CliError& e) {
-      throw CliError(table.source + ": " + def.name + ": " + e.what());
+      throw CliError(at + def.presence + ": " + e.what());
     }
   }
+  try {
+    state_->cells.Claim(row.where + ": " + def.name + " weapon " + std::to_string(weapon) + " " +
+                            FitDevices[*d].combo_name + " " + (present ? "yes" : "no"),
+                        planner.PlanPair(t, {weapon, *d}, present));
+  } catch (const CellClash&) {
+    throw;
+  } catch (const CliError& e) {
+    throw CliError(source + ": " + def.name + ": " + e.what());
+  }
 }
+
+std::vector<std::string> ImportPlan::ApplyTo(GameDocument& doc) {
+  state_->cells.ApplyTo(doc);
+  return std::move(state_->cells.Warnings());
+}
+
+namespace {
 
 }  // namespace
 
@@ -152,26 +195,6 @@ bool PairPresence(const Json& value) {
     if (s == "no" || s == "0" || s == "false") return false;
   }
   throw CliError("yes or no, not " + ShortPrefix(value.dump(-1, ' ', false, Json::error_handler_t::replace)));
-}
-
-void ApplyImport(GameDocument& doc, const std::vector<InputTable>& tables) {
-  CellPlanner planner(doc);
-  Cells cells;
-  // Ammunition types first: the calibre lists may name them as the file renames them.
-  std::vector<const InputTable*> order;
-  for (const InputTable& table : tables)
-    if (table.table == TableId::kAmmoTypes) order.push_back(&table);
-  for (const InputTable& table : tables)
-    if (table.table != TableId::kAmmoTypes) order.push_back(&table);
-  for (const InputTable* t : order) {
-    const InputTable& table = *t;
-    if (TableOf(table.table).pairs) {
-      PlanPairs(planner, table, cells);
-    } else {
-      PlanRows(planner, table, cells);
-    }
-  }
-  cells.ApplyTo(doc);
 }
 
 }  // namespace tarvex::cli

@@ -32,8 +32,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   app.allow_windows_style_options(false);
 
   std::string game, game_b, file, format, output;
-  std::vector<std::string> only, mods, replace;
-  bool dry_run = false, any_build = false;
+  std::vector<std::string> only, mods, prefer, replace;
+  bool dry_run = false, any_build = false, keep = false;
 
   CLI::App* info = app.add_subcommand("info", "Show the build, the files, the tables' sizes and the patch state");
   info->add_option("GAME", game, "the game's executable")->required();
@@ -64,6 +64,10 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   app_mod->add_option("MOD", mods, "mod files, applied in this order")->required();
   app_mod->add_flag("--dry-run", dry_run, "print the changes (or conflicts) and write nothing");
   app_mod->add_flag("--any-build", any_build, "apply mod files made for another build by field name and item number");
+  app_mod->add_option("--prefer", prefer,
+                      "settle every conflict this mod file takes part in by its values (may be given again: "
+                      "the first given wins)");
+  app_mod->add_flag("--keep", keep, "settle every other conflict by keeping the game's values");
 
   CLI::App* pics = app.add_subcommand("pictures", "Write every item's pictures as PNG files, or replace an item's picture from one");
   pics->add_option("GAME", game, "the game's executable")->required();
@@ -109,9 +113,10 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       status = RunPictures(r, out);
     }
     if (*app_mod) {
-      ApplyOptions o{PathFromText(game), {}, dry_run, any_build};
+      ApplyOptions o{PathFromText(game), {}, dry_run, any_build, {}, keep};
       for (const std::string& m : mods) o.mods.push_back(PathFromText(m));
-      status = RunApply(o, out);
+      for (const std::string& m : prefer) o.prefer.push_back(PathFromText(m));
+      status = RunApply(o, out, err);
     }
     // An answer that never reached its reader (a full disk, a closed pipe) is no success.
     if (!out.flush()) {

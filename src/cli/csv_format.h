@@ -21,8 +21,10 @@ std::string ExportCsv(const GameView& view, TableId t, std::vector<std::string>*
 void ExportCsv(const GameView& view, TableId t, std::vector<std::string>* formulas,
                const std::function<void(std::string_view)>& sink);
 
+// Reads an import's CSV, handing each row on as soon as it is read (only the cells given).
 // The table is the one whose columns the header names (its key column first). Throws
-// CliError naming `file` and the line.
-InputTable ParseCsvImport(const GameView& view, const std::string& file, std::string_view content);
+// CliError naming `file` and the line, or what `row` throws.
+void ReadCsvImport(const GameView& view, const std::string& file, std::string_view content,
+                   const std::function<void(TableId, InputRow&&)>& row);
 
 }  // namespace tarvex::cli

@@ -1,5 +1,7 @@
 #include "cli/csv_text.h"
 
+#include <functional>
+
 #include "cli/cli_error.h"
 
 namespace tarvex::cli {
@@ -10,10 +12,10 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 class CsvReader {
  public:
-  CsvReader(const std::string& file, std::string_view text) : file_(file), text_(text) {}
+  CsvReader(const std::string& file, std::string_view text, char delimiter)
+      : file_(file), text_(text), delimiter_(delimiter) {}
 
-  std::vector<CsvRecord> Records() {
-    std::vector<CsvRecord> records;
+  void Records(const std::function<void(CsvRecord&&)>& each) {
     while (pos_ < text_.size()) {
       if (IsLineEnd(text_[pos_])) {  // an empty line
         SkipLineEnd();
@@ -22,16 +24,15 @@ class CsvReader {
       CsvRecord record{line_, {}};
       for (;;) {
         record.cells.push_back(Cell());
-        if (pos_ < text_.size() && text_[pos_] == ',') {
+        if (pos_ < text_.size() && text_[pos_] == delimiter_) {
           ++pos_;
           continue;
         }
         break;  // at a line end or the end of the text
       }
       if (pos_ < text_.size()) SkipLineEnd();
-      records.push_back(std::move(record));
+      each(std::move(record));
     }
-    return records;
   }
 
  private:
@@ -39,9 +40,11 @@ class CsvReader {
     throw CliError(file_ + " line " + std::to_string(line) + ": not valid CSV: " + what);
   }
 
+  // CR LF, LF or CR alone: one line end each.
+  bool CrLf(std::size_t at) const { return text_[at] == '\r' && at + 1 < text_.size() && text_[at + 1] == '\n'; }
   void SkipLineEnd() {
-    if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
-    if (text_[pos_] == '\n') ++line_;
+    if (CrLf(pos_)) ++pos_;
+    ++line_;
     ++pos_;
   }
 
@@ -49,7 +52,7 @@ class CsvReader {
   std::string Cell() {
     if (pos_ < text_.size() && text_[pos_] == '"') return QuotedCell();
     std::string cell;
-    while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) {
+    while (pos_ < text_.size() && text_[pos_] != delimiter_ && !IsLineEnd(text_[pos_])) {
       if (text_[pos_] == '"') Fail(line_, "a quote inside a cell that does not start with one");
       cell.push_back(text_[pos_++]);
     }
@@ -69,18 +72,19 @@ class CsvReader {
           ++pos_;
           continue;
         }
-        if (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) {
+        if (pos_ < text_.size() && text_[pos_] != delimiter_ && !IsLineEnd(text_[pos_])) {
           Fail(line_, "text after the closing quote of a cell");
         }
         return cell;
       }
-      if (c == '\n') ++line_;
+      if (c == '\n' || (c == '\r' && !CrLf(pos_ - 1))) ++line_;
       cell.push_back(c);
     }
   }
 
   const std::string& file_;
   std::string_view text_;
+  char delimiter_;
   std::size_t pos_ = 0;
   std::size_t line_ = 1;
 };
@@ -93,8 +97,20 @@ bool NeedsQuotes(std::string_view s) {
 
 }  // namespace
 
-std::vector<CsvRecord> ReadCsvRecords(const std::string& file, std::string_view text) {
-  return CsvReader(file, text).Records();
+void ForEachCsvRecord(const std::string& file, std::string_view text, char delimiter,
+                      const std::function<void(CsvRecord&&)>& each) {
+  CsvReader(file, text, delimiter).Records(each);
+}
+
+std::vector<CsvRecord> ReadCsvRecords(const std::string& file, std::string_view text, char delimiter) {
+  std::vector<CsvRecord> records;
+  ForEachCsvRecord(file, text, delimiter, [&](CsvRecord&& r) { records.push_back(std::move(r)); });
+  return records;
+}
+
+char CsvDelimiterOf(std::string_view text) {
+  const std::string_view first = text.substr(0, text.find_first_of("\r\n"));
+  return first.find(',') == std::string_view::npos && first.find(';') != std::string_view::npos ? ';' : ',';
 }
 
 void AppendCsvCell(std::string& out, std::string_view cell) {

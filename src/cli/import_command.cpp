@@ -28,22 +28,26 @@ bool IsJson(const fs::path& file, std::string_view content) {
 
 }  // namespace
 
-int RunImport(const ImportOptions& o, std::ostream& out, std::ostream& /*err*/) {
+int RunImport(const ImportOptions& o, std::ostream& out, std::ostream& err) {
   const WriterLock lock = o.dry_run ? WriterLock() : LockGameForWriting(o.game);
   const std::unique_ptr<GameDocument> doc = OpenForCli(o.game);
   const std::string content = ReadInputFile(o.file);
   const std::string name = PathText(o.file);
 
-  std::vector<InputTable> tables;
-  if (IsJson(o.file, content)) {
-    JsonImport parsed = ParseJsonImport(name, content);
-    CheckBuild(name, parsed.build, *doc, o.any_build);
-    tables = std::move(parsed.tables);
-  } else {
-    tables.push_back(ParseCsvImport(GameView(*doc), name, content));
-  }
   const GameDocument start = *doc;
-  ApplyImport(*doc, tables);
+  ImportPlan plan(start);
+  const auto row = [&](TableId t, InputRow&& r) { plan.Row(t, r, name); };
+  if (IsJson(o.file, content)) {
+    // Ammunition types first: the calibre lists may name them as the file renames them. The
+    // file is read twice rather than held.
+    const auto ammo = [](TableId t) { return t == TableId::kAmmoTypes; };
+    ReadJsonImport(name, content,
+                   {[&](const std::optional<FileBuild>& b) { CheckBuild(name, b, *doc, o.any_build); }, ammo, row});
+    ReadJsonImport(name, content, {{}, [&](TableId t) { return !ammo(t); }, row});
+  } else {
+    ReadCsvImport(GameView(*doc), name, content, row);
+  }
+  for (const std::string& w : plan.ApplyTo(*doc)) err << "tarvex-cli: warning: " << w << "\n";
   return WriteChanges(start, *doc, o.dry_run, out);
 }
 

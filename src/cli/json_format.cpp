@@ -85,26 +85,53 @@ void CheckBuild(const std::string& file, const std::optional<FileBuild>& build,
                  "and item number)");
 }
 
-JsonImport ParseJsonImport(const std::string& file, std::string_view content) {
-  const Json doc = ParseJsonStrict(file, content);
-  if (!doc.is_object()) throw CliError(file + ": not an export: the top level is not an object");
+namespace {
 
-  JsonImport out;
-  out.build = BuildOfJson(file, doc);
-  for (const auto& [key, value] : doc.items()) {
-    if (key == kBuildKey) continue;
-    const TableDef* def = FindTable(key);
-    if (def == nullptr) throw CliError(file + ": unknown table \"" + ShortPrefix(key) + "\"");
-    if (!value.is_array()) throw CliError(file + ": " + key + " is not an array of rows");
-    InputTable table{def->id, {}, file};
-    for (std::size_t i = 0; i < value.size(); ++i) {
-      const std::string where = file + " " + key + "[" + std::to_string(i) + "]";
-      if (!value[i].is_object()) throw CliError(where + ": a row is an object of named fields");
-      table.rows.push_back({where, value[i]});
+// The rows of an export as they are read, each handed on at once.
+class ImportReader : public JsonRows {
+ public:
+  ImportReader(const std::string& file, const JsonImportRows& rows) : file_(file), rows_(rows) {}
+
+  void Member(const std::string& key, Json value) override {
+    if (key != kBuildKey) {
+      Table(key);
+      throw CliError(file_ + ": " + ShortPrefix(key) + " is not an array of rows");
     }
-    out.tables.push_back(std::move(table));
+    Json top = Json::object();
+    top[kBuildKey] = std::move(value);
+    build_ = true;
+    if (rows_.build) rows_.build(BuildOfJson(file_, top));
   }
-  return out;
+  void ArrayStart(const std::string& key) override { Table(key); }
+  void Element(const std::string& key, std::size_t index, Json value) override {
+    const TableDef& def = Table(key);
+    if (rows_.wanted && !rows_.wanted(def.id)) return;
+    const std::string where = file_ + " " + key + "[" + std::to_string(index) + "]";
+    if (!value.is_object()) throw CliError(where + ": a row is an object of named fields");
+    rows_.row(def.id, InputRow{where, std::move(value)});
+  }
+  void Finish() const {
+    if (!build_ && rows_.build) rows_.build(std::nullopt);
+  }
+
+ private:
+  const TableDef& Table(const std::string& key) const {
+    const TableDef* def = FindTable(key);
+    if (def == nullptr) throw CliError(file_ + ": unknown table \"" + ShortPrefix(key) + "\"");
+    return *def;
+  }
+
+  const std::string& file_;
+  const JsonImportRows& rows_;
+  bool build_ = false;
+};
+
+}  // namespace
+
+void ReadJsonImport(const std::string& file, std::string_view content, const JsonImportRows& rows) {
+  ImportReader reader(file, rows);
+  ReadJsonRows(file, content, reader, "not an export: the top level is not an object");
+  reader.Finish();
 }
 
 }  // namespace tarvex::cli

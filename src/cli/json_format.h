@@ -22,13 +22,18 @@ using TextSink = std::function<void(std::string_view)>;
 void ExportJson(const GameView& view, std::span<const TableId> tables, const TextSink& sink);
 std::string ExportJson(const GameView& view, std::span<const TableId> tables);
 
-struct JsonImport {
-  std::optional<FileBuild> build;
-  std::vector<InputTable> tables;
+// What is done with an export's parts as they are read.
+struct JsonImportRows {
+  // The file's build (nullopt at the end when it names none); may be empty.
+  std::function<void(const std::optional<FileBuild>&)> build;
+  // Whether the rows of a table are wanted (empty: all).
+  std::function<bool(TableId)> wanted;
+  std::function<void(TableId, InputRow&&)> row;
 };
 
-// Throws CliError naming `file` (and the line of a syntax error, or the row).
-JsonImport ParseJsonImport(const std::string& file, std::string_view content);
+// Reads a JSON export, handing each row on as soon as it is read. Throws CliError naming
+// `file` (and the line of a syntax error, or the row), or what `rows` throws.
+void ReadJsonImport(const std::string& file, std::string_view content, const JsonImportRows& rows);
 // Throws CliError (exit 2) when the file names another build than the game's, unless
 // `any_build`.
 void CheckBuild(const std::string& file, const std::optional<FileBuild>& build,

@@ -1,5 +1,5 @@
-// What an import file holds, before anything is applied: per table, rows of named cells,
-// each row with the place it came from ("mod.csv line 12", "mod.json items[3]").
+// A row of an import file as it is read, before anything is applied: named cells, with the
+// place it came from ("mod.csv line 12", "mod.json items[3]").
 #pragma once
 
 #include <string>
@@ -12,12 +12,6 @@ namespace tarvex::cli {
 struct InputRow {
   std::string where;
   Json cells;  // an object: column name -> value; null values are not given
-};
-
-struct InputTable {
-  TableId table;
-  std::vector<InputRow> rows;
-  std::string source;  // the file, for what concerns the table as a whole
 };
 
 }  // namespace tarvex::cli

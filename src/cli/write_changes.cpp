@@ -1,5 +1,6 @@
 #include "cli/write_changes.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "cli/cli_error.h"
@@ -102,8 +103,10 @@ int WriteChanges(const GameDocument& start, GameDocument& doc, bool dry_run, std
   // The save writes the fit table as the matrix gives it: compared as it will be written.
   RebuildDeviceFitTable(doc.AttachMatrix, doc.ExeImage, doc.Build());
   const std::vector<Change> changes = ChangesBetween(start, doc);
-  const std::string count =
-      std::to_string(changes.size()) + (changes.size() == 1 ? " change" : " changes");
+  // A note (the fit table's bytes, which the pairs give) is no change of its own.
+  const auto made = static_cast<std::size_t>(
+      std::count_if(changes.begin(), changes.end(), [](const Change& c) { return c.table || !c.after.is_null(); }));
+  const std::string count = std::to_string(made) + (made == 1 ? " change" : " changes");
   if (dry_run) {
     for (const Change& c : changes) out << FormatChange(c) << "\n";
     out << count << "; dry run, nothing written\n";

@@ -1,182 +1,331 @@
 #include "mods/apply_mods.h"
 
+#include <algorithm>
+#include <numeric>
 #include <unordered_map>
 
 #include "mods/cell_plans.h"
 #include "mods/data_error.h"
+#include "mods/hex_bytes.h"
 #include "core/attach/attach_matrix.h"
+#include "core/attach/relation_tables.h"
 #include "core/game/byte_claims.h"
 
 namespace tarvex::mods {
 
-namespace {
-
-std::string Shown(const Json& v) {
+std::string ShownValue(const Json& v) {
   if (v.is_boolean()) return v.get<bool>() ? "yes" : "no";
   return ShortPrefix(v.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-Bytes HexBytes(const Json& v) {
-  if (!v.is_string()) throw DataError("bytes are given as hexadecimal text (\"0A FF\")");
-  Bytes out;
-  const std::string& s = v.get_ref<const std::string&>();
-  for (std::size_t i = 0; i < s.size();) {
-    if (s[i] == ' ') { ++i; continue; }
-    if (i + 1 >= s.size() || !std::isxdigit(static_cast<unsigned char>(s[i])) ||
-        !std::isxdigit(static_cast<unsigned char>(s[i + 1])))
-      throw DataError("bytes are given as hexadecimal text (\"0A FF\"), not " + Shown(v));
-    out.push_back(static_cast<std::uint8_t>(std::stoi(s.substr(i, 2), nullptr, 16)));
-    i += 2;
-  }
-  return out;
+namespace {
+
+// An entry's value for a message; bytes by their count, not their hexadecimal text.
+std::string ValueOf(const ModEntry& e, bool to_side) {
+  const Json& v = to_side ? e.to : e.from;
+  if (!e.table && v.is_string()) return std::to_string(HexByteCount(v.get_ref<const std::string&>())) + " bytes";
+  const std::optional<std::int64_t>& stored = to_side ? e.to_stored : e.from_stored;
+  return stored ? ShownValue(v) + " (" + std::to_string(*stored) + ")" : ShownValue(v);
 }
 
-class Applier {
- public:
-  explicit Applier(const GameDocument& doc) : planner_(doc) {
-    for (const TableDef& t : Tables()) {
-      columns_.push_back(planner_.View().Columns(t.id));
-      auto& named = by_name_.emplace_back();
-      for (std::size_t i = 1; i < columns_.back().size(); ++i) named.emplace(columns_.back()[i].name, i);
-    }
+std::optional<int> DeviceOf(const ModEntry& e) {
+  const std::optional<int> device = GameView::DeviceRow(e.field);
+  if (!device) {
+    std::string known;
+    for (const FitDevice& d : FitDevices) known += (known.empty() ? "" : ", ") + std::string(d.combo_name);
+    throw DataError("no device \"" + ShortPrefix(e.field) + "\" (one of " + known + ")");
   }
+  return device;
+}
 
-  void Entry(const ModFile& mod, const ModEntry& e) {
-    try {
-      Plan(mod, e);
-    } catch (const DataError& error) {
-      throw DataError(e.where + ": " + e.Describe() + ": " + error.what());
-    }
-  }
+}  // namespace
 
-  ModConflicts& Conflicts() { return conflicts_; }
-  void ApplyTo(GameDocument& doc) const { claims_.ApplyTo(doc); }
-
- private:
-  struct Owner {
-    const ModFile* mod;
+struct ModApplication::Plans {
+  enum class State { kChanges, kAlready, kDisagrees };
+  struct Entry {
+    std::size_t mod;
     const ModEntry* entry;
+    State state;
+    std::vector<CellPlan> claims;  // the bytes it leaves (its "to", or the game's when already so)
   };
+
+  explicit Plans(const GameDocument& doc, const std::vector<ModFile>& mod_files)
+      : mods(mod_files), planner(doc), fit(RelationTableSpan(doc.Build(), RelationTable::kDeviceFit)) {
+    for (const TableDef& t : Tables()) {
+      columns.push_back(planner.View().Columns(t.id));
+      auto& named = by_name.emplace_back();
+      for (std::size_t i = 1; i < columns.back().size(); ++i) named.emplace(columns.back()[i].name, i);
+    }
+  }
+
+  const std::vector<ModFile>& mods;
+  CellPlanner planner;
+  TableSpan fit;
+  std::vector<std::vector<Column>> columns;
+  std::vector<std::unordered_map<std::string, std::size_t>> by_name;  // column by name
+
+  std::vector<Entry> entries;
+  std::vector<std::size_t> parent;  // union-find over entries: those whose bytes meet
+  struct Line {
+    std::size_t entry;
+    std::string text;
+  };
+  std::vector<Line> lines;  // every disagreement, by an entry of its group
+  ByteClaims claims;
+  ModConflicts conflicts;
+  std::vector<std::string> warnings;
+  std::vector<std::vector<std::size_t>> members;  // per conflict: its entries in order
+  std::vector<int> conflict_of;                   // per entry: its conflict, or -1
+
+  std::size_t Root(std::size_t i) {
+    while (parent[i] != i) i = parent[i] = parent[parent[i]];
+    return i;
+  }
 
   const Column& ColumnOf(const ModEntry& e) const {
     const std::size_t t = static_cast<std::size_t>(*e.table);
-    const auto it = by_name_[t].find(e.field);
-    if (it == by_name_[t].end()) throw DataError("no such field in this game");
-    return columns_[t][it->second];
+    const auto it = by_name[t].find(e.field);
+    if (it == by_name[t].end()) throw DataError("no such field in this game");
+    return columns[t][it->second];
+  }
+
+  // The stretches of a raw entry outside the fit table, which a save writes from the pairs.
+  std::vector<std::pair<std::size_t, std::size_t>> RawParts(const ModEntry& e, std::size_t size) const {
+    std::vector<std::pair<std::size_t, std::size_t>> parts;
+    const std::size_t start = static_cast<std::size_t>(e.row), end = start + size;
+    const auto add = [&](std::size_t from, std::size_t to) {
+      if (from < to) parts.emplace_back(from, to - from);
+    };
+    add(start, std::min<std::size_t>(end, fit.start));
+    add(std::max<std::size_t>(start, fit.end), end);
+    if (fit.start >= fit.end) parts = {{start, size}};
+    return parts;
   }
 
   // The game's value of the entry's field, as the export shows it.
   Json GameValue(const ModEntry& e) const {
-    const GameView& view = planner_.View();
+    const GameView& view = planner.View();
     if (!e.table) {
-      Bytes now(view.doc().ExeImage.begin() + static_cast<std::ptrdiff_t>(e.row),
-                view.doc().ExeImage.begin() + static_cast<std::ptrdiff_t>(e.row + HexBytes(e.to).size()));
-      std::string hex;
-      char part[4];
-      for (std::uint8_t b : now) std::snprintf(part, sizeof part, hex.empty() ? "%02X" : " %02X", b), hex += part;
-      return hex;
+      const Bytes to = HexBytes(e.to);
+      return HexText(ReadBufferRange(view.doc(), DocBuffer::kExe, static_cast<std::size_t>(e.row), to.size()));
     }
-    if (TableOf(*e.table).pairs) {
-      return view.HasPair(*e.table, {e.row, *GameView::DeviceRow(e.field)});
-    }
+    if (TableOf(*e.table).pairs) return view.HasPair(*e.table, {e.row, *GameView::DeviceRow(e.field)});
     return view.Read(*e.table, e.row, ColumnOf(e));
   }
 
-  // The entry's "from" or "to" as a write.
-  CellPlan PlanValue(const ModEntry& e, bool to_side) {
+  // The entry's "from" or "to" as writes.
+  std::vector<CellPlan> PlanValue(const ModEntry& e, bool to_side) {
     const Json& value = to_side ? e.to : e.from;
     const std::optional<std::int64_t>& stored = to_side ? e.to_stored : e.from_stored;
-    const std::optional<std::string>& bytes = to_side ? e.to_bytes : e.from_bytes;
-    if (!e.table) return planner_.PlanBytes(DocBuffer::kExe, static_cast<std::size_t>(e.row), HexBytes(value));
+    const std::string* bytes = !e.bytes ? nullptr : to_side ? &e.bytes->to : &e.bytes->from;
+    if (!e.table) {
+      const Bytes all = HexBytes(value);
+      if (HexBytes(to_side ? e.from : e.to).size() != all.size())
+        throw DataError("\"from\" and \"to\" give different numbers of bytes");
+      std::vector<CellPlan> plans;
+      for (const auto& [at, size] : RawParts(e, all.size())) {
+        const auto first = all.begin() + static_cast<std::ptrdiff_t>(at - static_cast<std::size_t>(e.row));
+        plans.push_back(planner.PlanBytes(DocBuffer::kExe, at, Bytes(first, first + static_cast<std::ptrdiff_t>(size))));
+      }
+      return plans;
+    }
     const TableId t = *e.table;
     if (TableOf(t).pairs) {
-      const std::optional<int> device = GameView::DeviceRow(e.field);
-      if (!device) throw DataError("no such device");
-      if (!value.is_boolean()) throw DataError("a pair's value is true or false, not " + Shown(value));
-      return planner_.PlanPair(t, {e.row, *device}, value.get<bool>());
+      if (!value.is_boolean()) throw DataError("a pair's value is true or false, not " + ShownValue(value));
+      return {planner.PlanPair(t, {e.row, *DeviceOf(e)}, value.get<bool>())};
     }
-    const int rows = planner_.View().RowCount(t);
+    const int rows = planner.View().RowCount(t);
     if (e.row < 0 || e.row >= rows) {
       throw DataError("no such row in this game (" + std::string(TableOf(t).key) + "s run 0.." +
-                     std::to_string(rows - 1) + ")");
+                      std::to_string(rows - 1) + ")");
     }
     const Column& c = ColumnOf(e);
-    if (stored && t == TableId::kItems && c.field != nullptr) return planner_.PlanStored(e.row, c, *stored);
+    if (stored && t == TableId::kItems && c.field != nullptr) return {planner.PlanStored(e.row, c, *stored)};
     if (bytes && t == TableId::kItems && c.kind == ColumnKind::kText) {
       const BufferRange r = ItemTextBytes(e.row, static_cast<int>(c.text));
       const Bytes given = HexBytes(*bytes);
       if (given.size() != r.size) throw DataError("the text's bytes are " + std::to_string(r.size) + " bytes");
-      return planner_.PlanBytes(r.buffer, r.offset, given);
+      return {planner.PlanBytes(r.buffer, r.offset, given)};
     }
-    return planner_.Plan(t, e.row, c, value);
+    return {planner.Plan(t, e.row, c, value)};
   }
 
-  void Plan(const ModFile& mod, const ModEntry& e) {
-    if (!e.table && mod.build && mod.build->row != planner_.View().doc().BuildIndex) {
+  static bool Changes(const std::vector<CellPlan>& plans) {
+    return std::any_of(plans.begin(), plans.end(), [](const CellPlan& p) { return p.changes; });
+  }
+
+  void Plan(std::size_t mod_index, const ModEntry& e) {
+    const ModFile& mod = mods[mod_index];
+    if (!e.table && mod.build && mod.build->row != planner.View().doc().BuildIndex) {
       throw DataError("bytes of another build's executable cannot be applied");
     }
+    if (e.table && TableOf(*e.table).pairs) DeviceOf(e);
+    const std::vector<CellPlan> to = PlanValue(e, true);
+    const std::vector<std::string> cut = planner.View().TakeWarnings();
     // A field equals a value when it shows it (the stored value, when the entry gives one),
     // or when writing the value would change nothing.
-    const Json now = GameValue(e);
-    // The plan of the value is made only when showing it does not tell.
-    const auto equals = [&](bool to_side, const auto& plan) {
+    const auto equals = [&](bool to_side, const auto& plans) {
       const std::optional<std::int64_t>& stored = to_side ? e.to_stored : e.from_stored;
-      if (stored) return planner_.View().Stored(ColumnOf(e), e.row) == stored;
-      if (e.from_bytes) return !plan().changes;
-      return now == (to_side ? e.to : e.from) || !plan().changes;
+      if (stored) return planner.View().Stored(ColumnOf(e), e.row) == stored;
+      if (e.bytes || !e.table) return !Changes(plans());
+      return GameValue(e) == (to_side ? e.to : e.from) || !Changes(plans());
     };
-    const CellPlan to = PlanValue(e, true);
-    const auto value_of = [&](const ModEntry& x) {
-      return x.to_stored ? Shown(x.to) + " (" + std::to_string(*x.to_stored) + ")" : Shown(x.to);
-    };
-    CellPlan claim = to;
+    Entry entry{mod_index, &e, State::kChanges, to};
     if (equals(true, [&] { return to; })) {
-      // Already as the mod has it: left as it is.
-      claim.value = ReadBufferRange(planner_.View().doc(), to.bytes.buffer, to.bytes.offset, to.bytes.size);
+      entry.state = State::kAlready;
+      for (CellPlan& p : entry.claims)
+        p.value = ReadBufferRange(planner.View().doc(), p.bytes.buffer, p.bytes.offset, p.bytes.size);
     } else if (!equals(false, [&] { return PlanValue(e, false); })) {
-      conflicts_.push_back(e.Describe() + ": the game has " + Shown(now) + "; " + mod.file +
-                           " changes " + Shown(e.from) + " \u2192 " + value_of(e));
-      return;
+      entry.state = State::kDisagrees;
     }
-    owners_.push_back({&mod, &e});
-    const auto clash = claims_.Claim(static_cast<int>(owners_.size() - 1), claim.bytes.buffer,
-                                     claim.bytes.offset, claim.value, claim.bytes.mask);
-    if (!clash) return;
-    const Owner& first = owners_[static_cast<std::size_t>(clash->earlier_owner)];
-    owners_.pop_back();
-    if (first.entry->Describe() == e.Describe()) {
-      conflicts_.push_back(e.Describe() + ": the game has " + Shown(GameValue(e)) + "; " +
-                           first.mod->file + " sets " + value_of(*first.entry) + ", " + mod.file +
-                           " sets " + value_of(e));
-    } else {
-      conflicts_.push_back(first.entry->Describe() + " \u2192 " + value_of(*first.entry) + " (" +
-                           first.mod->file + ") and " + e.Describe() + " \u2192 " + value_of(e) +
-                           " (" + mod.file + ") set the same bytes differently (" +
-                           DescribeBytes(clash->buffer, clash->offset, clash->size) + ")");
+    planner.View().TakeWarnings();  // of the "from": only what is written is told
+    if (entry.state != State::kAlready) {
+      for (const std::string& w : cut) warnings.push_back(mod.Where(e) + ": " + e.Describe() + ": " + w);
+    }
+    if (entry.claims.empty()) return;  // bytes the save writes from the pairs: nothing of its own
+    const std::size_t id = entries.size();
+    entries.push_back(std::move(entry));
+    parent.push_back(id);
+    if (entries.back().state == State::kDisagrees) {
+      lines.push_back({id, e.Describe() + ": the game has " + ShownOf(e) + "; " + mod.file + " changes " +
+                               ValueOf(e, false) + " \u2192 " + ValueOf(e, true)});
+    }
+    for (const CellPlan& p : entries.back().claims) {
+      const auto clash = claims.Claim(static_cast<int>(id), p.bytes.buffer, p.bytes.offset, p.value, p.bytes.mask);
+      if (!clash) continue;
+      const std::size_t other = static_cast<std::size_t>(clash->earlier_owner);
+      parent[Root(id)] = Root(other);
+      const Entry& first = entries[other];
+      const ModFile& first_mod = mods[first.mod];
+      if (first.entry->Describe() == e.Describe()) {
+        lines.push_back({id, e.Describe() + ": the game has " + ShownOf(e) + "; " + first_mod.file + " sets " +
+                                 ValueOf(*first.entry, true) + ", " + mod.file + " sets " + ValueOf(e, true)});
+      } else {
+        lines.push_back({id, first.entry->Describe() + " \u2192 " + ValueOf(*first.entry, true) + " (" +
+                                 first_mod.file + ") and " + e.Describe() + " \u2192 " + ValueOf(e, true) + " (" +
+                                 mod.file + ") set the same bytes differently (" +
+                                 DescribeBytes(clash->buffer, clash->offset, clash->size) + ")"});
+      }
+      break;
     }
   }
 
-  CellPlanner planner_;
-  std::vector<std::vector<Column>> columns_;
-  std::vector<std::unordered_map<std::string, std::size_t>> by_name_;  // column by name
-  std::vector<Owner> owners_;
-  ByteClaims claims_;
-  ModConflicts conflicts_;
+  std::string ShownOf(const ModEntry& e) const {
+    const Json now = GameValue(e);
+    if (!e.table && now.is_string()) return std::to_string(HexByteCount(now.get_ref<const std::string&>())) + " other bytes";
+    return ShownValue(now);
+  }
+
+  void Take(std::size_t mod, const ModEntry& e) {
+    try {
+      Plan(mod, e);
+    } catch (const DataError& error) {
+      throw DataError(mods[mod].Where(e) + ": " + e.Describe() + ": " + error.what());
+    }
+  }
+
+  // The conflicts: the groups of entries that hold a disagreement.
+  void Gather() {
+    std::unordered_map<std::size_t, std::size_t> by_root;
+    conflict_of.assign(entries.size(), -1);
+    for (const Line& line : lines) {
+      const std::size_t root = Root(line.entry);
+      if (!by_root.contains(root)) {
+        by_root.emplace(root, conflicts.size());
+        conflicts.emplace_back();
+        members.emplace_back();
+      }
+      conflicts[by_root[root]].lines.push_back(line.text);
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const auto it = by_root.find(Root(i));
+      if (it == by_root.end()) continue;
+      conflict_of[i] = static_cast<int>(it->second);
+      members[it->second].push_back(i);
+    }
+    for (std::size_t k = 0; k < conflicts.size(); ++k) Describe(conflicts[k], members[k]);
+  }
+
+  void Describe(ModConflict& c, const std::vector<std::size_t>& group) const {
+    std::vector<std::string> fields;
+    for (const std::size_t i : group) {
+      const std::string f = entries[i].entry->Describe();
+      if (std::find(fields.begin(), fields.end(), f) == fields.end()) fields.push_back(f);
+    }
+    const bool several = fields.size() > 1;
+    const ModEntry& first = *entries[group.front()].entry;
+    c.table = first.table;
+    c.row = first.row;
+    c.values.assign(mods.size(), std::nullopt);
+    for (const std::string& f : fields) {
+      const auto e = std::find_if(group.begin(), group.end(), [&](std::size_t i) { return entries[i].entry->Describe() == f; });
+      c.fields += (c.fields.empty() ? "" : " / ") + f;
+      c.game += (c.game.empty() ? "" : "; ") + (several ? f + " " : "") + ShownOf(*entries[*e].entry);
+    }
+    for (const std::size_t i : group) {
+      const ModEntry& e = *entries[i].entry;
+      std::optional<std::string>& v = c.values[entries[i].mod];
+      const std::string shown = (several ? e.Describe() + " " : "") + ValueOf(e, true);
+      v = v ? *v + "; " + shown : shown;
+    }
+  }
 };
 
-}  // namespace
+ModApplication::ModApplication(const GameDocument& doc, const std::vector<ModFile>& mods)
+    : plans_(std::make_unique<Plans>(doc, mods)) {
+  Plans& p = *plans_;
+  // Bytes no field explains first (the patch that built-in devices need), then ammunition
+  // types (the calibre lists may name them as a mod renames them), then the rest, each
+  // checked against the game as those before it leave it.
+  enum Pass { kBytes, kAmmoTypes, kRest };
+  for (const Pass pass : {kBytes, kAmmoTypes, kRest}) {
+    for (std::size_t m = 0; m < mods.size(); ++m) {
+      for (const ModEntry& e : mods[m].entries) {
+        const Pass of = !e.table ? kBytes : e.table == TableId::kAmmoTypes ? kAmmoTypes : kRest;
+        if (of == pass) p.Take(m, e);
+      }
+    }
+    if (pass == kBytes) p.planner.Advance(p.claims);
+  }
+  p.Gather();
+}
+
+ModApplication::~ModApplication() = default;
+
+const ModConflicts& ModApplication::Conflicts() const { return plans_->conflicts; }
+const std::vector<std::string>& ModApplication::Warnings() const { return plans_->warnings; }
+
+std::vector<std::string> ModApplication::ApplyTo(GameDocument& doc, const std::vector<int>& choices) const {
+  const Plans& p = *plans_;
+  ByteClaims claims;
+  std::vector<std::string> left_out;
+  const auto claim = [&](std::size_t i) {
+    for (const CellPlan& plan : p.entries[i].claims) {
+      const auto clash = claims.Claim(static_cast<int>(i), plan.bytes.buffer, plan.bytes.offset, plan.value, plan.bytes.mask);
+      if (!clash) continue;
+      const auto& kept = p.entries[static_cast<std::size_t>(clash->earlier_owner)];
+      left_out.push_back(p.entries[i].entry->Describe() + " (" + p.mods[p.entries[i].mod].file + ") left out: " +
+                         kept.entry->Describe() + " (" + p.mods[kept.mod].file + ") sets its bytes otherwise");
+      return;
+    }
+  };
+  // The choices first: they win over entries whose bytes they meet.
+  for (std::size_t k = 0; k < p.conflicts.size(); ++k) {
+    const int choice = k < choices.size() ? choices[k] : kGame;
+    if (choice == kGame) continue;
+    for (const std::size_t i : p.members[k])
+      if (static_cast<int>(p.entries[i].mod) == choice) claim(i);
+  }
+  for (std::size_t i = 0; i < p.entries.size(); ++i)
+    if (p.conflict_of[i] < 0) claim(i);
+  claims.ApplyTo(doc);
+  return left_out;
+}
 
 ModConflicts ApplyMods(GameDocument& doc, const std::vector<ModFile>& mods) {
-  Applier applier(doc);
-  // Ammunition types first: the calibre lists may name them as a mod renames them.
-  for (const bool ammo_types : {true, false}) {
-    for (const ModFile& mod : mods) {
-      for (const ModEntry& e : mod.entries)
-        if ((e.table == TableId::kAmmoTypes) == ammo_types) applier.Entry(mod, e);
-    }
-  }
-  if (applier.Conflicts().empty()) applier.ApplyTo(doc);
-  return std::move(applier.Conflicts());
+  ModApplication application(doc, mods);
+  if (application.Conflicts().empty()) application.ApplyTo(doc, {});
+  return application.Conflicts();
 }
 
 }  // namespace tarvex::mods

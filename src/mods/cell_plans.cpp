@@ -5,6 +5,7 @@
 #include "mods/data_error.h"
 #include "core/attach/attach_matrix.h"
 #include "core/base/cp1251.h"
+#include "core/game/byte_claims.h"
 
 namespace tarvex::mods {
 
@@ -26,6 +27,12 @@ Bytes ReadBufferRange(const GameDocument& doc, DocBuffer buffer, std::size_t off
 }
 
 CellPlanner::CellPlanner(const GameDocument& start) : start_(start), scratch_(start), view_(scratch_) {}
+
+void CellPlanner::Advance(const ByteClaims& claims) {
+  claims.ApplyTo(start_);
+  claims.ApplyTo(scratch_);
+  view_.RefreshAmmoLists();
+}
 
 template <typename Write>
 CellPlan CellPlanner::Run(const CellBytes& where, Write write, bool lists_follow) {
@@ -76,8 +83,9 @@ CellPlan CellPlanner::PlanPair(TableId t, DevicePair p, bool present) {
   if (t == TableId::kIntegrated && !ItemHasRecord(kWeaponsTable, p.weapon)) {
     throw DataError("item " + std::to_string(p.weapon) + " is no weapon (1..69)");
   }
-  if (t == TableId::kFits && (p.weapon < 0 || p.weapon >= kFitWeaponColumns)) {
-    throw DataError("weapon " + std::to_string(p.weapon) + " lies outside the fit table's 0..1023");
+  if (t == TableId::kFits && (p.weapon < 0 || p.weapon >= kItemCount)) {
+    throw DataError("weapon " + std::to_string(p.weapon) + " is no item (items run 0.." +
+                    std::to_string(kItemCount - 1) + ")");
   }
   return Run(view_.PairBytes(t, p), [&] { view_.WritePair(t, p, present); });
 }

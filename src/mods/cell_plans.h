@@ -1,10 +1,15 @@
 // A cell's write (or a mod entry's value) worked out against the game as it was opened,
 // without making it: the bytes it would leave, so that the writes of a whole file can be
-// checked against each other before any is made. Every plan starts from the same state, so
-// the order of the cells does not matter and a value that equals the game's plans no change.
+// checked against each other before any is made. Every plan starts from the same state (the
+// game, moved on only by Advance), so the order of the cells does not matter and a value that
+// equals the game's plans no change.
 #pragma once
 
 #include "mods/game_tables.h"
+
+namespace tarvex {
+class ByteClaims;
+}
 
 namespace tarvex::mods {
 
@@ -18,9 +23,11 @@ class CellPlanner {
  public:
   explicit CellPlanner(const GameDocument& start);
 
-  // The game as it was opened.
+  // The game as it was opened (and moved on by Advance).
   const GameView& View() const { return view_; }
   GameView& View() { return view_; }
+  // Makes the claimed writes part of the game later plans start from.
+  void Advance(const ByteClaims& claims);
 
   // Throws DataError as GameView::Write does, and for a row without the field.
   CellPlan Plan(TableId t, int row, const Column& c, const Json& value);
@@ -33,7 +40,7 @@ class CellPlanner {
   template <typename Write>
   CellPlan Run(const CellBytes& where, Write write, bool lists_follow = false);
 
-  const GameDocument& start_;
+  GameDocument start_;
   GameDocument scratch_;
   GameView view_;
 };

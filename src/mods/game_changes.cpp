@@ -5,7 +5,9 @@
 #include <map>
 #include <tuple>
 
+#include "core/attach/relation_tables.h"
 #include "core/game/document_changes.h"
+#include "mods/hex_bytes.h"
 #include "core/gamedata/item_texts.h"
 
 namespace tarvex::mods {
@@ -13,14 +15,8 @@ namespace tarvex::mods {
 namespace {
 
 std::string Hex(ByteSpan bytes, std::size_t offset, std::size_t size) {
-  std::string out;
-  char part[4];
-  for (std::size_t i = offset; i < offset + size && i < bytes.size(); ++i) {
-    std::snprintf(part, sizeof part, "%02X", bytes[i]);
-    if (!out.empty()) out.push_back(' ');
-    out += part;
-  }
-  return out;
+  if (offset >= bytes.size()) return {};
+  return HexText(bytes.subspan(offset, std::min(size, bytes.size() - offset)));
 }
 
 std::optional<TableId> TableOfRelation(AttachRowKind kind) {
@@ -83,24 +79,27 @@ class Teller {
         break;
       case ChangePlace::kPictureFile:
         break;  // picture files are no cells of the item data
-      case ChangePlace::kOtherBytes:
-        if (InFitTable(ch)) {
-          // The save writes the fit table from the pairs, in its own order: told once.
-          const TableSpan fit = RelationTableSpan(b.Build(), RelationTable::kDeviceFit);
-          fit_bytes_ += ch.size;
+      case ChangePlace::kOtherBytes: {
+        // The save writes the fit table from the pairs, in its own order: its bytes are told
+        // once, as a note; bytes on either side of it are bytes of their own.
+        const TableSpan fit = RelationTableSpan(b.Build(), RelationTable::kDeviceFit);
+        const std::size_t start = ch.offset, end = ch.offset + ch.size;
+        const std::size_t in_start = std::max<std::size_t>(start, fit.start), in_end = std::min<std::size_t>(end, fit.end);
+        if (in_start < in_end) {
+          const ByteSpan was = base[DocBuffer::kExe], now = b.ExeImage;
+          for (std::size_t i = in_start; i < in_end && i < was.size() && i < now.size(); ++i) fit_bytes_ += was[i] != now[i];
           Add({std::nullopt, static_cast<int>(fit.start), 0},
               Change{std::nullopt, static_cast<int>(fit.start), "fit table",
                      std::to_string(fit_bytes_) + " of its " + std::to_string(fit.end - fit.start) +
                          " bytes differ (a save writes it from the device-fit pairs)",
                      nullptr, {}, {}, {}, {}});
-          break;
+          RawBytes(base, b, start, std::min<std::size_t>(end, fit.start));
+          RawBytes(base, b, std::max<std::size_t>(start, fit.end), end);
+        } else {
+          RawBytes(base, b, start, end);
         }
-        Add({std::nullopt, static_cast<int>(ch.offset), 0},
-            Change{std::nullopt, static_cast<int>(ch.offset),
-                   "bytes " + std::to_string(ch.size),
-                   Hex(base[DocBuffer::kExe], ch.offset, ch.size), Hex(b.ExeImage, ch.offset, ch.size),
-                   {}, {}, {}, {}});
         break;
+      }
     }
   }
 
@@ -124,9 +123,13 @@ class Teller {
     changes_.insert_or_assign(Key{table, p.row, p.column}, std::move(c));
   }
 
-  bool InFitTable(const DocumentChange& ch) const {
-    const TableSpan fit = RelationTableSpan(a_.doc().Build(), RelationTable::kDeviceFit);
-    return ch.offset >= fit.start && ch.offset + ch.size <= fit.end;
+  // Bytes of the executable no field explains, from `start` to `end` (none when empty).
+  void RawBytes(const DocumentBytes& base, const GameDocument& b, std::size_t start, std::size_t end) {
+    if (start >= end) return;
+    Add({std::nullopt, static_cast<int>(start), 0},
+        Change{std::nullopt, static_cast<int>(start), "bytes " + std::to_string(end - start),
+               Hex(base[DocBuffer::kExe], start, end - start), Hex(b.ExeImage, start, end - start),
+               {}, {}, {}, {}});
   }
   std::size_t fit_bytes_ = 0;
 

@@ -279,8 +279,11 @@ std::optional<std::int64_t> GameView::Stored(const Column& c, int item) const {
 Json GameView::ListCell(const ItemField& f, std::int64_t stored) const {
   const ListView& view = ListOf(f);
   const std::optional<std::int64_t> entry = ShownFromStored(f, stored);
+  // The entry's text only where choosing that entry stores this very value ("Creature Hide"
+  // shows every armour type from 3 up but stores 4): an export gives back the bytes it read.
+  const std::int64_t mask = (std::int64_t{1} << (8 * FieldWidth(f.type))) - 1;
   if (entry && *entry >= 0 && *entry < static_cast<std::int64_t>(view.texts.size()) &&
-      view.usable[static_cast<std::size_t>(*entry)]) {
+      view.usable[static_cast<std::size_t>(*entry)] && ((StoredFromShown(f, *entry, stored) ^ stored) & mask) == 0) {
     return view.texts[static_cast<std::size_t>(*entry)];
   }
   return stored;
@@ -356,6 +359,7 @@ void GameView::Write(TableId t, int row, const Column& c, const Json& value) {
       if (memo) bytes = WithWindowsLineBreaks(bytes);
       // The control takes this many characters; the field's own writer cuts further.
       const std::size_t limit = memo ? kMemoMaxChars : kNameMaxChars;
+      const std::string wanted = Cp1251ToUtf8(bytes);
       if (bytes.size() > limit) bytes.resize(limit);
       if (t == TableId::kItems) {
         const bool shop = InfoOf(c.text).shop_file;
@@ -370,6 +374,16 @@ void GameView::Write(TableId t, int row, const Column& c, const Json& value) {
                                       : RelationTable::kAmmoTypeLongNames,
                           row, bytes);
         if (c.slot == 1) RefreshAmmoLists();
+      }
+      // The box and then the field hold so many characters: what is cut is told, not lost unseen.
+      const Json kept = Read(t, row, c);
+      if (kept.is_string() && kept.get_ref<const std::string&>().size() < wanted.size() &&
+          wanted.starts_with(kept.get_ref<const std::string&>())) {
+        const auto chars = [](const std::string& s) {
+          return std::count_if(s.begin(), s.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; });
+        };
+        warnings_.push_back("cut to " + std::to_string(chars(kept.get_ref<const std::string&>())) + " of its " +
+                            std::to_string(chars(wanted)) + " characters (the field holds no more)");
       }
       break;
     }
@@ -428,12 +442,12 @@ void GameView::Write(TableId t, int row, const Column& c, const Json& value) {
         }
       }
       if (!entry) raw = InRange(value, RangeOf(f.type));
-      if (entry) {
-        if (ShownFromStored(f, *stored_start) == std::optional<std::int64_t>(*entry))
-          return;
-        raw = StoredFromShown(f, *entry, *stored_before);
-      }
-      if (*raw == *stored_start) return;
+      // An entry means the value it stores: one shown the same for another stored value
+      // ("Creature Hide" for an armour type of 7) takes the entry's own (4), as an export of
+      // a game that stores it writes the entry and one that does not the number.
+      if (entry) raw = StoredFromShown(f, *entry, *stored_before);
+      const std::int64_t mask = (std::int64_t{1} << (8 * FieldWidth(f.type))) - 1;
+      if (((*raw ^ *stored_start) & mask) == 0) return;
       doc_.WriteField(f.table, row, f.offset, f.type, *raw);
       break;
     }
@@ -525,7 +539,7 @@ Json GameView::DeviceName(int row) { return FitDevices[row].combo_name; }
 std::vector<DevicePair> GameView::ReadPairs(TableId t) const {
   std::vector<DevicePair> pairs;
   if (t == TableId::kFits) {
-    for (int w = 0; w < kFitWeaponColumns; ++w) {
+    for (int w = 0; w < kItemCount; ++w) {
       for (int r = 0; r < kFitDeviceCount; ++r)
         if (doc_.AttachMatrix.At(r, w) != 0) pairs.push_back({w, r});
     }
@@ -550,8 +564,10 @@ bool GameView::HasPair(TableId t, DevicePair p) const {
 
 void GameView::WritePair(TableId t, DevicePair p, bool present) {
   if (t == TableId::kFits) {
-    if (p.weapon < 0 || p.weapon >= kFitWeaponColumns) {
-      throw DataError("weapon " + std::to_string(p.weapon) + " lies outside the fit table's 0..1023");
+    // The matrix has room for 1024 weapons; the pairs of items are those compared and shown.
+    if (p.weapon < 0 || p.weapon >= kItemCount) {
+      throw DataError("weapon " + std::to_string(p.weapon) + " is no item (items run 0.." +
+                      std::to_string(kItemCount - 1) + ")");
     }
     if (present) {
       SetDeviceFit(doc_.AttachMatrix, static_cast<std::uint16_t>(p.weapon), FitDevices[p.device].item);

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -117,9 +118,12 @@ class GameView {
   std::optional<std::int64_t> Stored(const Column& c, int item) const;
 
   // Applies `value` to a cell as the window's edit rule does. A value equal to the one shown
-  // changes nothing. Throws DataError (the detail only; the caller adds where) for a value of
+  // changes nothing (a list entry: the value the entry stores). Throws DataError (the detail only; the caller adds where) for a value of
   // the wrong kind, one that does not fit the field, or a list entry that does not exist.
   void Write(TableId t, int row, const Column& c, const Json& value);
+  // What writes since the last call cut (a text longer than its box or field), each a
+  // detail for the caller to place.
+  std::vector<std::string> TakeWarnings() { return std::exchange(warnings_, {}); }
   // Stores an item field's value as it is (a value shown the same as others).
   void WriteStored(int item, const Column& c, std::int64_t stored);
   // The bytes a cell's write may change; nullopt for a row that has no such field.
@@ -155,6 +159,7 @@ class GameView {
   GameDocument& doc_;
   std::vector<ListView> lists_;
   std::vector<std::pair<int, std::string>> renamed_ammo_;  // indexed like ItemFields()
+  std::vector<std::string> warnings_;
 };
 
 }  // namespace tarvex::mods

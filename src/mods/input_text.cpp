@@ -1,11 +1,15 @@
 #include "mods/input_text.h"
 
 #include <cstdio>
+#include <exception>
+#include <set>
 #include <vector>
 
 // The reader's SSE2 blank skipping is left off: it loads whole aligned 16-byte blocks and so
 // reads past the end of the text it is given.
+#include <rapidjson/encodedstream.h>
 #include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
 #include "mods/data_error.h"
@@ -22,12 +26,13 @@ bool LooksUtf16(std::string_view s) {
                            (s[0] == 0 && s[1] != 0 && s[2] == 0 && s[3] != 0));
 }
 
-// Builds the document from the events of RapidJSON's reader (several times faster than
-// parsing with the library the document is of, which matters for a mod file of every field),
-// refusing nesting and repeated keys as they come.
-class StrictBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, StrictBuilder> {
+// Hands the members and rows of the top object over as RapidJSON's reader reads them,
+// refusing nesting and repeated keys as they come: no more than one row is held at a time.
+class RowBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RowBuilder> {
  public:
   using Size = rapidjson::SizeType;
+
+  RowBuilder(JsonRows& rows, const std::string& not_an_object) : rows_(rows), not_an_object_(not_an_object) {}
 
   bool Null() { return Put(nullptr); }
   bool Bool(bool v) { return Put(v); }
@@ -45,9 +50,13 @@ class StrictBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Str
   bool Key(const char* text, Size size, bool) {
     const std::string_view k(text, size);
     Frame& f = frames_.back();
+    f.key = k;
+    if (f.kind == Frame::kTop) {
+      if (!top_keys_.insert(f.key).second) return Refuse(Place(0) + ": key \"" + ShortPrefix(k, 40) + "\" given twice");
+      return true;
+    }
     Json& object = *f.value;
     const std::size_t before = object.size();
-    f.key = k;
     slot_ = &object[f.key];
     // The object holds its keys in order; one that does not grow it was given before.
     if (object.size() == before) {
@@ -56,49 +65,90 @@ class StrictBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Str
     return true;
   }
 
-  Json& Root() { return root_; }
   const std::string& Refused() const { return refused_; }
+  std::exception_ptr Failure() const { return failure_; }
 
  private:
   struct Frame {
-    Json* value;
-    std::string key;        // of an object: the member being read
-    std::size_t index = 0;  // of an array: the element being read
+    enum Kind { kTop, kRows, kValue } kind;
+    Json* value = nullptr;  // kValue: the object or array being built
+    std::string key;        // kTop, and objects: the member being read
+    std::size_t index = 0;  // kRows, and arrays: the element being read
   };
 
-  // The value about to be read: a member of the innermost object, the next element of the
-  // innermost array, or the document.
-  Json* Slot() {
-    if (frames_.empty()) return &root_;
-    Frame& f = frames_.back();
-    if (f.value->is_object()) return slot_;
-    f.value->push_back(nullptr);
-    return &f.value->back();
-  }
+  // Where a value completed inside the innermost frame goes.
   bool Put(Json v) {
-    *Slot() = std::move(v);
-    Next();
+    if (frames_.empty()) return Refuse(not_an_object_);
+    Frame& f = frames_.back();
+    switch (f.kind) {
+      case Frame::kTop: return Hand([&] { rows_.Member(f.key, std::move(v)); });
+      case Frame::kRows: return Hand([&] { rows_.Element(frames_[0].key, f.index++, std::move(v)); });
+      case Frame::kValue:
+        if (f.value->is_object()) {
+          *slot_ = std::move(v);
+        } else {
+          f.value->push_back(std::move(v));
+          ++f.index;
+        }
+        return true;
+    }
     return true;
-  }
-  void Next() {
-    if (!frames_.empty() && frames_.back().value->is_array()) ++frames_.back().index;
   }
   bool Open(Json empty) {
     // The top object is depth 0.
     if (frames_.size() > static_cast<std::size_t>(kMaxJsonDepth)) {
       return Refuse(Place(frames_.size()) + ": nested deeper than the format allows");
     }
-    Json* v = Slot();
-    *v = std::move(empty);
-    // The formats' objects have a few members: room for them at once.
-    if (v->is_object()) v->get_ref<Json::object_t&>().reserve(8);
-    frames_.push_back({v, {}, 0});
+    if (frames_.empty()) {
+      if (!empty.is_object()) return Refuse(not_an_object_);
+      frames_.push_back({Frame::kTop, nullptr, {}, 0});
+      return true;
+    }
+    Frame& f = frames_.back();
+    if (f.kind == Frame::kTop && empty.is_array()) {
+      if (!Hand([&] { rows_.ArrayStart(f.key); })) return false;
+      frames_.push_back({Frame::kRows, nullptr, {}, 0});
+      return true;
+    }
+    Json* target = nullptr;
+    if (f.kind != Frame::kValue) {
+      building_[frames_.size() - 1] = std::move(empty);
+      target = &building_[frames_.size() - 1];
+    } else if (f.value->is_object()) {
+      *slot_ = std::move(empty);
+      target = slot_;
+    } else {
+      f.value->push_back(std::move(empty));
+      target = &f.value->back();
+    }
+    frames_.push_back({Frame::kValue, target, {}, 0});
     return true;
   }
   bool Close() {
+    const Frame done = std::move(frames_.back());
     frames_.pop_back();
-    Next();
+    if (done.kind != Frame::kValue || frames_.empty()) return true;
+    Frame& f = frames_.back();
+    switch (f.kind) {
+      case Frame::kTop: return Hand([&] { rows_.Member(f.key, std::move(*done.value)); });
+      case Frame::kRows: return Hand([&] { rows_.Element(frames_[0].key, f.index++, std::move(*done.value)); });
+      case Frame::kValue:
+        if (f.value->is_array()) ++f.index;
+        return true;
+    }
     return true;
+  }
+
+  // Runs a hand-over; a failure it raises ends the reading and is kept for the caller.
+  template <typename Give>
+  bool Hand(Give give) {
+    try {
+      give();
+      return true;
+    } catch (const DataError&) {
+      failure_ = std::current_exception();
+      return false;
+    }
   }
 
   // "items[3].ShortName": where the value inside the first `depth` frames is.
@@ -106,7 +156,8 @@ class StrictBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Str
     std::string path;
     for (std::size_t i = 0; i < depth; ++i) {
       const Frame& f = frames_[i];
-      if (f.value->is_object()) path += (path.empty() ? "" : ".") + ShortPrefix(f.key, 40);
+      const bool object = f.kind == Frame::kTop || (f.kind == Frame::kValue && f.value->is_object());
+      if (object) path += (path.empty() ? "" : ".") + ShortPrefix(f.key, 40);
       else path += "[" + std::to_string(f.index) + "]";
     }
     return path.empty() ? "the top level" : path;
@@ -116,10 +167,14 @@ class StrictBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Str
     return false;
   }
 
-  Json root_;
+  JsonRows& rows_;
+  const std::string& not_an_object_;
   std::vector<Frame> frames_;
+  Json building_[kMaxJsonDepth];  // the member (depth 1) or row (depth 2) being built
+  std::set<std::string> top_keys_;
   Json* slot_ = nullptr;
   std::string refused_;
+  std::exception_ptr failure_;
 };
 
 }  // namespace
@@ -168,7 +223,8 @@ std::string LineAndColumn(std::string_view text, std::size_t offset) {
   return "line " + std::to_string(line) + ", column " + std::to_string(offset - start + 1);
 }
 
-Json ParseJsonStrict(const std::string& file, std::string_view content) {
+void ReadJsonRows(const std::string& file, std::string_view content, JsonRows& rows,
+                  const std::string& not_an_object) {
   if (const auto bad = FirstInvalidUtf8(content)) {
     char byte[8];
     std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(content[*bad]));
@@ -179,14 +235,14 @@ Json ParseJsonStrict(const std::string& file, std::string_view content) {
   if (const auto nul = content.find('\0'); nul != std::string_view::npos) {
     throw DataError(file + " " + LineAndColumn(content, nul) + ": a NUL byte; not valid JSON");
   }
-  StrictBuilder builder;
-  // Read in place: the strings are decoded where they stand instead of being copied.
-  std::string text(content);
-  rapidjson::InsituStringStream stream(text.data());
+  RowBuilder builder(rows, not_an_object);
+  // Read where it stands: strings are copied only into the row being built.
+  rapidjson::MemoryStream memory(content.data(), content.size());
+  rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(memory);
   rapidjson::Reader reader;
-  const rapidjson::ParseResult result =
-      reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseInsituFlag>(stream, builder);
-  if (!result.IsError()) return std::move(builder.Root());
+  const rapidjson::ParseResult result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, builder);
+  if (!result.IsError()) return;
+  if (builder.Failure()) std::rethrow_exception(builder.Failure());
   if (!builder.Refused().empty()) throw DataError(file + ": " + builder.Refused());
   throw DataError(file + ": not valid JSON: " + LineAndColumn(content, result.Offset()) + ": " +
                  rapidjson::GetParseError_En(result.Code()));

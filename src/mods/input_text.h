@@ -28,8 +28,23 @@ std::string LineAndColumn(std::string_view text, std::size_t offset);
 // The formats need rows (objects) in tables (arrays) in the top object: depth 2, the top
 // object being depth 0; "build" is an object at depth 1.
 inline constexpr int kMaxJsonDepth = 2;
-// Throws DataError naming the file (with the line, or the key's place) for text that is not
-// UTF-8, not JSON, nested deeper than kMaxJsonDepth or holds a key twice in one object.
-Json ParseJsonStrict(const std::string& file, std::string_view content);
+
+// What a file of the formats' shape holds, handed over as it is read, so that a file of any
+// size is never held whole: each member of the top object that is not an array as one value,
+// each element of an array member as soon as it ends.
+class JsonRows {
+ public:
+  virtual ~JsonRows() = default;
+  virtual void Member(const std::string& key, Json value) = 0;
+  virtual void ArrayStart(const std::string& key) = 0;
+  virtual void Element(const std::string& key, std::size_t index, Json value) = 0;
+};
+
+// Reads `content` strictly into `rows`. Throws DataError naming the file (with the line, or the
+// key's place) for text that is not UTF-8, not JSON, whose top level is not an object (the
+// message then ends with `not_an_object`), nested deeper than kMaxJsonDepth or holding a key
+// twice in one object; a DataError that `rows` throws ends the reading and is passed on.
+void ReadJsonRows(const std::string& file, std::string_view content, JsonRows& rows,
+                  const std::string& not_an_object);
 
 }  // namespace tarvex::mods

@@ -11,6 +11,7 @@ namespace tarvex::mods {
 namespace {
 
 constexpr const char* kChanges = "changes";
+constexpr const char* kFormatKey = "format";
 constexpr const char* kBytesKey = "executable";
 
 // The key that names an entry's row: the key column of a numbered table, a pair table's name.
@@ -39,6 +40,8 @@ std::string ModEntry::Describe() const {
   return c.Where() + " " + field;
 }
 
+std::string ModFile::Where(const ModEntry& e) const { return file + " changes[" + std::to_string(e.index) + "]"; }
+
 std::string ModFileJson(const GameDocument& a, const std::vector<Change>& changes) {
   std::vector<Json> list;
   for (const Change& c : changes) {
@@ -64,31 +67,73 @@ std::string ModFileJson(const GameDocument& a, const std::vector<Change>& change
     list.push_back(std::move(e));
   }
   const Json build = {{"row", a.BuildIndex}, {"name", a.Build().name}};
-  std::string text = "{\n  \"build\": " + OneLine(build) + ",\n  \"" + kChanges + "\": [";
+  std::string text = std::string("{\n  \"") + kFormatKey + "\": " + Json(kModFormat).dump() + ",\n  \"build\": " +
+                     OneLine(build) + ",\n  \"" + kChanges + "\": [";
   for (std::size_t i = 0; i < list.size(); ++i) text += (i == 0 ? "\n    " : ",\n    ") + OneLine(list[i]);
   text += list.empty() ? "]\n}\n" : "\n  ]\n}\n";
   return text;
 }
 
-ModFile ParseModFile(const std::string& file, std::string_view content) {
-  Json doc = ParseJsonStrict(file, content);
-  if (!doc.is_object() || !doc.contains(kChanges) || !doc[kChanges].is_array()) {
-    throw DataError(file + ": not a mod file: an object with a \"changes\" array is expected");
+namespace {
+
+// A mod file's members as they are read; each change is checked and kept as a ModEntry the
+// moment it ends, so that a fault in the first is told before the rest is read.
+class ModReader : public JsonRows {
+ public:
+  explicit ModReader(const std::string& file) : mod_{file, std::nullopt, {}} {}
+
+  void Member(const std::string& key, Json value) override {
+    if (key == kBuildKey) {
+      Json top = Json::object();
+      top[kBuildKey] = std::move(value);
+      mod_.build = BuildOfJson(mod_.file, top);
+    } else if (key == kFormatKey) {
+      CheckFormat(mod_.file, value);
+    } else if (key == kChanges) {
+      throw DataError(mod_.file + ": not a mod file: \"changes\" is not an array");
+    } else {
+      Unknown(key);
+    }
   }
-  for (const auto& [key, value] : doc.get_ref<const Json::object_t&>()) {
-    if (key != "build" && key != kChanges) throw DataError(file + ": unknown member \"" + ShortPrefix(key) + "\"");
+  void ArrayStart(const std::string& key) override {
+    if (key != kChanges) Unknown(key);
+    changes_ = true;
   }
-  ModFile mod{file, BuildOfJson(file, doc), {}};
-  Json::array_t& list = doc[kChanges].get_ref<Json::array_t&>();
-  mod.entries.reserve(list.size());
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const auto where = [&] { return file + " changes[" + std::to_string(i) + "]"; };
-    Json& e = list[i];
+  void Element(const std::string&, std::size_t index, Json value) override {
+    mod_.entries.push_back(EntryOf(index, value));
+  }
+
+  ModFile Finish() {
+    if (!changes_) throw DataError(mod_.file + ": not a mod file: an object with a \"changes\" array is expected");
+    if (!mod_.build) {
+      throw DataError(mod_.file + ": no \"build\": a mod file names the build it was made for "
+                      "({\"build\": {\"row\": 2, \"name\": \"V1.12 Rus\"}})");
+    }
+    return std::move(mod_);
+  }
+
+ private:
+  [[noreturn]] void Unknown(const std::string& key) const {
+    throw DataError(mod_.file + ": unknown member \"" + ShortPrefix(key) + "\"");
+  }
+
+  // Files written before the member existed are of the first format.
+  void CheckFormat(const std::string& file, const Json& format) const {
+    if (format != kModFormat) {
+      throw DataError(file + ": format " + ShortPrefix(format.dump(-1, ' ', false, Json::error_handler_t::replace)) +
+                      " is not one this program reads (it reads \"" + kModFormat + "\")");
+    }
+  }
+
+  ModEntry EntryOf(std::size_t i, Json& e) const {
+    const auto where = [&] { return mod_.file + " changes[" + std::to_string(i) + "]"; };
     if (!e.is_object()) throw DataError(where() + ": a change is an object");
     ModEntry entry;
+    entry.index = i;
     int keys = 0;
     std::optional<std::int64_t> row;
     bool has_from = false, has_to = false;
+    std::optional<std::string> from_bytes, to_bytes;
     const auto number = [&](const std::string& key, const Json& v) -> std::int64_t {
       const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= (1u << 30)
                         : v.is_number_integer()  ? v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= (1 << 30)
@@ -104,6 +149,7 @@ ModFile ParseModFile(const std::string& file, std::string_view content) {
         if (!value.is_string()) throw DataError(where() + ": no \"field\"");
         entry.field = std::move(value.get_ref<std::string&>());
       } else if (key == "from" || key == "to") {
+        if (value.is_structured()) throw DataError(where() + ": " + key + ": a number, text or true/false is expected");
         (key == "from" ? has_from : has_to) = true;
         (key == "from" ? entry.from : entry.to) = std::move(value);
       } else if (key == "from_stored" || key == "to_stored") {
@@ -112,7 +158,7 @@ ModFile ParseModFile(const std::string& file, std::string_view content) {
         (key == "from_stored" ? entry.from_stored : entry.to_stored) = value.get<std::int64_t>();
       } else if (key == "from_bytes" || key == "to_bytes") {
         if (!value.is_string()) throw DataError(where() + ": " + key + ": hexadecimal bytes are expected");
-        (key == "from_bytes" ? entry.from_bytes : entry.to_bytes) = std::move(value.get_ref<std::string&>());
+        (key == "from_bytes" ? from_bytes : to_bytes) = std::move(value.get_ref<std::string&>());
       } else if (key == kBytesKey) {
         ++keys;
         row = number(key, value);
@@ -129,13 +175,22 @@ ModFile ParseModFile(const std::string& file, std::string_view content) {
     entry.row = static_cast<int>(*row);
     if (entry.table && entry.field.empty()) throw DataError(where() + ": no \"field\"");
     if (!has_from || !has_to) throw DataError(where() + ": \"from\" and \"to\" are needed");
-    if (entry.from_stored.has_value() != entry.to_stored.has_value() ||
-        entry.from_bytes.has_value() != entry.to_bytes.has_value())
+    if (entry.from_stored.has_value() != entry.to_stored.has_value() || from_bytes.has_value() != to_bytes.has_value())
       throw DataError(where() + ": \"from_stored\" and \"to_stored\" (\"from_bytes\" and \"to_bytes\") go together");
-    entry.where = where();
-    mod.entries.push_back(std::move(entry));
+    if (from_bytes) entry.bytes = std::make_shared<const TextBytes>(TextBytes{std::move(*from_bytes), std::move(*to_bytes)});
+    return entry;
   }
-  return mod;
+
+  ModFile mod_;
+  bool changes_ = false;
+};
+
+}  // namespace
+
+ModFile ParseModFile(const std::string& file, std::string_view content) {
+  ModReader reader(file);
+  ReadJsonRows(file, content, reader, "not a mod file: an object with a \"changes\" array is expected");
+  return reader.Finish();
 }
 
 ModFile ReadModFile(const std::filesystem::path& path) {

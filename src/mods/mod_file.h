@@ -2,6 +2,7 @@
 // field by field, each with its value in A ("from") and in B ("to"):
 //
 //   {
+//     "format": "tarvex-mod/1",
 //     "build": {"row": 2, "name": "V1.12 Rus"},
 //     "changes": [
 //       {"item": 3, "field": "Weight", "from": 12, "to": 14},
@@ -16,11 +17,17 @@
 // "from_stored" and "to_stored" carry the stored ones (also where the shown value would store
 // another); a text whose bytes the text alone does not give has "from_bytes" and "to_bytes".
 //
+// The format member names the version of this layout; a file without it is of the first
+// (files were written so before it existed). The build is required: bytes and field names
+// differ between builds. docs/tarvex-mod.schema.json describes the file for text editors.
+//
 // Reading, writing and applying (apply_mods.h) take plain structures, so that the window
 // can save its edits as a mod file and apply one with the same rules.
 #pragma once
 
+#include <deque>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,21 +38,30 @@
 
 namespace tarvex::mods {
 
+inline constexpr const char* kModFormat = "tarvex-mod/1";
+
+// A text's bytes, hexadecimal, where the text alone does not give them.
+struct TextBytes {
+  std::string from, to;
+};
+
+// Kept small: a mod file of every field holds hundreds of thousands.
 struct ModEntry {
-  std::string where;             // "mod.json changes[3]"
+  std::size_t index = 0;         // in the file's "changes"
   std::optional<TableId> table;  // none: bytes of the executable
   int row = 0;                   // the row or weapon; the offset of bytes
   std::string field;             // the column, or the device of a pair table
   Json from, to;
   std::optional<std::int64_t> from_stored, to_stored;
-  std::optional<std::string> from_bytes, to_bytes;  // a text's bytes, hexadecimal
+  std::shared_ptr<const TextBytes> bytes;  // rare: shared, so that entries copy cheaply
   std::string Describe() const;  // "item 3 Weight"
 };
 
 struct ModFile {
   std::string file;  // as named in messages
   std::optional<FileBuild> build;
-  std::vector<ModEntry> entries;
+  std::deque<ModEntry> entries;  // no reallocation that holds two copies while reading
+  std::string Where(const ModEntry& e) const;  // "mod.json changes[3]"
 };
 
 // The mod file of `changes` (as ChangesBetween(a, b) lists them); `a` gives the build.

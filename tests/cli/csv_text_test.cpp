@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CsvRead,
     testing::Values(
         ReadCase{"CrLfAndLastLineWithoutEnd", "a,b\r\n1,2", {{1, {"a", "b"}}, {2, {"1", "2"}}}},
-        ReadCase{"LfAndLoneCr", "a\nb\rc\n", {{1, {"a"}}, {2, {"b"}}, {2, {"c"}}}},
+        ReadCase{"LfAndLoneCr", "a\nb\rc\n\"d\re\"\nf", {{1, {"a"}}, {2, {"b"}}, {3, {"c"}}, {4, {"d\re"}}, {6, {"f"}}}},
         ReadCase{"EmptyLinesSkipped", "\r\n\r\na\r\n\r\nb\r\n", {{3, {"a"}}, {5, {"b"}}}},
         ReadCase{"EmptyCellsAndBlanksKept", ", x ,\r\n", {{1, {"", " x ", ""}}}},
         ReadCase{"QuotedCommaQuoteAndLineEnd",

@@ -1,12 +1,17 @@
 // Файл → Сохранить правки как мод… and Применить мод… through the real window: the edits since
 // opening saved as a mod file and applied to the original game as pending edits that one undo
-// takes back; a mod that disagrees with the game is listed and changes nothing.
+// takes back; conflicts with the game or between mods are settled field by field in a dialog.
+#include <QAbstractButton>
 #include <QAction>
+#include <QTableWidget>
+#include <fstream>
 
 #include "core/exe/records.h"
 #include "core/game/document_bytes.h"
 #include "gui/history/change_list_window.h"
+#include "gui/mod_files/mod_conflict_dialog.h"
 #include "item_editor_actions.h"
+#include "mods/game_changes.h"
 #include "mods/mod_file.h"
 #include "window_fixture.h"
 
@@ -22,12 +27,27 @@ class ModFilesTest : public WindowTest {
   DocumentBytes DocBytes() const { return SnapshotOf(Doc()); }
   int Weight(int item) const { return static_cast<int>(*Doc().ReadField(kAllItemsTable, item, 9, FieldType::kU8)); }
 
-  // File → the command, its dialog answered with `path`.
-  void Command(const char* action, const std::filesystem::path& path) {
-    platform_.QueueFile(QStringFromPath(path));
+  // File → the command, its dialog answered with `path` (several separated by line ends).
+  void Command(const char* action, const std::filesystem::path& path) { Command(action, QStringFromPath(path)); }
+  void Command(const char* action, const QString& path) {
+    platform_.QueueFile(path);
     Action(action)->trigger();
     EXPECT_EQ(platform_.PendingFiles(), 0) << action << " showed no file dialog";
     Turn();
+  }
+  // The conflict dialog the last command opened.
+  static ModConflictDialog* Dialog() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* d = qobject_cast<ModConflictDialog*>(w); d != nullptr && d->isVisible()) return d;
+      if (auto* d = w->findChild<ModConflictDialog*>(QStringLiteral("ModConflictDialog")); d != nullptr && d->isVisible())
+        return d;
+    }
+    return nullptr;
+  }
+  static QAbstractButton* Button(QWidget* dialog, const char* name) {
+    auto* b = dialog->findChild<QAbstractButton*>(QLatin1String(name));
+    EXPECT_NE(b, nullptr) << name;
+    return b;
   }
   void EditWeight(int item, const char* value) {
     ClickAnnotRow(item + 1);
@@ -75,9 +95,8 @@ TEST_F(ModFilesTest, SavedEditsApplyToTheOriginalAsPendingEditsThatOneUndoTakesB
   EXPECT_FALSE(AnnotText(6, 1).endsWith(QStringLiteral("Ёж")));
 }
 
-TEST_F(ModFilesTest, AModThatDisagreesWithTheGameIsListedAndChangesNothing) {
+TEST_F(ModFilesTest, AModThatDisagreesWithTheGameAsksAndOtmenaChangesNothing) {
   StartWithGame();
-  const int weight = Weight(5);
   EditWeight(5, "123");
   const std::filesystem::path mod = temp_.path() / "mod.json";
   Command("MI_SaveMod", mod);
@@ -86,16 +105,76 @@ TEST_F(ModFilesTest, AModThatDisagreesWithTheGameIsListedAndChangesNothing) {
   const std::size_t messages = platform_.messages.size();
 
   Command("MI_ApplyMod", mod);
-  ASSERT_EQ(platform_.messages.size(), messages + 1);
-  const ShownMessage& shown = platform_.messages.back();
-  EXPECT_EQ(shown.caption, QStringLiteral("Применить мод"));
-  EXPECT_EQ(shown.icon, MessageIcon::kWarning);
-  EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Мод не применён, игра не изменена.\nКонфликтов: 1\n\n")));
-  EXPECT_TRUE(shown.text.contains(QStringLiteral("item 5 Weight: the game has 77; ") + QStringFromPath(mod) +
-                                  QStringLiteral(" changes %1 \u2192 123").arg(weight)))
-      << shown.text.toStdString();
+  ModConflictDialog* dialog = Dialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(platform_.messages.size(), messages);
+  const auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("ConflictTable"));
+  ASSERT_EQ(table->rowCount(), 1);
+  EXPECT_TRUE(table->item(0, 0)->text().startsWith(QStringLiteral("Предмет 5 «"))) << table->item(0, 0)->text().toStdString();
+  EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("item 5 Weight"));
+  EXPECT_EQ(Button(dialog, "Choice_0_0")->text(), QStringLiteral("77"));
+  EXPECT_EQ(Button(dialog, "Choice_0_1")->text(), QStringLiteral("123"));
+  EXPECT_TRUE(Button(dialog, "Choice_0_0")->isChecked()) << "the game's value unless the user picks the mod's";
+  Button(dialog, "Choice_0_1")->click();
+  Button(dialog, "CancelChoices")->click();
+  Turn();
   for (DocBuffer b : kDocBuffers) EXPECT_TRUE(DocBytes()[b] == before[b]) << "buffer " << int(b);
   EXPECT_EQ(Find<QLineEdit>("Weight")->text(), QStringLiteral("77"));
+
+  // The mod's value chosen: a pending edit, one undo takes it back.
+  Command("MI_ApplyMod", mod);
+  dialog = Dialog();
+  ASSERT_NE(dialog, nullptr);
+  Button(dialog, "Choice_0_1")->click();
+  Button(dialog, "ApplyChoices")->click();
+  Turn();
+  EXPECT_EQ(Weight(5), 123);
+  Action("MI_E_Undo")->trigger();  // Правка → Отменить
+  Turn();
+  EXPECT_EQ(Weight(5), 77);
+}
+
+// Two mods that set the same fields differently, chosen at once: all from one mod, one field
+// from the other; what no conflict touches applies too; the whole is one undo step.
+TEST_F(ModFilesTest, SeveralModsAreSettledFieldByFieldAndUndoneAsOneStep) {
+  StartWithGame();
+  const DocumentBytes opened = DocBytes();
+  const auto mod_of = [&](const char* name, std::vector<std::pair<int, int>> weights) {
+    GameDocument edited = Doc();
+    mods::GameView view(edited);
+    for (const mods::Column& c : view.Columns(mods::TableId::kItems)) {
+      if (c.name != "Weight") continue;
+      for (const auto& [item, value] : weights) view.Write(mods::TableId::kItems, item, c, value);
+    }
+    const std::filesystem::path path = temp_.path() / name;
+    const std::string text = mods::ModFileJson(Doc(), mods::ChangesBetween(Doc(), edited));
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  };
+  const std::filesystem::path anna = mod_of("anna.json", {{5, 11}, {6, 12}});
+  const std::filesystem::path boris = mod_of("boris.json", {{5, 21}, {6, 22}, {7, 33}});
+
+  Command("MI_ApplyMod", QStringFromPath(anna) + QLatin1Char('\n') + QStringFromPath(boris));
+  ModConflictDialog* dialog = Dialog();
+  ASSERT_NE(dialog, nullptr);
+  const auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("ConflictTable"));
+  ASSERT_EQ(table->rowCount(), 2);
+  EXPECT_EQ(table->horizontalHeaderItem(3)->text(), QStringLiteral("anna.json"));
+  EXPECT_EQ(table->horizontalHeaderItem(4)->text(), QStringLiteral("boris.json"));
+  Button(dialog, "AllFromMod_1")->click();
+  EXPECT_TRUE(Button(dialog, "Choice_0_2")->isChecked());
+  EXPECT_TRUE(Button(dialog, "Choice_1_2")->isChecked());
+  Button(dialog, "Choice_1_1")->click();  // item 6 from Anna
+  Button(dialog, "ApplyChoices")->click();
+  Turn();
+  EXPECT_EQ(Weight(5), 21);
+  EXPECT_EQ(Weight(6), 12);
+  EXPECT_EQ(Weight(7), 33);
+
+  Action("MI_E_Undo")->trigger();  // Правка → Отменить
+  Turn();
+  for (DocBuffer b : kDocBuffers) EXPECT_TRUE(DocBytes()[b] == opened[b]) << "buffer " << int(b);
+  EXPECT_FALSE(Action("MI_E_Undo")->isEnabled()) << "the mods are one step";
 }
 
 }  // namespace

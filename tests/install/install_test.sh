@@ -41,6 +41,8 @@ docs=$prefix/share/doc/tarvex
 head -n 1 "$docs/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/' ||
   fail "no machine-readable $docs/copyright"
 gzip -dc "$docs/changelog.gz" | head -n 1 | grep -q "^tarvex ($version) " || fail "changelog.gz does not begin with $version"
+# The mod file's schema, for text editors.
+grep -q '"tarvex-mod/1"' "$docs/tarvex-mod.schema.json" || fail "no mod file schema in $docs"
 # The manual, when the build made it, with every picture its pages show.
 if [ -f "$build/manual/index.html" ]; then
   [ -f "$docs/manual/index.html" ] || fail "no manual in $docs/manual"

@@ -8,6 +8,7 @@
 
 #include "gui/frame/path_text.h"
 #include "gui/frame/platform.h"
+#include "gui/frame/several_files.h"
 #include "gui/frame/shell_open.h"
 #include "gui/frame/standard_error_box.h"
 
@@ -34,7 +35,7 @@ QMessageBox::StandardButtons QtButtons(MessageButtons buttons) {
   return QMessageBox::Ok;
 }
 
-class QtPlatform final : public Platform {
+class QtPlatform final : public Platform, public SeveralFilesDialog {
  public:
   MessageAnswer ShowMessage(const QString& caption, const QString& text, MessageButtons buttons,
                             MessageIcon icon) override {
@@ -60,6 +61,10 @@ class QtPlatform final : public Platform {
     return PickFile(QFileDialog::AcceptSave, filter, default_suffix);
   }
 
+  QStringList PickOpenFiles(const QString& filter, const QString& default_suffix) override {
+    return PickFiles(QFileDialog::AcceptOpen, filter, default_suffix, QFileDialog::ExistingFiles);
+  }
+
   QString ShellOpen(const QString& target) override { return ShellOpenTarget(target); }
 
   QRect ScreenGeometry() const override {
@@ -75,17 +80,27 @@ class QtPlatform final : public Platform {
 
  private:
   QString PickFile(QFileDialog::AcceptMode mode, const QString& filter, const QString& default_suffix) {
+    const bool open = mode == QFileDialog::AcceptOpen;
+    const QStringList chosen =
+        PickFiles(mode, filter, default_suffix, open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    return chosen.isEmpty() ? QString() : chosen.constFirst();
+  }
+
+  QStringList PickFiles(QFileDialog::AcceptMode mode, const QString& filter, const QString& default_suffix,
+                        QFileDialog::FileMode files) {
     QFileDialog dialog(QApplication::activeWindow(), QString(), last_folder_, filter);
     const bool open = mode == QFileDialog::AcceptOpen;
     dialog.setObjectName(open ? QStringLiteral("OpenDialog") : QStringLiteral("SaveDialog"));
-    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setFileMode(files);
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(default_suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    const QString chosen = dialog.selectedFiles().constFirst();
+    const QStringList chosen = dialog.selectedFiles();
     // The next dialog starts where this one ended, as the desktop's own dialog does.
-    last_folder_ = QFileInfo(chosen).absolutePath();
-    return ShownPath(chosen);
+    last_folder_ = QFileInfo(chosen.constFirst()).absolutePath();
+    QStringList shown;
+    for (const QString& path : chosen) shown.append(ShownPath(path));
+    return shown;
   }
 
   QString last_folder_;

@@ -1,14 +1,20 @@
 #include "gui/mod_files/mod_file_commands.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <algorithm>
+#include <memory>
 
 #include "core/base/file_io.h"
 #include "core/game/document_changes.h"
+#include "gui/frame/description_texts.h"
 #include "gui/frame/mod_file_host.h"
 #include "gui/frame/path_text.h"
 #include "gui/frame/platform.h"
+#include "gui/frame/several_files.h"
+#include "gui/mod_files/mod_conflict_dialog.h"
 #include "mods/apply_mods.h"
 #include "mods/data_error.h"
 #include "mods/game_changes.h"
@@ -22,17 +28,15 @@ QString ApplyCaption() { return QStringLiteral("Применить мод"); }
 QString ModFilter() { return QtNameFilter(QStringLiteral("Мод|*.json|Все файлы|*")); }
 QString ModSuffix() { return QStringLiteral("json"); }
 
-// A message box holds this many conflicts; the rest are counted. tarvex-cli apply lists all.
-constexpr int kConflictsShown = 30;
-
-QString ConflictsText(const mods::ModConflicts& conflicts) {
-  QString text = QStringLiteral("Мод не применён, игра не изменена.\nКонфликтов: %1\n").arg(conflicts.size());
-  const int shown = std::min<int>(kConflictsShown, static_cast<int>(conflicts.size()));
-  for (int i = 0; i < shown; ++i) text += QLatin1Char('\n') + QString::fromStdString(conflicts[static_cast<std::size_t>(i)]);
-  if (shown < static_cast<int>(conflicts.size())) {
-    text += QStringLiteral("\n… и ещё %1").arg(static_cast<int>(conflicts.size()) - shown);
+// Where a conflict's field is: the item by its number and short name, or the table's row.
+QString PlaceText(const GameDocument& doc, const mods::ModConflict& c) {
+  if (!c.table) return ModFileCommands::tr("Исполняемый файл, байт %1").arg(c.row);
+  if (*c.table == mods::TableId::kItems) {
+    const QString name = doc.ItemDescBuffer.empty() ? QString() : ReadDescText(doc.ItemDescBuffer, c.row, DescText::kShortName);
+    return name.isEmpty() ? ModFileCommands::tr("Предмет %1").arg(c.row)
+                          : ModFileCommands::tr("Предмет %1 «%2»").arg(c.row).arg(name);
   }
-  return text;
+  return ModFileCommands::tr("Таблица %1, строка %2").arg(QString::fromLatin1(mods::TableOf(*c.table).name)).arg(c.row);
 }
 
 QString BuildText(const mods::FileBuild& b) {
@@ -48,6 +52,21 @@ std::vector<int> ItemsChanged(const DocumentBytes& before, const GameDocument& d
   }
   std::sort(items.begin(), items.end());
   return items;
+}
+
+// The mods' changes made in the open game as one pending step, each conflict settled by its
+// choice.
+void ApplyChosen(ModFileHost& host, Platform& platform, const mods::ModApplication& application,
+                 const std::vector<int>& choices) {
+  GameDocument* doc = host.Document();
+  const DocumentBytes before = SnapshotOf(*doc);
+  application.ApplyTo(*doc, choices);
+  if (ListDocumentChanges(before, *doc).empty()) {
+    platform.ShowMessage(ApplyCaption(), ModFileCommands::tr("Игра уже такова, какой её делает мод: ничего не изменилось."),
+                         MessageButtons::kOk, MessageIcon::kInformation);
+    return;
+  }
+  host.DocumentChangedFrom(before, ItemsChanged(before, *doc));
 }
 
 }  // namespace
@@ -102,21 +121,22 @@ void ModFileCommands::MI_SaveModClick() {
 void ModFileCommands::MI_ApplyModClick() {
   GameDocument* doc = host_.Document();
   if (doc == nullptr) return;
-  const QString path = platform_.PickOpenFile(ModFilter(), ModSuffix());
-  if (path.isEmpty()) return;
-  const QString refused = QStringLiteral("Мод не применён, игра не изменена.\n\n");
-  mods::ModFile mod;
+  const QStringList paths = PickOpenFiles(platform_, ModFilter(), ModSuffix());
+  if (paths.isEmpty()) return;
+  const QString refused = tr("Мод не применён, игра не изменена.\n\n");
+  auto mod_files = std::make_shared<std::vector<mods::ModFile>>();
   try {
-    mod = mods::ReadModFile(PathFromQString(path));
+    for (const QString& path : paths) mod_files->push_back(mods::ReadModFile(PathFromQString(path)));
   } catch (const mods::DataError& e) {
     Tell(ApplyCaption(), refused + QString::fromStdString(e.what()), true);
     return;
   }
-  if (mod.build && mod.build->row != doc->BuildIndex) {
+  for (const mods::ModFile& mod : *mod_files) {
+    if (!mod.build || mod.build->row == doc->BuildIndex) continue;
     const mods::FileBuild game{doc->BuildIndex, doc->Build().name};
-    const QString question = QStringLiteral("Мод сделан для версии игры %1, а открыта версия %2.\n\n"
-                                            "Применить его по именам полей и номерам предметов?")
-                                 .arg(BuildText(*mod.build), BuildText(game));
+    const QString question = tr("Мод %1 сделан для версии игры %2, а открыта версия %3.\n\n"
+                                "Применить его по именам полей и номерам предметов?")
+                                 .arg(QString::fromStdString(mod.file), BuildText(*mod.build), BuildText(game));
     if (platform_.ShowMessage(ApplyCaption(), question, MessageButtons::kYesNo, MessageIcon::kQuestion) !=
         MessageAnswer::kYes) {
       return;
@@ -124,24 +144,27 @@ void ModFileCommands::MI_ApplyModClick() {
   }
 
   host_.CommitPendingEdits();
-  const DocumentBytes before = SnapshotOf(*doc);
-  mods::ModConflicts conflicts;
+  std::shared_ptr<mods::ModApplication> application;
   try {
-    // All or nothing: a conflict or a bad entry leaves the document as it was.
-    conflicts = mods::ApplyMods(*doc, {mod});
+    application = std::make_shared<mods::ModApplication>(*doc, *mod_files);
   } catch (const mods::DataError& e) {
     Tell(ApplyCaption(), refused + QString::fromStdString(e.what()), true);
     return;
   }
-  if (!conflicts.empty()) {
-    platform_.ShowMessage(ApplyCaption(), ConflictsText(conflicts), MessageButtons::kOk, MessageIcon::kWarning);
+  if (application->Conflicts().empty()) {
+    ApplyChosen(host_, platform_, *application, {});
     return;
   }
-  if (ListDocumentChanges(before, *doc).empty()) {
-    Tell(ApplyCaption(), QStringLiteral("Игра уже такова, какой её делает мод: ничего не изменилось."), false);
-    return;
-  }
-  host_.DocumentChangedFrom(before, ItemsChanged(before, *doc));
+  // The choices are made in a dialog of its own; the game is changed only by Применить.
+  std::vector<QString> places, names;
+  for (const mods::ModConflict& c : application->Conflicts()) places.push_back(PlaceText(*doc, c));
+  for (const mods::ModFile& mod : *mod_files) names.push_back(QFileInfo(QString::fromStdString(mod.file)).fileName());
+  auto* dialog = new ModConflictDialog(application->Conflicts(), places, names, QApplication::activeWindow());
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::accepted, this, [this, dialog, application, mod_files] {
+    if (host_.Document() != nullptr) ApplyChosen(host_, platform_, *application, dialog->Choices());
+  });
+  dialog->open();
 }
 
 }  // namespace tarvex
