@@ -45,9 +45,14 @@ build: configure
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# The editor on a generated demo game (a Russian build), made on first run.
-run: build
-	@[ -d $(DEMO_DIR) ] || $(BUILD_DIR)/make-game --build $(DEMO_BUILD) --out $(DEMO_DIR)
+# The editor on a generated demo game (a Russian build), made on first run. Only the editor
+# and the game generator are built: the tests, benchmarks and the manual are `make test`'s.
+run: configure
+	@echo "== run: building the editor and the game generator (tarvex, make-game)"
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tarvex make-game
+	@[ -d $(DEMO_DIR) ] || { echo "== run: making the demo game in $(DEMO_DIR)/"; \
+	  $(BUILD_DIR)/make-game --build $(DEMO_BUILD) --out $(DEMO_DIR); }
+	@echo "== run: starting the editor on $(DEMO_DIR)/"
 	$(BUILD_DIR)/tarvex "$$(ls $(DEMO_DIR)/*.exe | head -n 1)"
 
 # The Debian package of the editor (build/tarvex_<version>_<arch>.deb).
