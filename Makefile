@@ -11,7 +11,7 @@ DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   fontconfig fonts-liberation fonts-dejavu-core \
   qt6-svg-dev qt6-translations-l10n libfontconfig-dev pkgconf desktop-file-utils dpkg-dev file \
   nlohmann-json3-dev libcli11-dev rapidjson-dev \
-  clang-14 libclang-rt-14-dev llvm-14 strace
+  clang-14 libclang-rt-14-dev llvm-14 strace groff-base
 # The Windows cross build: MinGW-w64, Wine to run its tests, GoogleTest's sources, the
 # command-line program's header-only libraries.
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix mingw-w64 wine64 libgtest-dev \

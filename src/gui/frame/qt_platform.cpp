@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "gui/frame/file_dialog_locale.h"
 #include "gui/frame/platform.h"
 #include "gui/frame/shell_open.h"
 #include "gui/frame/standard_error_box.h"
@@ -59,7 +60,9 @@ class QtPlatform final : public Platform {
     return PickFile(QFileDialog::AcceptSave, filter, default_suffix);
   }
 
-  QString ShellOpen(const QString& target) override { return ShellOpenTarget(target); }
+  QString ShellOpen(const QString& target, const LateOpenFailure& late) override {
+    return ShellOpenTarget(target, late);
+  }
 
   QRect ScreenGeometry() const override {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -80,6 +83,7 @@ class QtPlatform final : public Platform {
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(default_suffix);
+    ShowSizesAndDatesInProgramLocale(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString chosen = dialog.selectedFiles().constFirst();
     // The next dialog starts where this one ended, as the desktop's own dialog does.

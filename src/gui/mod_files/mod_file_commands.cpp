@@ -96,7 +96,9 @@ void ModFileCommands::MI_SaveModClick() {
     Tell(SaveCaption(), QStringLiteral("Не могу записать файл ") + path + QStringLiteral("\n\n") +
                             QString::fromStdString(written.ToString()),
          true);
+    return;
   }
+  host_.ShowStatus(tr("Мод записан: %1").arg(path));
 }
 
 void ModFileCommands::MI_ApplyModClick() {
@@ -137,11 +139,17 @@ void ModFileCommands::MI_ApplyModClick() {
     platform_.ShowMessage(ApplyCaption(), ConflictsText(conflicts), MessageButtons::kOk, MessageIcon::kWarning);
     return;
   }
-  if (ListDocumentChanges(before, *doc).empty()) {
+  const std::size_t changes = ListDocumentChanges(before, *doc).size();
+  if (changes == 0) {
     Tell(ApplyCaption(), QStringLiteral("Игра уже такова, какой её делает мод: ничего не изменилось."), false);
     return;
   }
   host_.DocumentChangedFrom(before, ItemsChanged(before, *doc));
+  ShowApplied(static_cast<int>(changes));
+}
+
+void ModFileCommands::ShowApplied(int changes) {
+  host_.ShowStatus(tr("Мод применён, правок: %n", nullptr, changes));
 }
 
 }  // namespace tarvex

@@ -27,6 +27,8 @@ class ModFileCommands : public QObject {
 
  private:
   void Tell(const QString& caption, const QString& text, bool error);
+  // The status line after a mod was applied: how many fields (texts, fit pairs) it changed.
+  void ShowApplied(int changes);
 
   ModFileHost& host_;
   Platform& platform_;
