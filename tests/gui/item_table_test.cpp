@@ -14,6 +14,8 @@
 #include <string>
 
 #include "core/exe/records.h"
+#include "core/gamedata/item_texts.h"
+#include "core/gamedata/shifted_text.h"
 #include "gui/history/change_list_window.h"
 #include "gui/table/item_table_clipboard.h"
 #include "gui/table/item_table_model.h"
@@ -347,19 +349,23 @@ TEST_F(ItemTableTest, NamesAndDescriptionsEditAsTheWindowsBoxesDo) {
   QTest::keyClicks(memo, QStringLiteral("two"));
   QTest::keyClick(memo, Qt::Key_Return, Qt::ControlModifier);
   QApplication::processEvents();
-  EXPECT_EQ(Text(3, "DescWin"), QStringLiteral("one\r\ntwo"));
-  EXPECT_EQ(Cell(3, "DescWin").data().toString(), QStringLiteral("one ↵ two"));
-  EXPECT_EQ(Find<LimitedMemo>("DescWin")->WindowsText(), QStringLiteral("one\r\ntwo"));
+  // The description file ends a text at its first line break, as it does the memo's.
+  EXPECT_EQ(Text(3, "DescWin"), QStringLiteral("one"));
+  EXPECT_EQ(Find<LimitedMemo>("DescWin")->WindowsText(), QStringLiteral("one"));
+  // A line break the file does hold (a unit of 10) is shown as a mark.
+  WriteItemText(Doc().ShopDescBuffer, 5, ItemText::kShopDescription, "a");
+  Doc().ShopDescBuffer[FieldOffset(ShiftedField::kShopDescription) + 5 * kDescRecordSize + 2] = 10;
+  Window()->DocumentChanged();
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(5, "MirandoDescWin").data().toString(), QStringLiteral("a ↵ "));
 
-  // A pasted description keeps its lines, with the memo's line breaks, cut to 256.
-  PasteAt(4, "MirandoDescWin", QStringLiteral("\"x\ny\"\n"));
-  EXPECT_EQ(Text(4, "MirandoDescWin"), QStringLiteral("x\r\ny"));
+  // A pasted description is cut as the memo and then the field cut it: 256, then 239.
   PasteAt(4, "DescWin", QString(300, QLatin1Char('d')) + QLatin1Char('\n'));
-  EXPECT_EQ(Text(4, "DescWin"), QString(kMemoMaxChars, QLatin1Char('d')));
+  EXPECT_EQ(Text(4, "DescWin"), QString(239, QLatin1Char('d')));
 
   // One undo step each, the last first.
   UndoInMainWindow();
-  EXPECT_NE(Text(4, "DescWin"), QString(kMemoMaxChars, QLatin1Char('d')));
+  EXPECT_NE(Text(4, "DescWin"), QString(239, QLatin1Char('d')));
   for (int undone = 0; undone < 4; ++undone) UndoInMainWindow();
   EXPECT_NE(AnnotText(4, 1), QStringLiteral("Kolt"));
   EXPECT_EQ(form_->UnsavedEdits(), 0) << "every edit undone";
@@ -445,9 +451,14 @@ TEST_F(ItemTableTest, PastesAllCellsOrNone) {
 
   // Three rows by three columns from Weight down; the undo step takes them all back.
   platform_.messages.clear();
+  int changing = 0;  // the status line counts the cells whose value changes
+  for (int r = 0; r < 3; ++r) {
+    changing += (Field("Weight", 3 + r) != 10 + r) + (Field("Size", 3 + r) != 20 + r) +
+                (Field("Price", 3 + r) != 700 + r);
+  }
   PasteAt(3, "Weight", QStringLiteral("10\t20\t700\r\n11\t21\t701\r\n12\t22\t702\r\n"));
   EXPECT_TRUE(platform_.messages.empty());
-  EXPECT_EQ(StatusText(), QStringLiteral("Вставлено, изменено ячеек: 9"));
+  EXPECT_EQ(StatusText(), QStringLiteral("Вставлено, изменено ячеек: %1").arg(changing));
   for (int r = 0; r < 3; ++r) {
     EXPECT_EQ(Field("Weight", 3 + r), 10 + r);
     EXPECT_EQ(Field("Size", 3 + r), 20 + r);
