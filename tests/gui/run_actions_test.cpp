@@ -104,6 +104,8 @@ TEST_F(RunActionsTest, RealShellStartsExactlyTheConfiguredProgram) {
 }
 
 TEST_F(RunActionsTest, F1OpensTheManualOrSaysItIsMissing) {
+  const std::filesystem::path shipped = temp_.path() / "bin" / "manual" / "index.html";
+  platform_.program_folder = QStringFromPath(shipped.parent_path().parent_path());  // no manual yet
   StartWindow();
   PressKey(Qt::Key_F1);
   ASSERT_EQ(platform_.messages.size(), 1u);
@@ -113,10 +115,8 @@ TEST_F(RunActionsTest, F1OpensTheManualOrSaysItIsMissing) {
   EXPECT_TRUE(platform_.shell_opens.isEmpty());
 
   // Without a Manual.chm, the user manual shipped with the program stands in.
-  const std::filesystem::path shipped = temp_.path() / "bin" / "manual" / "index.html";
   std::filesystem::create_directories(shipped.parent_path());
   std::ofstream(shipped) << "<html></html>";
-  platform_.program_folder = QStringFromPath(shipped.parent_path().parent_path());
   PressKey(Qt::Key_F1);
   EXPECT_EQ(platform_.messages.size(), 1u);
   EXPECT_EQ(platform_.shell_opens, QStringList({QStringFromPath(shipped)}));

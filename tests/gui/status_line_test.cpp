@@ -79,5 +79,17 @@ TEST_F(StatusLineTest, TheLineTakesNoRoomFromTheComponents) {
   }
 }
 
+// The window at its design size after a save, as the status line shows it.
+TEST_F(StatusLineTest, Screenshot) {
+  const QString dir = qEnvironmentVariable("TARVEX_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "set TARVEX_SCREENSHOT_DIR to save the window after a save";
+  StartWithGame();
+  ClickAnnotRow(6);
+  TypeOver(Find<NumberBox>("Weight"), QStringLiteral("12"));
+  SaveWithCtrlS();
+  QTest::qWait(200);
+  EXPECT_TRUE(form_->grab().save(dir + QStringLiteral("/status_after_save.png")));
+}
+
 }  // namespace
 }  // namespace tarvex
