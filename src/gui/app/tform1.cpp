@@ -112,6 +112,7 @@ void TForm1::ConnectHandlers() {
     if (row == annot_row_at_press_ && row + 1 == selected_row_) AnnotClick();
   });
   connect(c_.MI_Transperent, &QAction::triggered, this, &TForm1::MI_TransperentClick);
+  SetUpPictureMenus();
 }
 
 // Small screens get the whole form at three quarters of its size. Either way every caption
