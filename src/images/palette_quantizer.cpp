@@ -102,6 +102,7 @@ Result<QuantizedPicture> QuantizePicture(const RgbaPicture& picture,
   Liq liq;
   // The transparent pixels take one entry of liq's palette: entry 0 of ours.
   if (liq.attr != nullptr) liq_set_max_colors(liq.attr.get(), any_transparent ? 256 : 255);
+  if (liq.attr != nullptr) liq_set_speed(liq.attr.get(), 10);
   Bytes remapped;
   if (Status st = Run(liq, rgba, picture.width, picture.height, remapped, nullptr, nullptr); !st.ok()) return st;
 
