@@ -11,7 +11,7 @@ DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   fontconfig fonts-liberation fonts-dejavu-core \
   qt6-svg-dev qt6-translations-l10n libfontconfig-dev pkgconf desktop-file-utils dpkg-dev file \
   nlohmann-json3-dev libcli11-dev rapidjson-dev libxxhash-dev libstb-dev libimagequant-dev \
-  clang-14 libclang-rt-14-dev llvm-14 strace python3-jsonschema
+  clang-14 libclang-rt-14-dev llvm-14 strace python3-jsonschema groff-base
 # The Windows cross build: MinGW-w64, Wine to run its tests, GoogleTest's sources, the
 # command-line program's header-only libraries and the checksums' XXH3.
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix mingw-w64 wine64 libgtest-dev \
@@ -52,9 +52,14 @@ build: configure
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# The editor on a generated demo game (a Russian build), made on first run.
-run: build
-	@[ -d $(DEMO_DIR) ] || $(BUILD_DIR)/make-game --build $(DEMO_BUILD) --out $(DEMO_DIR)
+# The editor on a generated demo game (a Russian build), made on first run. Only the editor
+# and the game generator are built: the tests, benchmarks and the manual are `make test`'s.
+run: configure
+	@echo "== run: building the editor and the game generator (tarvex, make-game)"
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tarvex make-game
+	@[ -d $(DEMO_DIR) ] || { echo "== run: making the demo game in $(DEMO_DIR)/"; \
+	  $(BUILD_DIR)/make-game --build $(DEMO_BUILD) --out $(DEMO_DIR); }
+	@echo "== run: starting the editor on $(DEMO_DIR)/"
 	$(BUILD_DIR)/tarvex "$$(ls $(DEMO_DIR)/*.exe | head -n 1)"
 
 # The Debian package of the editor (build/tarvex_<version>_<arch>.deb).

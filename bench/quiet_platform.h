@@ -19,7 +19,7 @@ class QuietPlatform : public Platform {
   }
   QString PickOpenFile(const QString&, const QString&) override { return {}; }
   QString PickSaveFile(const QString&, const QString&) override { return {}; }
-  QString ShellOpen(const QString&) override { return {}; }
+  QString ShellOpen(const QString&, const LateOpenFailure&) override { return {}; }
   QRect ScreenGeometry() const override { return {0, 0, 1280, 1024}; }
   void ShowStandardError(const QString&) override { ++messages; }
   QString CurrentFolder() const override { return folder; }

@@ -31,6 +31,20 @@ if(TARGET tarvex)
   install(FILES resources/tarvex.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()
 
+# The manual pages of the programs, with this version, compressed as Debian keeps them.
+foreach(program IN LISTS TARVEX_INSTALLED_PROGRAMS)
+  configure_file(resources/man/${program}.1 ${CMAKE_BINARY_DIR}/man/${program}.1 @ONLY)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/${program}.1.gz
+    COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/man/${program}.1 > ${CMAKE_BINARY_DIR}/man/${program}.1.gz
+    DEPENDS ${CMAKE_BINARY_DIR}/man/${program}.1
+    COMMENT "Compressing the manual page of ${program}")
+  list(APPEND TARVEX_MAN_PAGES ${CMAKE_BINARY_DIR}/man/${program}.1.gz)
+endforeach()
+if(TARVEX_MAN_PAGES)
+  add_custom_target(man_pages ALL DEPENDS ${TARVEX_MAN_PAGES})
+  install(FILES ${TARVEX_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
 # Debian's documents of a package, installed with any install: the copyright file in its
 # machine-readable form, and the changelog compressed as Debian keeps it.
 configure_file(resources/debian/copyright.in ${CMAKE_BINARY_DIR}/debian/copyright @ONLY)

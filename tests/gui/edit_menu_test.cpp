@@ -78,7 +78,6 @@ TEST_F(EditMenuTest, EditsOverItemsAndPagesUndoToTheOriginalAndRedoToTheEdit) {
   ClickAnnotRow(353);  // sound 1
   Edit([&] { TypeInto("LongName", QStringLiteral(".wav")); });
   const DocumentBytes edited = DocBytes();
-  const int edits = form_->UnsavedEdits();
 
   // The keystrokes of one box are one step each: seven steps.
   Undo();
@@ -97,13 +96,39 @@ TEST_F(EditMenuTest, EditsOverItemsAndPagesUndoToTheOriginalAndRedoToTheEdit) {
   EXPECT_EQ(form_->SelectedRow(), 6);  // the first edit's item is on view again
   EXPECT_EQ(Find<QLineEdit>("Weight")->text(),
             QString::number(*Doc().ReadField(kAllItemsTable, 5, 9, FieldType::kU8)));
-  EXPECT_GT(form_->UnsavedEdits(), edits);  // undoing counts for the closing question
+  // Everything undone, the game is as opened: nothing to save, nothing to ask.
+  EXPECT_EQ(form_->UnsavedEdits(), 0);
+  EXPECT_FALSE(Find("SaveBn")->isEnabled());
 
   while (Action("MI_E_Redo")->isEnabled()) Redo();
   ExpectSame(DocBytes(), edited, "all redone");
+  EXPECT_GT(form_->UnsavedEdits(), 0);
+  EXPECT_TRUE(Find("SaveBn")->isEnabled());
   ClickAnnotRow(6);
   EXPECT_EQ(Find<QLineEdit>("ShortName")->text(), AnnotText(6, 1));
   EXPECT_TRUE(AnnotText(6, 1).endsWith(QStringLiteral("Ёж")));
+}
+
+// Undone back to the files, closing or opening another game asks nothing; one redo makes the
+// game changed again.
+TEST_F(EditMenuTest, AGameWithEveryEditUndoneClosesAndOpensWithoutAsking) {
+  const SyntheticGame game = StartWithGame();
+  ClickAnnotRow(6);
+  Edit([&] { TypeOver(Find<NumberBox>("Weight"), QStringLiteral("123")); });
+  Undo();
+  EXPECT_EQ(form_->UnsavedEdits(), 0);
+  OpenWithCtrlO(game.exe_path);  // no answer is queued: a question would fail the test
+  EXPECT_TRUE(platform_.messages.empty());
+
+  ClickAnnotRow(6);
+  Edit([&] { TypeOver(Find<NumberBox>("Weight"), QStringLiteral("123")); });
+  Undo();
+  Redo();
+  EXPECT_GT(form_->UnsavedEdits(), 0);
+  Undo();
+  form_->close();
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_TRUE(platform_.messages.empty());
 }
 
 TEST_F(EditMenuTest, ABoxUndoesItsOwnTypingFirstThenTheDocument) {
@@ -250,14 +275,19 @@ TEST_F(EditMenuTest, TheFirstSaveBacksUpTheOriginalsOnceAndTheMenuOpensThem) {
   EXPECT_EQ(platform_.shell_opens, QStringList{QStringFromPath(game_backups)});
   EXPECT_TRUE(platform_.messages.empty());
 
-  // A folder the desktop cannot open is named, with the reason, in a message of its own.
-  platform_.shell_error = QStringLiteral("нет программы для папок");
-  Action("MI_E_Backups")->trigger();
-  ASSERT_EQ(platform_.messages.size(), 1u);
-  EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Не могу открыть папку ") +
-                                            QStringFromPath(game_backups) +
-                                            QStringLiteral("\nнет программы для папок"));
-  EXPECT_EQ(platform_.messages[0].icon, MessageIcon::kError);
+  // A folder the desktop cannot open, at once or when its opener gives up later, is named,
+  // with the reason, in one message of its own.
+  for (QString* failure : {&platform_.shell_error, &platform_.late_shell_error}) {
+    platform_.messages.clear();
+    *failure = QStringLiteral("нет программы для папок");
+    Action("MI_E_Backups")->trigger();
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Не могу открыть папку ") +
+                                              QStringFromPath(game_backups) +
+                                              QStringLiteral("\nнет программы для папок"));
+    EXPECT_EQ(platform_.messages[0].icon, MessageIcon::kError);
+    failure->clear();
+  }
   EXPECT_TRUE(platform_.standard_errors.isEmpty());
 }
 

@@ -36,6 +36,7 @@ class RecordingEditHost : public EditHost {
   int edits = 0;
   int selected_row = 0;
   QStringList errors;
+  QStringList statuses;
   int reshows = 0;
   std::function<void()> reshow;  // what the window runs to show the row again
 
@@ -45,6 +46,7 @@ class RecordingEditHost : public EditHost {
   int SelectedRow() const override { return selected_row; }
   int SelectedOtherRow() const override { return 0; }
   void ReportStandardError(const QString& text) override { errors << text; }
+  void ShowStatus(const QString& text) override { statuses << text; }
   void ReshowSelectedItem() override {
     ++reshows;
     if (reshow) reshow();

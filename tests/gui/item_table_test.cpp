@@ -14,10 +14,14 @@
 #include <string>
 
 #include "core/exe/records.h"
+#include "core/gamedata/item_texts.h"
+#include "core/gamedata/shifted_text.h"
 #include "gui/history/change_list_window.h"
 #include "gui/table/item_table_clipboard.h"
 #include "gui/table/item_table_model.h"
+#include "gui/frame/window_placement.h"
 #include "gui/table/item_table_window.h"
+#include "gui/widgets/limited_memo.h"
 #include "item_editor_actions.h"
 #include "window_fixture.h"
 
@@ -120,14 +124,28 @@ TEST_F(ItemTableTest, CellsShowWhatThePagesShow) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Таблица предметов"));
   EXPECT_EQ(View()->rowCount(), kItemCount);
-  const QStringList first = {QStringLiteral("item"), QStringLiteral("ShortName"), QStringLiteral("Weight")};
-  for (int c = 0; c < first.size(); ++c)
-    EXPECT_EQ(View()->headerData(c, Qt::Horizontal).toString(), first[c]);
-  EXPECT_EQ(View()->columnCount(), 2 + static_cast<int>(ItemFields().size()));
+  // The pages' captions, the command line's names in the hints.
+  const std::pair<const char*, const char*> first[] = {
+      {"Номер", "item"},         {"Короткое имя", "ShortName"},
+      {"Длинное имя", "LongName"}, {"Описание оружия/предмета", "DescWin"},
+      {"Имя от Мирандо", "MirandoName"}, {"Описание оружия/предмета у Мирандо", "MirandoDescWin"},
+      {"Вес", "Weight"}};
+  for (int c = 0; c < static_cast<int>(std::size(first)); ++c) {
+    EXPECT_EQ(View()->headerData(c, Qt::Horizontal).toString(), QString::fromUtf8(first[c].first));
+    EXPECT_EQ(View()->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString(), QLatin1String(first[c].second));
+  }
+  EXPECT_EQ(View()->columnCount(), 6 + static_cast<int>(ItemFields().size()));
 
   for (int item : {0, 3, 75, 140, 170, 250}) {
     ClickAnnotRow(item + 1);
     EXPECT_EQ(Text(item, "ShortName"), AnnotText(item + 1, 1));
+    for (const char* name : {"LongName", "MirandoName"})
+      EXPECT_EQ(Text(item, name), Find<QLineEdit>(name)->text()) << item << " " << name;
+    for (const char* name : {"DescWin", "MirandoDescWin"}) {
+      EXPECT_EQ(Text(item, name), Find<LimitedMemo>(name)->WindowsText()) << item << " " << name;
+      // On one line, the whole text in the hint.
+      EXPECT_FALSE(Cell(item, name).data().toString().contains(QLatin1Char('\n')));
+    }
     for (const ItemField& f : ItemFields()) {
       const QString cell = Text(item, f.name);
       QWidget* control = Find(f.name);
@@ -239,12 +257,26 @@ TEST_F(ItemTableTest, EditsInPlaceAsThePagesDoAndUndoFromTheMainWindow) {
   EXPECT_TRUE(Cell(126, "ClipKind").data(Qt::FontRole).value<QFont>().bold());
   const_cast<ChangeListWindow*>(changes)->hide();
 
-  // Not a number: the conversion error, nothing written and nothing counted.
+  // Not a number, or a number the field cannot hold: the paste's message, once (also when the
+  // main window is activated next), nothing written and nothing counted.
   const int edits = form_->UnsavedEdits();
-  TypeIntoCell(3, "Weight", QStringLiteral("1x"));
-  ASSERT_FALSE(platform_.standard_errors.isEmpty());
-  EXPECT_EQ(platform_.standard_errors.back(), QStringLiteral("'1x' is not a valid integer value"));
-  EXPECT_EQ(form_->UnsavedEdits(), edits);
+  const Bytes exe = Doc().ExeImage;
+  const std::pair<QString, QString> refused[] = {
+      {QStringLiteral("1x"), QStringLiteral("'1x' is not a valid integer value")},
+      {QStringLiteral("300"), QStringLiteral("300 не помещается в поле (0..255)")}};
+  for (const auto& [typed, why] : refused) {
+    platform_.messages.clear();
+    TypeIntoCell(3, "Weight", typed);
+    QApplication::setActiveWindow(form_.get());
+    QApplication::processEvents();
+    ASSERT_EQ(platform_.messages.size(), 1u) << typed.toStdString();
+    EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Ничего не изменено: предмет 3, столбец «Вес» (Weight), значение «") +
+                                              typed + QStringLiteral("»: ") + why);
+    EXPECT_EQ(Doc().ExeImage, exe);
+    EXPECT_EQ(form_->UnsavedEdits(), edits);
+    QApplication::setActiveWindow(Window());
+  }
+  EXPECT_TRUE(platform_.standard_errors.isEmpty());
 
   // F2 then Escape: nothing changes.
   ClickCell(Cell(3, "Damage"));
@@ -274,6 +306,92 @@ TEST_F(ItemTableTest, EditsInPlaceAsThePagesDoAndUndoFromTheMainWindow) {
   EXPECT_EQ(form_->SelectedRow(), 4);
 }
 
+// Names are typed into a name box and descriptions into a memo, each with its control's typed
+// limit; what they store is what the window's boxes store, shown at once in the main window.
+TEST_F(ItemTableTest, NamesAndDescriptionsEditAsTheWindowsBoxesDo) {
+  StartWithGame();
+  ClickAnnotRow(4);  // item 3, shown on the pages
+  OpenTable();
+
+  TypeIntoCell(3, "ShortName", QStringLiteral("Kolt"));
+  EXPECT_EQ(Text(3, "ShortName"), QStringLiteral("Kolt"));
+  EXPECT_EQ(AnnotText(4, 1), QStringLiteral("Kolt")) << "the item list shows the new name";
+  EXPECT_EQ(Find<QLineEdit>("ShortName")->text(), QStringLiteral("Kolt"));
+  EXPECT_TRUE(Cell(3, "ShortName").data(Qt::FontRole).value<QFont>().bold());
+
+  TypeIntoCell(3, "LongName", QString(80, QLatin1Char('a')));
+  EXPECT_EQ(Text(3, "LongName"), QString(kNameMaxChars, QLatin1Char('a'))) << "a name box takes 70";
+
+  // In a description Enter starts a line, Ctrl+Enter commits.
+  ClickCell(Cell(3, "DescWin"));
+  QTest::keyClick(Table(), Qt::Key_F2);
+  auto* memo = qobject_cast<LimitedMemo*>(QApplication::focusWidget());
+  ASSERT_NE(memo, nullptr) << "F2 on a description opens a memo";
+  QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(memo, QStringLiteral("one"));
+  QTest::keyClick(memo, Qt::Key_Return);
+  QTest::keyClicks(memo, QStringLiteral("two"));
+  QTest::keyClick(memo, Qt::Key_Return, Qt::ControlModifier);
+  QApplication::processEvents();
+  // The description file ends a text at its first line break, as it does the memo's.
+  EXPECT_EQ(Text(3, "DescWin"), QStringLiteral("one"));
+  EXPECT_EQ(Find<LimitedMemo>("DescWin")->WindowsText(), QStringLiteral("one"));
+  // A line break the file does hold (a unit of 10) is shown as a mark.
+  WriteItemText(Doc().ShopDescBuffer, 5, ItemText::kShopDescription, "a");
+  Doc().ShopDescBuffer[FieldOffset(ShiftedField::kShopDescription) + 5 * kDescRecordSize + 2] = 10;
+  Window()->DocumentChanged();
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(5, "MirandoDescWin").data().toString(), QStringLiteral("a ↵ "));
+
+  // A pasted description is cut as the memo and then the field cut it: 256, then 239.
+  PasteAt(4, "DescWin", QString(300, QLatin1Char('d')) + QLatin1Char('\n'));
+  EXPECT_EQ(Text(4, "DescWin"), QString(239, QLatin1Char('d')));
+
+  // One undo step each, the last first.
+  UndoInMainWindow();
+  EXPECT_NE(Text(4, "DescWin"), QString(239, QLatin1Char('d')));
+  for (int undone = 0; undone < 4; ++undone) UndoInMainWindow();
+  EXPECT_NE(AnnotText(4, 1), QStringLiteral("Kolt"));
+  EXPECT_EQ(form_->UnsavedEdits(), 0) << "every edit undone";
+}
+
+// The table opens beside the main window where the screen has room, and where the user left
+// it when opened again.
+TEST_F(ItemTableTest, OpensBesideTheMainWindowAndKeepsItsPlace) {
+  platform_.screen = QRect(0, 0, 3200, 1440);
+  StartWithGame();
+  ItemTableWindow* window = OpenTable();
+  ASSERT_NE(window, nullptr);
+  const QRect main = form_->frameGeometry();
+  EXPECT_GT(window->geometry().left(), main.right());
+  EXPECT_EQ(window->geometry(), PlaceBeside(main, window->size(), platform_.screen));
+
+  const QRect moved(50, 40, 600, 400);
+  window->setGeometry(moved);
+  window->close();
+  QApplication::setActiveWindow(form_.get());
+  Annot()->setFocus();
+  PressKey(Qt::Key_T, Qt::ControlModifier);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->geometry(), moved);
+}
+
+TEST(PlaceBesideTest, RightOfTheMainWindowElseLeftElseWhereItOverlapsLeast) {
+  const QRect screen(0, 0, 1920, 1080);
+  const QSize size(600, 500);
+  const struct {
+    QRect main;
+    QRect placed;
+  } cases[] = {
+      {{100, 50, 1019, 743}, {1127, 50, 600, 500}},   // room on the right
+      {{1200, 50, 700, 743}, {592, 50, 600, 500}},    // room on the left only
+      {{500, 50, 1019, 743}, {0, 50, 600, 500}},      // neither: against the roomier edge
+      {{100, 900, 1019, 743}, {1127, 580, 600, 500}}, // kept on the screen
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlaceBeside(c.main, size, screen), c.placed) << c.main.x();
+  EXPECT_EQ(PlaceBeside({0, 0, 100, 100}, {3000, 2000}, screen).size(), screen.size());
+}
+
 TEST_F(ItemTableTest, FlagCellsTickAsTheFlagBoxes) {
   StartWithGame();
   OpenTable();
@@ -298,12 +416,12 @@ TEST_F(ItemTableTest, PastesAllCellsOrNone) {
     QString text;
     QString named;
   } bad[] = {
-      {"Weight", 3, QStringLiteral("10\t20\n11\tx1\n"), QStringLiteral("предмет 4, столбец Size, значение «x1»: 'x1' is not a valid integer value")},
-      {"Weight", 3, QStringLiteral("300\n"), QStringLiteral("предмет 3, столбец Weight, значение «300»: 300 не помещается в поле (0..255)")},
-      {"ArmourType", 170, QStringLiteral("Сапоги\n"), QStringLiteral("предмет 170, столбец ArmourType, значение «Сапоги»: в списке нет значения «Сапоги»")},
-      {"ShortName", 3, QStringLiteral("Новое имя\n"), QStringLiteral("предмет 3, столбец ShortName, значение «Новое имя»: ячейка только для чтения")},
-      {"Damage", 69, QStringLiteral("5\n6\n"), QStringLiteral("предмет 70, столбец Damage, значение «6»: у этого предмета нет такого поля, ячейка только для чтения")},
-      {"Weight", 350, QStringLiteral("5\n6\n"), QStringLiteral("столбец Weight, значение «6»: за последней строкой таблицы")},
+      {"Weight", 3, QStringLiteral("10\t20\n11\tx1\n"), QStringLiteral("предмет 4, столбец «Размер» (Size), значение «x1»: 'x1' is not a valid integer value")},
+      {"Weight", 3, QStringLiteral("300\n"), QStringLiteral("предмет 3, столбец «Вес» (Weight), значение «300»: 300 не помещается в поле (0..255)")},
+      {"ArmourType", 170, QStringLiteral("Сапоги\n"), QStringLiteral("предмет 170, столбец «Тип брони» (ArmourType), значение «Сапоги»: в списке нет значения «Сапоги»")},
+      {"item", 3, QStringLiteral("7\n"), QStringLiteral("предмет 3, столбец «Номер» (item), значение «7»: ячейка только для чтения")},
+      {"Damage", 69, QStringLiteral("5\n6\n"), QStringLiteral("предмет 70, столбец «Урон» (Damage), значение «6»: у этого предмета нет такого поля, ячейка только для чтения")},
+      {"Weight", 350, QStringLiteral("5\n6\n"), QStringLiteral("столбец «Вес» (Weight), значение «6»: за последней строкой таблицы")},
   };
   for (const auto& c : bad) {
     platform_.messages.clear();
@@ -317,8 +435,14 @@ TEST_F(ItemTableTest, PastesAllCellsOrNone) {
 
   // Three rows by three columns from Weight down; the undo step takes them all back.
   platform_.messages.clear();
+  int changing = 0;  // the status line counts the cells whose value changes
+  for (int r = 0; r < 3; ++r) {
+    changing += (Field("Weight", 3 + r) != 10 + r) + (Field("Size", 3 + r) != 20 + r) +
+                (Field("Price", 3 + r) != 700 + r);
+  }
   PasteAt(3, "Weight", QStringLiteral("10\t20\t700\r\n11\t21\t701\r\n12\t22\t702\r\n"));
   EXPECT_TRUE(platform_.messages.empty());
+  EXPECT_EQ(StatusText(), QStringLiteral("Вставлено, изменено ячеек: %1").arg(changing));
   for (int r = 0; r < 3; ++r) {
     EXPECT_EQ(Field("Weight", 3 + r), 10 + r);
     EXPECT_EQ(Field("Size", 3 + r), 20 + r);
@@ -370,12 +494,15 @@ TEST_F(ItemTableTest, CopiesWithAHeaderAndPastesByColumnName) {
                         .arg(Text(161, "Weight"), Text(161, "ArmourType"), Text(162, "Weight"),
                              Text(162, "ArmourType")));
 
-  // Pasted two rows further down at any column: by name, and one step.
+  // Pasted two rows further down at any column: by name, and one step; a header of the
+  // captions the table shows places the columns as well.
   PasteAt(163, "item", copied);
   for (int r = 0; r < 2; ++r) {
     EXPECT_EQ(Text(163 + r, "Weight"), Text(161 + r, "Weight"));
     EXPECT_EQ(Text(163 + r, "ArmourType"), Text(161 + r, "ArmourType"));
   }
+  PasteAt(3, "Size", QStringLiteral("Тип брони\tВес\n\t77\n"));
+  EXPECT_EQ(Field("Weight", 3), 77);
   EXPECT_TRUE(platform_.messages.empty());
 }
 
@@ -445,10 +572,15 @@ TEST_F(ItemTableTest, Screenshot) {
   TypeIntoCell(item_at(1), "Range", QStringLiteral("720"));
   PasteAt(item_at(3), "FireRate", QStringLiteral("6\t12\n"));
   Window()->resize(1100, 560);
-  // The weapon figures beside the names, as a modder balancing them looks at them.
+  // The names and descriptions first, then the weapon figures beside the names, as a modder
+  // balancing them looks at them.
   QHeaderView* header = Table()->horizontalHeader();
+  Table()->horizontalScrollBar()->setValue(0);
+  Table()->selectionModel()->setCurrentIndex(View()->index(2, Column("DescWin")), QItemSelectionModel::ClearAndSelect);
+  QTest::qWait(200);
+  EXPECT_TRUE(Window()->grab().save(dir + QStringLiteral("/item_table_texts.png")));
   Table()->horizontalScrollBar()->setValue(header->sectionPosition(Column("Damage")) -
-                                           header->sectionPosition(Column("Weight")));
+                                           header->sectionPosition(Column("LongName")));
   Table()->selectionModel()->setCurrentIndex(View()->index(5, Column("Damage")), QItemSelectionModel::ClearAndSelect);
   QTest::qWait(200);
   // A palette of 256 colours keeps the README's picture small.

@@ -2,9 +2,11 @@
 // written only where TARVEX_SCREENSHOT_DIR leads (the manual's build step points it into the
 // build folder, which then copies them beside the pages); without it these tests skip. The
 // item table's picture is its own test's (ItemTableTest.Screenshot).
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -26,8 +28,28 @@ class ManualScreenshots : public AttachWindowTest {
     QDir().mkpath(dir_);
   }
 
+  // The game lies in a "Kordale" folder of the test's own; the pictures show it where a user
+  // keeps it.
+  static constexpr const char* kGameFolder = "Kordale";
+  SyntheticGame StartWithUsersGame(const SyntheticGameOptions& options = {}) {
+    return StartWithGame(options, kGameFolder);
+  }
+  void ShowUsersPaths(QWidget* widget) const {
+    const QString ours = QStringFromPath(temp_.path()) + QLatin1Char('/');
+    const QString users = QStringLiteral("/home/ivan/Игры/");
+    for (auto* label : widget->findChildren<QLabel*>())
+      if (label->text().contains(ours)) label->setText(label->text().replace(ours, users));
+    for (auto* box : widget->findChildren<QLineEdit*>())
+      if (box->text().contains(ours)) box->setText(box->text().replace(ours, users));
+    for (auto* list : widget->findChildren<QComboBox*>()) {
+      for (int i = 0; i < list->count(); ++i)
+        list->setItemText(i, list->itemText(i).replace(ours, users));
+    }
+  }
+
   void Save(QWidget* widget, const char* name) {
     QApplication::processEvents();
+    ShowUsersPaths(widget);
     const QString file = dir_ + QLatin1Char('/') + QLatin1String(name);
     EXPECT_TRUE(widget->grab().save(file)) << file.toStdString();
   }
@@ -58,7 +80,7 @@ class ManualScreenshots : public AttachWindowTest {
 };
 
 TEST_F(ManualScreenshots, MainWindowAndItemPages) {
-  StartWithGame();
+  StartWithUsersGame();
   ClickAnnotRow(13);
   Save(form_.get(), "main_window.png");
   ShowPage(1);
@@ -71,7 +93,7 @@ TEST_F(ManualScreenshots, MainWindowAndItemPages) {
 }
 
 TEST_F(ManualScreenshots, AttachmentsAndDevices) {
-  StartWithGame({.build = kBukaBuild});
+  StartWithUsersGame({.build = kBukaBuild});
   EnterSecondView();
   ClickOtherRow(RowOf(AttachRowKind::kCombine2, 4));
   Save(form_.get(), "second_view.png");
@@ -86,7 +108,7 @@ TEST_F(ManualScreenshots, AttachmentsAndDevices) {
 }
 
 TEST_F(ManualScreenshots, FindAndChanges) {
-  StartWithGame();
+  StartWithUsersGame();
   ClickAnnotRow(6);
   testing::TypeOver(Find<NumberBox>("Weight"), QStringLiteral("12"));
   TypeInto("LongName", QStringLiteral(" (новое)"));
@@ -116,7 +138,7 @@ TEST_F(ManualScreenshots, ToolsSettingsAndAboutBox) {
 
 // Qt's own dialogs as the program shows them, in Russian.
 TEST_F(ManualScreenshots, OpenDialogAndQuitPrompt) {
-  const SyntheticGame game = MakeGame();
+  const SyntheticGame game = MakeGame({}, kGameFolder);
   const std::unique_ptr<Platform> qt = MakeQtPlatform();
   // The dialog starts in the current folder; the game's, for the picture.
   const QString before = QDir::currentPath();

@@ -68,6 +68,7 @@ TEST_F(ModFilesTest, SavedEditsApplyToTheOriginalAsPendingEditsThatOneUndoTakesB
 
   const std::filesystem::path mod = temp_.path() / "мод.json";
   Command("MI_SaveMod", mod);
+  EXPECT_EQ(StatusText(), QStringLiteral("Мод записан: ") + QStringFromPath(mod));
   const mods::ModFile saved = mods::ReadModFile(mod);
   ASSERT_EQ(saved.entries.size(), 2u);
   EXPECT_EQ(saved.entries[0].Describe(), "item 5 ShortName");
@@ -80,6 +81,7 @@ TEST_F(ModFilesTest, SavedEditsApplyToTheOriginalAsPendingEditsThatOneUndoTakesB
   const std::size_t messages = platform_.messages.size();
   Command("MI_ApplyMod", mod);
   EXPECT_EQ(platform_.messages.size(), messages) << platform_.messages.back().text.toStdString();
+  EXPECT_EQ(StatusText(), QStringLiteral("Мод применён, правок: 2"));
   EXPECT_EQ(Weight(5), 123);
   EXPECT_TRUE(AnnotText(6, 1).endsWith(QStringLiteral("Ёж")));
   EXPECT_GT(form_->UnsavedEdits(), 0);
@@ -92,6 +94,7 @@ TEST_F(ModFilesTest, SavedEditsApplyToTheOriginalAsPendingEditsThatOneUndoTakesB
   PressKey(Qt::Key_Z, Qt::ControlModifier);
   for (DocBuffer b : kDocBuffers) EXPECT_TRUE(DocBytes()[b] == opened[b]) << "buffer " << int(b);
   EXPECT_FALSE(Action("MI_E_Undo")->isEnabled()) << "the mod is one step";
+  EXPECT_EQ(form_->UnsavedEdits(), 0) << "undone, the game is as opened";
   EXPECT_FALSE(AnnotText(6, 1).endsWith(QStringLiteral("Ёж")));
 }
 

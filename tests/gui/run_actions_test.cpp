@@ -108,6 +108,8 @@ TEST_F(RunActionsTest, RealShellStartsExactlyTheConfiguredProgram) {
 }
 
 TEST_F(RunActionsTest, F1OpensTheManualOrSaysItIsMissing) {
+  const std::filesystem::path shipped = temp_.path() / "bin" / "manual" / "index.html";
+  platform_.program_folder = QStringFromPath(shipped.parent_path().parent_path());  // no manual yet
   StartWindow();
   PressKey(Qt::Key_F1);
   ASSERT_EQ(platform_.messages.size(), 1u);
@@ -116,7 +118,15 @@ TEST_F(RunActionsTest, F1OpensTheManualOrSaysItIsMissing) {
   EXPECT_EQ(platform_.messages[0].icon, MessageIcon::kError);
   EXPECT_TRUE(platform_.shell_opens.isEmpty());
 
+  // Without a Manual.chm, the user manual shipped with the program stands in.
+  std::filesystem::create_directories(shipped.parent_path());
+  std::ofstream(shipped) << "<html></html>";
+  PressKey(Qt::Key_F1);
+  EXPECT_EQ(platform_.messages.size(), 1u);
+  EXPECT_EQ(platform_.shell_opens, QStringList({QStringFromPath(shipped)}));
+
   // Found in the start folder (also spelled in another case), and opened through the shell.
+  platform_.shell_opens.clear();
   std::ofstream(start_folder_ / "manual.CHM") << "help";
   Find<QAction>("N4")->trigger();
   EXPECT_EQ(platform_.messages.size(), 1u);
@@ -148,12 +158,18 @@ TEST_F(RunActionsTest, UserGuideOpensTheManualBesideTheProgramOrSaysWhereItLooke
     guide->trigger();
     EXPECT_EQ(platform_.shell_opens, QStringList{QStringFromPath(page)});
   }
-  platform_.messages.clear();
-  platform_.shell_error = QStringLiteral("no browser");
-  guide->trigger();
-  ASSERT_EQ(platform_.messages.size(), 1u);
-  EXPECT_EQ(platform_.messages[0].text,
-            QStringLiteral("Не могу открыть файл ") + QStringFromPath(built) + QStringLiteral("\nno browser"));
+  // Whether the desktop fails at once or its opener gives up later: one message, with the page
+  // and the reason.
+  for (const bool at_once : {true, false}) {
+    platform_.messages.clear();
+    (at_once ? platform_.shell_error : platform_.late_shell_error) = QStringLiteral("no browser");
+    guide->trigger();
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text,
+              QStringLiteral("Не могу открыть файл ") + QStringFromPath(built) + QStringLiteral("\nno browser"));
+    platform_.shell_error.clear();
+    platform_.late_shell_error.clear();
+  }
   EXPECT_EQ(Find<QAction>("N4")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 

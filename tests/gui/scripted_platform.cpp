@@ -36,9 +36,11 @@ QString ScriptedPlatform::PickOpenFile(const QString& filter, const QString& def
   return path;
 }
 
-QString ScriptedPlatform::ShellOpen(const QString& target) {
+QString ScriptedPlatform::ShellOpen(const QString& target, const LateOpenFailure& late) {
   shell_opens.append(target);
-  return real_shell ? ShellOpenTarget(target) : shell_error;
+  if (real_shell) return ShellOpenTarget(target, late);
+  if (shell_error.isEmpty() && !late_shell_error.isEmpty() && late) late(late_shell_error);
+  return shell_error;
 }
 
 }  // namespace tarvex

@@ -31,7 +31,7 @@ class ScriptedPlatform : public Platform {
   QString PickOpenFile(const QString& filter, const QString& default_suffix) override;
   // Takes the next queued path too.
   QString PickSaveFile(const QString& filter, const QString& default_suffix) override;
-  QString ShellOpen(const QString& target) override;
+  QString ShellOpen(const QString& target, const LateOpenFailure& late) override;
   QRect ScreenGeometry() const override { return screen; }
   void ShowStandardError(const QString& text) override { standard_errors.append(text); }
   QString CurrentFolder() const override { return current_folder; }
@@ -41,6 +41,7 @@ class ScriptedPlatform : public Platform {
   QStringList standard_errors;
   QStringList shell_opens;
   QString shell_error;       // what a scripted shell answers (empty: it worked)
+  QString late_shell_error;  // what it reports afterwards to whoever asked to hear (empty: none)
   bool real_shell = false;  // hand the targets to the real shell-open instead
   QRect screen{0, 0, 1280, 1024};
   QString current_folder;

@@ -139,7 +139,9 @@ TEST_F(DiskStateTest, WhatASaveThatDiedLeftIsSettledAtOpenAndTheUserIsTold) {
     EXPECT_EQ(m.icon, c.icon);
     EXPECT_TRUE(m.text.startsWith(c.says) || m.text.contains(QLatin1Char('\n') + c.says)) << m.text.toStdString();
     for (const auto* file : {&game.item_desc_path, &game.shop_desc_path, &game.exe_path}) {
-      if (c.whole_new) EXPECT_TRUE(m.text.contains(Shown(*file))) << m.text.toStdString();
+      if (c.whole_new) {
+        EXPECT_TRUE(m.text.contains(Shown(*file))) << m.text.toStdString();
+      }
     }
     EXPECT_TRUE(Leftovers(game.folder).empty());
     const Bytes exe = FileBytes(game.exe_path);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
@@ -97,14 +98,17 @@ class WindowTest : public ::testing::Test {
   }
 
   // Starts the window and opens a generated game with Ctrl+O.
-  SyntheticGame StartWithGame(const SyntheticGameOptions& options = {}) {
-    SyntheticGame game = MakeGame(options);
+  SyntheticGame StartWithGame(const SyntheticGameOptions& options = {}, const char* folder = "game") {
+    SyntheticGame game = MakeGame(options, folder);
     StartWindow();
     OpenWithCtrlO(game.exe_path);
     return game;
   }
 
   void SaveWithCtrlS() { PressKey(Qt::Key_S, Qt::ControlModifier); }
+
+  // The line of the window's status bar.
+  QString StatusText() const { return form_->statusBar()->currentMessage(); }
 
   QTableWidget* Annot() const { return Find<QTableWidget>("Annot"); }
 

@@ -43,6 +43,24 @@ head -n 1 "$docs/copyright" | grep -q '^Format: https://www.debian.org/doc/packa
 gzip -dc "$docs/changelog.gz" | head -n 1 | grep -q "^tarvex ($version) " || fail "changelog.gz does not begin with $version"
 # The mod file's schema, for text editors.
 grep -q '"tarvex-mod/1"' "$docs/tarvex-mod.schema.json" || fail "no mod file schema in $docs"
+# A manual page for each program, read without a warning, naming every option --help lists.
+for page in tarvex tarvex-cli; do
+  [ -x "$prefix/bin/$page" ] || continue
+  man=$prefix/share/man/man1/$page.1.gz
+  [ -f "$man" ] || fail "no manual page $man"
+  warnings=$(gzip -dc "$man" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z 2>&1) || fail "groff on $man"
+  [ -z "$warnings" ] || fail "$man: $warnings"
+  gzip -dc "$man" | grep -q '^\.SH EXIT STATUS' || fail "$man has no EXIT STATUS section"
+  for option in $(headless "$prefix/bin/$page" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+    gzip -dc "$man" | sed 's/\\-/-/g' | grep -q -- "$option" || fail "$man does not describe $option"
+  done
+done
+if [ -x "$prefix/bin/tarvex-cli" ]; then
+  for command in info export import diff apply; do
+    gzip -dc "$prefix/share/man/man1/tarvex-cli.1.gz" | grep -q "^\.B $command\b" || fail "tarvex-cli.1 lacks $command"
+  done
+fi
+
 # The manual, when the build made it, with every picture its pages show.
 if [ -f "$build/manual/index.html" ]; then
   [ -f "$docs/manual/index.html" ] || fail "no manual in $docs/manual"

@@ -1,6 +1,8 @@
 #include "core/game/document_bytes.h"
 
 #include <algorithm>
+
+#include <algorithm>
 #include <cstring>
 
 namespace tarvex {
@@ -57,6 +59,15 @@ void SnapshotInto(const GameDocument& doc, DocumentBytes& out) {
     const ByteSpan bytes = BufferBytes(doc, b, scratch);
     out[b].assign(bytes.begin(), bytes.end());
   }
+}
+
+bool SameBytes(const DocumentBytes& bytes, const GameDocument& doc) {
+  Bytes scratch;
+  for (DocBuffer b : kDocBuffers) {
+    const ByteSpan now = BufferBytes(doc, b, scratch);
+    if (!std::equal(now.begin(), now.end(), bytes[b].begin(), bytes[b].end())) return false;
+  }
+  return true;
 }
 
 void WriteBufferBytes(GameDocument& doc, DocBuffer which, std::size_t offset, ByteSpan bytes) {

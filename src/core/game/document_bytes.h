@@ -35,6 +35,9 @@ ByteSpan BufferBytes(const GameDocument& doc, DocBuffer which, Bytes& scratch);
 DocumentBytes SnapshotOf(const GameDocument& doc);
 // The same into `out`, whose buffers keep their memory when it is large enough.
 void SnapshotInto(const GameDocument& doc, DocumentBytes& out);
+// Whether the document's four buffers hold exactly `bytes` (every edit since they were taken
+// undone).
+bool SameBytes(const DocumentBytes& bytes, const GameDocument& doc);
 // Puts `bytes` at `offset` of the document's buffer; nothing outside the buffer is written.
 void WriteBufferBytes(GameDocument& doc, DocBuffer which, std::size_t offset, ByteSpan bytes);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <system_error>
 
@@ -31,8 +32,7 @@ std::string TimeText(std::time_t now) {
   localtime_r(&now, &parts);
 #endif
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d_%02d-%02d-%02d", parts.tm_year + 1900,
-                parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
+  if (std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", &parts) == 0) return "time";
   return text;
 }
 

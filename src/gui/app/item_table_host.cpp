@@ -6,6 +6,7 @@
 
 #include "core/game/document.h"
 #include "gui/app/tform1.h"
+#include "gui/frame/description_texts.h"
 #include "gui/frame/list_filling.h"
 #include "gui/frame/platform.h"
 #include "gui/history/edit_menu.h"
@@ -28,10 +29,10 @@ int PageOfControl(QTabWidget* pages, const QString& control) {
 
 void TForm1::MI_ItemTableClick() {
   if (item_table_ == nullptr) item_table_ = new ItemTableWindow(*this, *this, this);
-  item_table_->show();
-  item_table_->raise();
-  item_table_->activateWindow();
+  item_table_->ShowBeside();
 }
+
+QRect TForm1::ScreenArea() const { return platform_->ScreenGeometry(); }
 
 const DocumentBytes* TForm1::Baseline() const {
   return doc_ != nullptr ? &edit_menu_->Baseline() : nullptr;
@@ -47,6 +48,12 @@ void TForm1::EndTableEdit(const std::vector<int>& items, const QString& control)
   place.control = control.toStdString();
   place.page = PageOfControl(c_.PageControl1, control);
   edit_menu_->Recorder().CommitAsStep(place);
+  // The item list shows the short names the table wrote.
+  for (int item : items) {
+    const QString name = ReadDescText(doc_->ItemDescBuffer, item, DescText::kShortName);
+    const QTableWidgetItem* cell = c_.Annot->item(item, 1);
+    if (cell == nullptr || cell->text() != name) SetListCell(c_.Annot, item + 1, 1, name);
+  }
   // The item on view shows its new values; the second view's boxes are not the item's.
   const int shown = selected_row_ - 1;
   if (!c_.Annot->isHidden() && selected_row_ < kFirstSoundRow &&

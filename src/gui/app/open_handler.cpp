@@ -133,6 +133,7 @@ void TForm1::ShowOpenedDocument(const QString& chosen_path) {
 
   // The edits of the file before were saved or given up when the user answered.
   save_flow_->Reset();
+  ShowStatus(QString());  // what was done to the game before
   edit_menu_->DocumentOpened();
   if (item_table_ != nullptr) item_table_->DocumentOpened();
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QToolButton>
+#include <algorithm>
 #include <ctime>
 
 #include "core/base/file_io.h"
@@ -62,6 +63,23 @@ void SaveFlow::Reset() {
   unsaved_edits_ = 0;
   c_.SaveBn->setEnabled(false);
   backups_ = {};
+}
+
+void SaveFlow::MarkUnchanged() {
+  unsaved_edits_ = 0;
+  c_.SaveBn->setEnabled(false);
+}
+
+QString SaveFlow::SavedText() const {
+  QStringList names;
+  if (doc_ != nullptr) {
+    std::vector<std::filesystem::path> files = FilesSavingReplaces(*doc_);
+    // The executable first: it is what the user opened.
+    std::stable_partition(files.begin(), files.end(),
+                          [this](const std::filesystem::path& f) { return f == doc_->ExePath; });
+    for (const std::filesystem::path& f : files) names << QString::fromUtf8(PathText(f.filename()).c_str());
+  }
+  return tr("Сохранено: %1").arg(names.join(QStringLiteral(", ")));
 }
 
 void SaveFlow::SaveClick() { SaveAndReset(); }

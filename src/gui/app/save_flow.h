@@ -32,6 +32,10 @@ class SaveFlow : public QObject {
   void EditCounted();
   // A new file is loaded (or none yet): nothing unsaved, nothing backed up for it.
   void Reset();
+  // The document holds its files' bytes again (every edit undone): nothing unsaved.
+  void MarkUnchanged();
+  // The status line after a save: the files written.
+  QString SavedText() const;
 
   void SaveClick();
   void SaveBnClick() { SaveClick(); }

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -79,7 +80,11 @@ TForm1::TForm1(Platform* platform, QWidget* parent) : QMainWindow(parent), platf
   // The table marks what differs from the files as saved.
   connect(save_flow_.get(), &SaveFlow::Saved, this, [this] {
     if (item_table_ != nullptr) item_table_->DocumentChanged();
+    ShowStatus(save_flow_->SavedText());
   });
+  // Below the scroll area, which keeps room for the whole design surface at the design size.
+  statusBar()->setObjectName(QStringLiteral("StatusBar"));
+  statusBar()->setSizeGripEnabled(false);
   setAcceptDrops(true);
   resize(kDesignWindowSize);
   FormCreate();
@@ -197,6 +202,16 @@ const ConfigLines& TForm1::ConfigurationLines() const { return tools_->Configura
 void TForm1::ReportStandardError(const QString& text) { platform_->ShowStandardError(text); }
 
 void TForm1::ReshowSelectedItem() { AnnotClick(); }
+
+void TForm1::ShowStatus(const QString& text) {
+  if (text.isEmpty()) {
+    statusBar()->clearMessage();
+  } else {
+    statusBar()->showMessage(text);
+  }
+}
+
+void TForm1::DocumentAsSaved() { save_flow_->MarkUnchanged(); }
 
 void TForm1::closeEvent(QCloseEvent* event) { FormClose(event); }
 

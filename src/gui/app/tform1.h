@@ -53,6 +53,8 @@ class TForm1 : public QMainWindow, public AttachHost, public HistoryHost, public
   int SelectedOtherRow() const override { return selected_other_row_; }
   void ReportStandardError(const QString& text) override;
   void ReshowSelectedItem() override;
+  // The window's status bar, below the scrolled components (not one of them).
+  void ShowStatus(const QString& text) override;
   // AttachHost
   void SetEditGuard(bool on) override { edit_guard_ = on; }
   void SetSelectedOtherRow(int row) override { selected_other_row_ = row; }
@@ -63,6 +65,7 @@ class TForm1 : public QMainWindow, public AttachHost, public HistoryHost, public
   // The patch command and the integrable device lists as the image now stands: after opening,
   // the patch command, an undo or a redo.
   void UpdatePatchState() override;
+  void DocumentAsSaved() override;
   // TableHost (item_table_host.cpp)
   const DocumentBytes* Baseline() const override;
   void BeginTableEdit() override;
@@ -71,6 +74,7 @@ class TForm1 : public QMainWindow, public AttachHost, public HistoryHost, public
   void Undo() override;
   void Redo() override;
   void ShowTableError(const QString& caption, const QString& text) override;
+  QRect ScreenArea() const override;
   // ModFileHost (mod_file_host.cpp)
   void CommitPendingEdits() override;
   void DocumentChangedFrom(const DocumentBytes& before, const std::vector<int>& items) override;

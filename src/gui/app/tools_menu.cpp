@@ -10,6 +10,7 @@
 #include "gui/app/taboutbox.h"
 #include "gui/app/tool_settings.h"
 #include "gui/app/ttuntoolsdlg.h"
+#include "gui/frame/desktop_open.h"
 #include "gui/frame/messages.h"
 #include "gui/frame/path_text.h"
 #include "gui/frame/platform.h"
@@ -68,10 +69,16 @@ void ToolsMenu::N3Click() {
 }
 
 // The manual's name is matched without regard to letter case, as the game's files are.
+// Without a Manual.chm in the start folder, the manual shipped with the program stands in.
 void ToolsMenu::N4Click() {
   const std::filesystem::path manual = ResolveGamePath(manual_path_.parent_path(), "\\Manual.chm");
   std::error_code error;
   if (manual_path_.empty() || !std::filesystem::is_regular_file(manual, error)) {
+    const QString shipped = ShippedManual();
+    if (!shipped.isEmpty()) {
+      OpenOrSayWhyNot(platform_, this, shipped, msg::CannotOpen(shipped));
+      return;
+    }
     platform_.ShowMessage(QStringLiteral("Ошибочка!"), QStringLiteral("Не нашёл файла Manual.chm"),
                           MessageButtons::kOk, MessageIcon::kError);
     return;
@@ -80,26 +87,29 @@ void ToolsMenu::N4Click() {
   c_.RunManual->trigger();
 }
 
+QStringList ToolsMenu::ShippedManualPlaces() const {
+  const QDir program(platform_.ProgramFolder());
+  return {QDir::cleanPath(program.filePath(QStringLiteral("manual/index.html"))),
+          QDir::cleanPath(program.filePath(QStringLiteral("../share/doc/tarvex/manual/index.html")))};
+}
+
+QString ToolsMenu::ShippedManual() const {
+  for (const QString& page : ShippedManualPlaces())
+    if (QFileInfo(page).isFile()) return page;
+  return QString();
+}
+
 // The user manual: in manual/ beside the program in the build folder, or where it is installed
 // beside bin/; opened with the desktop's browser.
 void ToolsMenu::MI_UserGuideClick() {
-  const QDir program(platform_.ProgramFolder());
-  const QStringList places = {program.filePath(QStringLiteral("manual/index.html")),
-                              program.filePath(QStringLiteral("../share/doc/tarvex/manual/index.html"))};
-  for (const QString& place : places) {
-    const QString page = QDir::cleanPath(place);
-    if (!QFileInfo(page).isFile()) continue;
-    const QString failure = platform_.ShellOpen(page);
-    if (!failure.isEmpty()) {
-      platform_.ShowMessage(msg::SmallError(), msg::CannotOpen(page) + QLatin1Char('\n') + failure,
-                            MessageButtons::kOk, MessageIcon::kError);
-    }
+  const QString page = ShippedManual();
+  if (!page.isEmpty()) {
+    OpenOrSayWhyNot(platform_, this, page, msg::CannotOpen(page));
     return;
   }
-  QStringList looked;
-  for (const QString& place : places) looked << QDir::cleanPath(place);
   platform_.ShowMessage(QStringLiteral("Ошибочка!"),
-                        QStringLiteral("Не нашёл руководства пользователя:\n") + looked.join(QLatin1Char('\n')),
+                        QStringLiteral("Не нашёл руководства пользователя:\n") +
+                            ShippedManualPlaces().join(QLatin1Char('\n')),
                         MessageButtons::kOk, MessageIcon::kError);
 }
 

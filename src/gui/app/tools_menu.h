@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <filesystem>
 #include <memory>
 
@@ -44,6 +45,11 @@ class ToolsMenu : public QObject {
   void MI_UserGuideClick();
 
  private:
+  // Where the user manual shipped with the program is looked for, in order, and the first
+  // that is there (empty for none).
+  QStringList ShippedManualPlaces() const;
+  QString ShippedManual() const;
+
   Platform& platform_;
   const MainWindowComponents& c_;
   QWidget* window_;

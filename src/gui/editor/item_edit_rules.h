@@ -4,10 +4,12 @@
 // item table calls the same conversion and store for the item and field of its cell.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <optional>
 
+#include "core/gamedata/item_texts.h"
 #include "gui/editor/field_binding.h"
 
 namespace tarvex {
@@ -17,7 +19,17 @@ class EditHost;
 // The conversion every number box makes: a signed 32-bit decimal with an optional sign.
 std::optional<std::int32_t> BoxNumber(const QString& text);
 
+// The numbers a field holds as they are shown: what its bytes take; the rate of fire, as its
+// box's two typed characters, 0 to 99 action points.
+struct NumberRange {
+  std::int64_t low, high;
+  bool Holds(std::int64_t n) const { return n >= low && n <= high; }
+};
+NumberRange RangeOf(const ItemField& field);
+
 class ItemEditRules {
+  Q_DECLARE_TR_FUNCTIONS(ItemEditRules)
+
  public:
   explicit ItemEditRules(EditHost& host) : host_(host) {}
 
@@ -48,6 +60,10 @@ class ItemEditRules {
   bool EditNumber(const ItemField& field, int item, const QString& text);
   bool ChooseEntry(const ItemField& field, int item, int entry);
   bool SetFlag(const ItemField& field, int item, bool ticked);
+  // A name or description of any item rewritten from `text` as its control's change handler
+  // rewrites it (the caller has limited the text as the control would); false without a
+  // document, or for a shop text of a game without shop texts.
+  bool EditText(ItemText which, int item, const QString& text);
 
  private:
   // The selected item when the guard is set and the item has a record in `table`.
@@ -59,8 +75,12 @@ class ItemEditRules {
   bool Store(const ItemField& field, int item, std::int64_t shown);
   // Guard, count, convert and store: the handler of every number box.
   void NumberEdit(const ItemField& field, const QString& text);
+  // After a box's number was stored: a number the field cannot hold keeps its low bits, and
+  // the status line says what was written; the next number that fits clears that line.
+  void NoteFit(const ItemField& field, int item, std::int32_t number);
 
   EditHost& host_;
+  bool fit_noted_ = false;
 };
 
 }  // namespace tarvex

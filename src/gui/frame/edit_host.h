@@ -28,6 +28,9 @@ class EditHost {
   virtual void ReportStandardError(const QString& text) = 0;
   // Shows the selected row again, as a click on it does (used after the picture number changes).
   virtual void ReshowSelectedItem() = 0;
+  // One line in the window's status bar about what was just done, replacing the last one;
+  // an empty text clears it.
+  virtual void ShowStatus(const QString& text) = 0;
 };
 
 }  // namespace tarvex

@@ -27,6 +27,9 @@ class HistoryHost {
   virtual void ReshowSelectedItem() = 0;
   // One applied edit (an undo or a redo is one): enables SaveBn and counts it.
   virtual void CountEdit() = 0;
+  // Undo has brought the document back to its bytes as last opened or saved: nothing is
+  // unsaved any more, and SaveBn is as after opening.
+  virtual void DocumentAsSaved() = 0;
   virtual bool PatchInstalled() const = 0;
   // The patch command and the integrable device lists as the image now stands.
   virtual void UpdatePatchState() = 0;

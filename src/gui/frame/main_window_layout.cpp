@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "core/gamedata/item_texts.h"
 #include "gui/frame/form_scaling.h"
@@ -282,6 +283,19 @@ QToolButton* AddToolButton(QToolBar* bar, const char* name, int image) {
 }
 
 }  // namespace
+
+QString CaptionBeside(std::string_view control) {
+  static constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
+      {"ShortName", "ShNameLabel"},     {"LongName", "LNameLabel"},
+      {"DescWin", "DescLabel"},         {"MirandoName", "MirandoNameLabel"},
+      {"MirandoDescWin", "MirandoDescLabel"}};
+  for (const auto& [box, label] : kLabels) {
+    if (box != control) continue;
+    for (const ComponentRow& row : kComponents)
+      if (label == row.name) return Text(row.text);
+  }
+  return QString();
+}
 
 MainWindowComponents BuildComponents(QWidget* surface) {
   QRect extent;

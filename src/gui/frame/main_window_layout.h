@@ -4,7 +4,9 @@
 
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <array>
+#include <string_view>
 
 class QAction;
 class QComboBox;
@@ -98,5 +100,8 @@ inline constexpr int kScrollStepY = 44;
 MainWindowComponents BuildComponents(QWidget* surface);
 // Creates the menu bar of `window` and the run actions; fills the menu members of `c`.
 void BuildMainMenu(QMainWindow* window, MainWindowComponents& c);
+// The caption of the label beside a name or description control (ShortName, LongName,
+// DescWin, MirandoName, MirandoDescWin); empty for any other name.
+QString CaptionBeside(std::string_view control);
 
 }  // namespace tarvex

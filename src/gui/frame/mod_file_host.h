@@ -3,6 +3,7 @@
 // or saved, and the undo history around an applied mod.
 #pragma once
 
+#include <QString>
 #include <vector>
 
 #include "core/game/document_bytes.h"
@@ -24,6 +25,8 @@ class ModFileHost {
   // bytes, counts one edit and records the change as one undo step, shown at the first of
   // `items` when undone.
   virtual void DocumentChangedFrom(const DocumentBytes& before, const std::vector<int>& items) = 0;
+  // One line in the window's status bar about what was just done.
+  virtual void ShowStatus(const QString& text) = 0;
 };
 
 }  // namespace tarvex

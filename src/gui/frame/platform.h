@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace tarvex {
@@ -13,6 +14,10 @@ enum class MessageIcon { kNone, kError, kQuestion, kWarning, kInformation };
 // kYesNoCancel: Escape and the box's own close box answer kCancel.
 enum class MessageButtons { kOk, kYesNo, kYesNoCancel };
 enum class MessageAnswer { kOk, kYes, kNo, kCancel };
+
+// Hears, with the system's text, of a failure to open that shows only after the open was
+// handed over (the desktop's opener gave up later).
+using LateOpenFailure = std::function<void(const QString& failure)>;
 
 class Platform {
  public:
@@ -27,8 +32,9 @@ class Platform {
   // cancelled.
   virtual QString PickSaveFile(const QString& filter, const QString& default_suffix) = 0;
   // The desktop's "open" on a path or an address (see ShellOpenTarget): empty when it
-  // worked, otherwise the system's text for the failure.
-  virtual QString ShellOpen(const QString& target) = 0;
+  // was handed over, otherwise the system's text for the failure; a failure found later goes
+  // to `late`, when given.
+  virtual QString ShellOpen(const QString& target, const LateOpenFailure& late = {}) = 0;
   // The desktop area the window is centred in; its width decides the scaled-down layout.
   virtual QRect ScreenGeometry() const = 0;
   // The application's standard error box: shown at once, not modal, without taking the

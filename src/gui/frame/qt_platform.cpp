@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "gui/frame/file_dialog_locale.h"
 #include "gui/frame/path_text.h"
 #include "gui/frame/platform.h"
 #include "gui/frame/several_files.h"
@@ -65,7 +66,9 @@ class QtPlatform final : public Platform, public SeveralFilesDialog {
     return PickFiles(QFileDialog::AcceptOpen, filter, default_suffix, QFileDialog::ExistingFiles);
   }
 
-  QString ShellOpen(const QString& target) override { return ShellOpenTarget(target); }
+  QString ShellOpen(const QString& target, const LateOpenFailure& late) override {
+    return ShellOpenTarget(target, late);
+  }
 
   QRect ScreenGeometry() const override {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -94,6 +97,7 @@ class QtPlatform final : public Platform, public SeveralFilesDialog {
     dialog.setFileMode(files);
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(default_suffix);
+    ShowSizesAndDatesInProgramLocale(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QStringList chosen = dialog.selectedFiles();
     // The next dialog starts where this one ended, as the desktop's own dialog does.

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "gui/frame/platform.h"
+
 namespace tarvex {
 
 // Opens `target` and returns an empty text, or the system's text for why it failed.
@@ -13,7 +15,12 @@ namespace tarvex {
 // - otherwise a text with a URL scheme ("mailto:", "http://") goes to the desktop as an address;
 // - anything else (empty, missing) fails with the system's "no such file" text.
 // A relative path is taken from the current folder; a bare program name is also looked up in
-// PATH, as a desktop's launcher does.
-QString ShellOpenTarget(const QString& target);
+// PATH, as a desktop's launcher does. On Linux the handler is xdg-open: without it the open
+// fails at once, and when it exits with an error (no program for the file, no browser) `late`
+// hears why once control is back in the event loop.
+QString ShellOpenTarget(const QString& target, const LateOpenFailure& late = {});
+
+// What an exit status of xdg-open means.
+QString DesktopOpenerFailure(int exit_code);
 
 }  // namespace tarvex

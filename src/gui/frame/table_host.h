@@ -4,6 +4,7 @@
 // the window's message box.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -30,6 +31,8 @@ class TableHost {
   virtual void Redo() = 0;
   // A modal error message about the table, without owner window.
   virtual void ShowTableError(const QString& caption, const QString& text) = 0;
+  // The desktop area the table opens in, beside the main window.
+  virtual QRect ScreenArea() const = 0;
 };
 
 }  // namespace tarvex

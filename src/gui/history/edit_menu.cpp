@@ -13,6 +13,7 @@
 #include "core/base/file_io.h"
 #include "core/game/document.h"
 #include "core/game/original_backup.h"
+#include "gui/frame/desktop_open.h"
 #include "gui/frame/history_host.h"
 #include "gui/frame/messages.h"
 #include "gui/frame/path_text.h"
@@ -121,7 +122,13 @@ void EditMenu::RetakeBaseline(const GameDocument& doc) {
   SnapshotInto(doc, *baseline_);
 }
 
-void EditMenu::MI_E_UndoClick() { recorder_->Undo(); }
+void EditMenu::MI_E_UndoClick() {
+  recorder_->Undo();
+  const GameDocument* doc = host_.Document();
+  if (doc != nullptr && SameBytes(*baseline_, *doc)) host_.DocumentAsSaved();
+}
+
+// A redo counts as an edit, which makes the game changed again.
 void EditMenu::MI_E_RedoClick() { recorder_->Redo(); }
 
 void EditMenu::MI_E_FindClick() {
@@ -164,11 +171,7 @@ void EditMenu::MI_E_BackupsClick() {
   // A failure is said in a message of its own, with the folder (the user can go there by
   // hand) and the system's reason.
   const QString path = QStringFromPath(folder);
-  const QString failure = platform_.ShellOpen(path);
-  if (failure.isEmpty()) return;
-  QString text = msg::CannotOpenFolder(path);
-  if (!failure.contains(path)) text += QLatin1Char('\n') + failure;
-  platform_.ShowMessage(msg::SmallError(), text, MessageButtons::kOk, MessageIcon::kError);
+  OpenOrSayWhyNot(platform_, this, path, msg::CannotOpenFolder(path));
 }
 
 // A text box with the focus undoes and redoes its own typing while it has any; past that,

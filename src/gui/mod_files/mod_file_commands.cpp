@@ -61,12 +61,14 @@ void ApplyChosen(ModFileHost& host, Platform& platform, const mods::ModApplicati
   GameDocument* doc = host.Document();
   const DocumentBytes before = SnapshotOf(*doc);
   application.ApplyTo(*doc, choices);
-  if (ListDocumentChanges(before, *doc).empty()) {
+  const std::size_t changes = ListDocumentChanges(before, *doc).size();
+  if (changes == 0) {
     platform.ShowMessage(ApplyCaption(), ModFileCommands::tr("Игра уже такова, какой её делает мод: ничего не изменилось."),
                          MessageButtons::kOk, MessageIcon::kInformation);
     return;
   }
   host.DocumentChangedFrom(before, ItemsChanged(before, *doc));
+  host.ShowStatus(ModFileCommands::tr("Мод применён, правок: %n", nullptr, static_cast<int>(changes)));
 }
 
 }  // namespace
@@ -115,7 +117,9 @@ void ModFileCommands::MI_SaveModClick() {
     Tell(SaveCaption(), QStringLiteral("Не могу записать файл ") + path + QStringLiteral("\n\n") +
                             QString::fromStdString(written.ToString()),
          true);
+    return;
   }
+  host_.ShowStatus(tr("Мод записан: %1").arg(path));
 }
 
 void ModFileCommands::MI_ApplyModClick() {

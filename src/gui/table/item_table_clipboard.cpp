@@ -136,18 +136,15 @@ PastePlan PlanPaste(const ItemTableModel& model, const QAbstractProxyModel& view
                          .arg(r + 1);
         return plan;
       }
-      const QString& name = ItemTableModel::Column(column).name;
       if (view_row >= row_count) {
         plan.error = QStringLiteral("столбец %1, значение %2: за последней строкой таблицы")
-                         .arg(name, Quoted(text));
+                         .arg(ColumnTitle(ItemTableModel::Column(column)), Quoted(text));
         return plan;
       }
       const int item = ItemTableModel::ItemOfRow(view.mapToSource(view.index(view_row, 0)).row());
       const ItemTableModel::CellCheck check = model.Check(item, column, text);
       if (check.outcome == ItemTableModel::CellCheck::kError) {
-        plan.error = QStringLiteral("предмет %1, столбец %2, значение %3: %4")
-                         .arg(item)
-                         .arg(name, Quoted(text), check.error);
+        plan.error = ItemTableModel::CellProblem(item, column, text, check.error);
         return plan;
       }
       if (check.outcome == ItemTableModel::CellCheck::kWrite) plan.writes.push_back({item, column, check.value});

@@ -33,8 +33,8 @@ struct PastePlan {
 };
 
 // The block `rows` pasted at the view's row `first_row` and column `first_column`: row by
-// row downwards in the view's order. A first row made of column names is a header: each
-// column of the block then goes to the column of its name.
+// row downwards in the view's order. A first row made of column names (or the headers'
+// captions) is a header: each column of the block then goes to the column of its name.
 PastePlan PlanPaste(const ItemTableModel& model, const QAbstractProxyModel& view, int first_row,
                     int first_column, std::vector<QStringList> rows);
 

@@ -1,9 +1,10 @@
 #include "gui/table/item_table_columns.h"
 
+#include <QCoreApplication>
 #include <vector>
 
-#include "core/gamedata/item_texts.h"
 #include "gui/editor/field_binding.h"
+#include "gui/frame/main_window_layout.h"
 
 namespace tarvex {
 
@@ -30,9 +31,13 @@ QString PageLabel(const ItemField& f) {
 
 std::vector<TableColumn> MakeColumns() {
   std::vector<TableColumn> columns;
-  columns.push_back({QStringLiteral("item"), QStringLiteral("Номер предмета"), TableColumnKind::kItem, nullptr});
-  columns.push_back({QLatin1String(InfoOf(ItemText::kShortName).control), QStringLiteral("Короткое имя"),
-                     TableColumnKind::kShortName, nullptr});
+  columns.push_back({QStringLiteral("item"), QCoreApplication::translate("ItemTable", "Номер"),
+                     TableColumnKind::kItem, nullptr});
+  for (int t = 0; t < kItemTextCount; ++t) {
+    const auto text = static_cast<ItemText>(t);
+    const char* control = InfoOf(text).control;
+    columns.push_back({QLatin1String(control), CaptionBeside(control), TableColumnKind::kText, nullptr, text});
+  }
   for (const ItemField& f : ItemFields())
     columns.push_back({QLatin1String(f.name), PageLabel(f), KindColumn(f), &f});
   return columns;
@@ -47,9 +52,21 @@ std::span<const TableColumn> TableColumns() {
 
 int FindTableColumn(const QString& name) {
   const auto columns = TableColumns();
-  for (std::size_t i = 0; i < columns.size(); ++i)
+  int by_label = -1;
+  int labelled = 0;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
     if (columns[i].name == name) return static_cast<int>(i);
-  return -1;
+    if (!columns[i].label.isEmpty() && columns[i].label == name) {
+      by_label = static_cast<int>(i);
+      ++labelled;
+    }
+  }
+  return labelled == 1 ? by_label : -1;
+}
+
+QString ColumnTitle(const TableColumn& column) {
+  if (column.label.isEmpty() || column.label == column.name) return column.name;
+  return QCoreApplication::translate("ItemTable", "«%1» (%2)").arg(column.label, column.name);
 }
 
 }  // namespace tarvex

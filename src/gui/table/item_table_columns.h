@@ -1,29 +1,35 @@
-// The columns of the item table: the item number, the short name, then every item field of
-// the core's field table, named as the command-line export names them, so that what the
-// table copies reads like an export and a header row pasted back finds its columns.
+// The columns of the item table: the item number, the five names and descriptions, then
+// every item field of the core's field table. Each is named as the command-line export names
+// it, so that what the table copies reads like an export and a header row pasted back finds
+// its columns, and captioned as the window's label of its control.
 #pragma once
 
 #include <QString>
 #include <span>
 
 #include "core/exe/item_fields.h"
+#include "core/gamedata/item_texts.h"
 
 namespace tarvex {
 
-enum class TableColumnKind { kItem, kShortName, kNumber, kList, kFlag };
+enum class TableColumnKind { kItem, kText, kNumber, kList, kFlag };
 
 struct TableColumn {
-  QString name;   // header and clipboard name
-  QString label;  // the page's label of the field, for the header's hint; empty for none
+  QString name;   // the command-line name: clipboard header and the header's hint
+  QString label;  // the window's label of the field: the header
   TableColumnKind kind;
-  const ItemField* field;  // null for the item number and the short name
+  const ItemField* field;   // number, list and flag columns; null otherwise
+  ItemText text = ItemText::kShortName;  // text columns
 };
 
 inline constexpr int kItemColumn = 0;
 inline constexpr int kShortNameColumn = 1;
 
 std::span<const TableColumn> TableColumns();
-// -1 when no column has that name.
+// The column of that command-line name, or of that label when no other column has it too;
+// -1 for none.
 int FindTableColumn(const QString& name);
+// The column as messages name it: its label with its command-line name.
+QString ColumnTitle(const TableColumn& column);
 
 }  // namespace tarvex

@@ -1,6 +1,8 @@
 // The item table's editors: a number cell is typed into an edit box, a list cell offers its
 // entries in a drop-down list, as the pages' controls do; flag cells are check boxes ticked
-// in place. Enter (or Tab, or leaving the cell) commits, Escape cancels.
+// in place. A name is typed into a name box and a description into a multi-line memo, each
+// with its control's typed length limit. Enter (or Tab, or leaving the cell) commits, Escape
+// cancels; in a description Enter starts a new line and Ctrl+Enter commits.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -19,6 +21,12 @@ class ItemTableDelegate : public QStyledItemDelegate {
                         const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+  // A description's memo opens taller and wider than its cell.
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const override;
+
+ protected:
+  bool eventFilter(QObject* editor, QEvent* event) override;
 
  private:
   const ItemTableModel& model_;

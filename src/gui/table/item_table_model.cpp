@@ -30,22 +30,23 @@ std::int64_t AsStored(FieldType type, std::int64_t value) {
   return value;
 }
 
-struct Range {
-  std::int64_t low, high;
-};
+// A description on one line: each line break shown as a mark.
+QString OnOneLine(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text.replace(QLatin1Char('\n'), QStringLiteral(" ↵ "));
+}
 
-// What a pasted number may be: what the field holds; the rate of fire, as the box's two
-// typed characters, 0 to 99 action points.
-Range RangeOf(const ItemField& f) {
-  if (f.rule == FieldRule::kActionPoints) return {0, 99};
-  switch (f.type) {
-    case FieldType::kU8: return {0, 0xFF};
-    case FieldType::kI8: return {-0x80, 0x7F};
-    case FieldType::kU16: return {0, 0xFFFF};
-    case FieldType::kI16: return {-0x8000, 0x7FFF};
-    case FieldType::kU32: return {0, 0xFFFFFFFF};
+// What a name box or memo makes of a text put into it whole: a memo stores CR LF line breaks;
+// the text is cut to what the control takes (the field's writer cuts further).
+QString AsControlTakesIt(const ItemText which, QString text) {
+  const bool memo = InfoOf(which).memo;
+  if (memo) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   }
-  return {0, 0};
+  const int limit = memo ? kMemoMaxChars : kNameMaxChars;
+  if (text.size() > limit) text.truncate(limit);
+  return text;
 }
 
 std::optional<bool> FlagOfText(const QString& text) {
@@ -104,23 +105,25 @@ void ItemTableModel::Refresh() {
 // The names decoded once per change rather than at every paint and comparison; the
 // ammunition-type names are the entries of the two ammunition lists.
 void ItemTableModel::ReadNames() {
-  short_names_.clear();
-  long_names_.clear();
-  name_differs_.assign(kItemCount, false);
   const GameDocument* doc = Doc();
   QStringList ammo{QString()};
-  if (doc != nullptr) {
+  for (int t = 0; t < kItemTextCount; ++t) {
+    texts_[t].clear();
+    text_differs_[t].assign(kItemCount, false);
+    const auto which = static_cast<ItemText>(t);
+    const bool shop = InfoOf(which).shop_file;
+    if (doc == nullptr || (shop && doc->NoShopTexts)) continue;
+    const Bytes& buffer = shop ? doc->ShopDescBuffer : doc->ItemDescBuffer;
     const DocumentBytes* base = host_.Baseline();
-    const bool compare = base != nullptr && (*base)[DocBuffer::kItemDesc].size() == doc->ItemDescBuffer.size();
+    const DocBuffer kind = shop ? DocBuffer::kShopDesc : DocBuffer::kItemDesc;
+    const bool compare = base != nullptr && (*base)[kind].size() == buffer.size();
     for (int item = 0; item < kItemCount; ++item) {
-      const std::string name = ReadItemText(doc->ItemDescBuffer, item, ItemText::kShortName);
-      short_names_.append(Cp1251ToQString(name));
-      long_names_.append(Cp1251ToQString(ReadItemText(doc->ItemDescBuffer, item, ItemText::kLongName)));
-      if (compare) {
-        name_differs_[static_cast<std::size_t>(item)] =
-            ReadItemText((*base)[DocBuffer::kItemDesc], item, ItemText::kShortName) != name;
-      }
+      const std::string text = ReadItemText(buffer, item, which);
+      texts_[t].append(Cp1251ToQString(text));
+      if (compare) text_differs_[t][static_cast<std::size_t>(item)] = ReadItemText((*base)[kind], item, which) != text;
     }
+  }
+  if (doc != nullptr) {
     for (int k = 0; k < AmmoTypeCount(doc->Build()); ++k) {
       ammo.append(Cp1251ToQString(
           ReadAmmoTypeName(doc->ExeImage, doc->Build(), RelationTable::kAmmoTypeLongNames, k)));
@@ -164,8 +167,10 @@ QString ItemTableModel::CellText(int item, int column) const {
   switch (col.kind) {
     case TableColumnKind::kItem:
       return QString::number(item);
-    case TableColumnKind::kShortName:
-      return item >= 0 && item < short_names_.size() ? short_names_[item] : QString();
+    case TableColumnKind::kText: {
+      const QStringList& texts = texts_[static_cast<std::size_t>(col.text)];
+      return item >= 0 && item < texts.size() ? texts[item] : QString();
+    }
     default: {
       const std::optional<std::int64_t> stored = Stored(item, *col.field);
       return stored ? TextOfStored(column, *stored) : QString();
@@ -175,13 +180,17 @@ QString ItemTableModel::CellText(int item, int column) const {
 
 bool ItemTableModel::Editable(int item, int column) const {
   const TableColumn& col = Column(column);
+  if (col.kind == TableColumnKind::kText)
+    return item >= 0 && item < texts_[static_cast<std::size_t>(col.text)].size();
   return col.field != nullptr && Stored(item, *col.field).has_value();
 }
 
 bool ItemTableModel::Differs(int item, int column) const {
   const TableColumn& col = Column(column);
-  if (col.kind == TableColumnKind::kShortName)
-    return item >= 0 && item < kItemCount && name_differs_[static_cast<std::size_t>(item)];
+  if (col.kind == TableColumnKind::kText) {
+    const std::vector<bool>& differs = text_differs_[static_cast<std::size_t>(col.text)];
+    return item >= 0 && item < kItemCount && differs[static_cast<std::size_t>(item)];
+  }
   if (col.field == nullptr) return false;
   const std::optional<std::int64_t> now = Stored(item, *col.field);
   const std::optional<std::int64_t> then = BaselineStored(item, *col.field);
@@ -195,9 +204,11 @@ QStringList ItemTableModel::Entries(int column) const {
 }
 
 bool ItemTableModel::NameContains(int item, const QString& text) const {
-  if (item < 0 || item >= short_names_.size()) return false;
-  return short_names_[item].contains(text, Qt::CaseInsensitive) ||
-         long_names_[item].contains(text, Qt::CaseInsensitive);
+  for (ItemText name : {ItemText::kShortName, ItemText::kLongName}) {
+    const QStringList& names = texts_[static_cast<std::size_t>(name)];
+    if (item >= 0 && item < names.size() && names[item].contains(text, Qt::CaseInsensitive)) return true;
+  }
+  return false;
 }
 
 std::optional<std::int64_t> ItemTableModel::StoredAfter(int item, int column,
@@ -229,15 +240,25 @@ ItemTableModel::CellCheck ItemTableModel::Check(int item, int column, const QStr
     check.error = std::move(error);
     return check;
   };
-  if (col.field == nullptr) return fail(QStringLiteral("ячейка только для чтения"));
+  if (col.kind == TableColumnKind::kItem) return fail(QStringLiteral("ячейка только для чтения"));
   if (!Editable(item, column))
     return fail(QStringLiteral("у этого предмета нет такого поля, ячейка только для чтения"));
+  if (col.kind == TableColumnKind::kText) {
+    // A NUL would end the text there.
+    if (text.contains(QChar(0))) return fail(tr("в тексте есть символ NUL"));
+    const QString taken = AsControlTakesIt(col.text, text);
+    if (taken != CellText(item, column)) {
+      check.outcome = CellCheck::kWrite;
+      check.value = taken;
+    }
+    return check;
+  }
   switch (col.kind) {
     case TableColumnKind::kNumber: {
       const std::optional<std::int32_t> n = BoxNumber(text);
       if (!n) return fail(QLatin1Char('\'') + text + QLatin1String("' is not a valid integer value"));
-      const Range r = RangeOf(*col.field);
-      if (*n < r.low || *n > r.high) {
+      const NumberRange r = RangeOf(*col.field);
+      if (!r.Holds(*n)) {
         return fail(QStringLiteral("%1 не помещается в поле (%2..%3)").arg(*n).arg(r.low).arg(r.high));
       }
       check.value = text;
@@ -260,12 +281,19 @@ ItemTableModel::CellCheck ItemTableModel::Check(int item, int column, const QStr
   return check;
 }
 
+QString ItemTableModel::CellProblem(int item, int column, const QString& text, const QString& error) {
+  return QStringLiteral("предмет %1, столбец %2, значение %3: %4")
+      .arg(item)
+      .arg(ColumnTitle(Column(column)), Quoted(text), error);
+}
+
 bool ItemTableModel::WriteCell(int item, int column, const QVariant& value) {
   const TableColumn& col = Column(column);
   switch (col.kind) {
     case TableColumnKind::kNumber: return rules_.EditNumber(*col.field, item, value.toString());
     case TableColumnKind::kList: return rules_.ChooseEntry(*col.field, item, value.toInt());
     case TableColumnKind::kFlag: return rules_.SetFlag(*col.field, item, value.toBool());
+    case TableColumnKind::kText: return rules_.EditText(col.text, item, value.toString());
     default: return false;
   }
 }
@@ -301,11 +329,13 @@ QVariant ItemTableModel::data(const QModelIndex& index, int role) const {
   const int column = index.column();
   const TableColumn& col = Column(column);
   const std::optional<std::int64_t> stored = col.field != nullptr ? Stored(item, *col.field) : std::nullopt;
-  const bool present = col.field == nullptr || stored.has_value();
+  const bool present = col.kind == TableColumnKind::kText ? Editable(item, column)
+                                                          : col.field == nullptr || stored.has_value();
   const std::int64_t v = stored.value_or(0);
   switch (role) {
     case Qt::DisplayRole:
       if (col.kind == TableColumnKind::kFlag) return {};
+      if (col.kind == TableColumnKind::kText) return OnOneLine(CellText(item, column));
       [[fallthrough]];
     case kSortRole:
       if (!present) return {};
@@ -335,7 +365,10 @@ QVariant ItemTableModel::data(const QModelIndex& index, int role) const {
       if (!present) return kNoRecordTint;
       return Differs(item, column) ? QVariant(kChangedTint) : QVariant();
     case Qt::ToolTipRole: {
-      if (!Differs(item, column) || col.field == nullptr) return {};
+      // A description is shown whole, with its lines.
+      const bool memo = col.kind == TableColumnKind::kText && InfoOf(col.text).memo && present;
+      const QString whole = memo ? CellText(item, column) : QString();
+      if (!Differs(item, column) || col.field == nullptr) return whole.isEmpty() ? QVariant() : QVariant(whole);
       const std::optional<std::int64_t> then = BaselineStored(item, *col.field);
       return QStringLiteral("Было: ") + (then ? TextOfStored(column, *then) : QString());
     }
@@ -348,8 +381,10 @@ QVariant ItemTableModel::headerData(int section, Qt::Orientation orientation, in
   if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) {
     return QAbstractTableModel::headerData(section, orientation, role);
   }
-  if (role == Qt::DisplayRole) return Column(section).name;
-  if (role == Qt::ToolTipRole && !Column(section).label.isEmpty()) return Column(section).label;
+  const TableColumn& col = Column(section);
+  if (role == Qt::DisplayRole) return col.label.isEmpty() ? col.name : col.label;
+  // The name a copied block's header row and the command line use.
+  if (role == Qt::ToolTipRole) return col.name;
   return {};
 }
 
@@ -370,7 +405,17 @@ bool ItemTableModel::setData(const QModelIndex& index, const QVariant& value, in
   QVariant given;
   if (col.kind == TableColumnKind::kFlag && role == Qt::CheckStateRole) {
     given = value.toInt() == Qt::Checked;
-  } else if (col.kind != TableColumnKind::kFlag && role == Qt::EditRole) {
+  } else if ((col.kind == TableColumnKind::kNumber || col.kind == TableColumnKind::kText) &&
+             role == Qt::EditRole) {
+    // Typed text passes the paste's checks: a number the field cannot hold is refused, not
+    // cut to its low bits.
+    const CellCheck check = Check(item, column, value.toString());
+    if (check.outcome == CellCheck::kError) {
+      emit EditRefused(CellProblem(item, column, value.toString(), check.error));
+      return false;
+    }
+    return check.outcome == CellCheck::kSame || Apply({{item, column, check.value}});
+  } else if (col.kind == TableColumnKind::kList && role == Qt::EditRole) {
     given = value;
   } else {
     return false;

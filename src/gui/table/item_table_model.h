@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QFont>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -38,10 +39,12 @@ class ItemTableModel : public QAbstractTableModel {
 
   static int ItemOfRow(int row) { return row; }
   static const TableColumn& Column(int column) { return TableColumns()[static_cast<std::size_t>(column)]; }
-  // What the cell shows and what a copy gives: the number, the list entry's text (the stored
-  // number when no entry shows it), 1 or 0 for a flag, the short name; empty without a record.
+  // What a copy gives: the number, the list entry's text (the stored number when no entry
+  // shows it), 1 or 0 for a flag, the name or description (line breaks and all); empty
+  // without a record.
   QString CellText(int item, int column) const;
-  // A number, list or flag cell of an item that has the field's record.
+  // A text, number, list or flag cell of an item that has the field's record (shop texts:
+  // a game with them).
   bool Editable(int item, int column) const;
   // The cell's bytes differ from the game as last opened or saved.
   bool Differs(int item, int column) const;
@@ -56,6 +59,8 @@ class ItemTableModel : public QAbstractTableModel {
     QString error;   // kError: what is wrong with the text
   };
   CellCheck Check(int item, int column, const QString& text) const;
+  // "предмет 3, столбец «Вес» (Weight), значение «300»: " and what is wrong.
+  static QString CellProblem(int item, int column, const QString& text, const QString& error);
   struct CellWrite {
     int item;
     int column;
@@ -70,6 +75,11 @@ class ItemTableModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+ signals:
+  // A text typed into a cell was refused (not a number, a number the field cannot hold):
+  // nothing was written; `text` says why.
+  void EditRefused(const QString& text);
 
  private:
   const GameDocument* Doc() const;
@@ -87,8 +97,8 @@ class ItemTableModel : public QAbstractTableModel {
   bool editing_ = false;
   QFont bold_;
   std::vector<QStringList> entries_;  // per column; list columns only
-  QStringList short_names_, long_names_;
-  std::vector<bool> name_differs_;
+  std::array<QStringList, kItemTextCount> texts_;          // per ItemText, per item
+  std::array<std::vector<bool>, kItemTextCount> text_differs_;
   int rows_ = 0;
 };
 

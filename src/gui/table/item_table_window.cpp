@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -17,7 +18,9 @@
 #include "gui/table/item_table_model.h"
 #include "gui/table/item_table_proxy.h"
 #include "gui/table/item_table_view.h"
+#include "gui/frame/edit_host.h"
 #include "gui/frame/table_host.h"
+#include "gui/frame/window_placement.h"
 
 namespace tarvex {
 
@@ -31,11 +34,15 @@ constexpr int kListArrowRoom = 30;
 constexpr int kMaxListWidth = 220;
 constexpr int kAmmoListWidth = 150;
 constexpr int kNameWidth = 180;
+constexpr int kDescriptionWidth = 300;
+// A long caption is cut in the header (its hint names the column): a column is not made wider
+// than this for its caption alone.
+constexpr int kMaxCaptionWidth = 170;
 
 }  // namespace
 
 ItemTableWindow::ItemTableWindow(EditHost& edits, TableHost& host, QWidget* parent)
-    : QWidget(parent, Qt::Window), host_(host) {
+    : QWidget(parent, Qt::Window), edits_(edits), host_(host) {
   setObjectName(QStringLiteral("ItemTableWindow"));
   setWindowTitle(Caption());
 
@@ -92,6 +99,28 @@ ItemTableWindow::ItemTableWindow(EditHost& edits, TableHost& host, QWidget* pare
   connect(table_, &ItemTableView::PasteRequested, this, &ItemTableWindow::PasteClipboard);
   connect(table_, &ItemTableView::UndoRequested, this, [this] { host_.Undo(); });
   connect(table_, &ItemTableView::RedoRequested, this, [this] { host_.Redo(); });
+  // Said once the editor has closed, so that the box takes no focus from an open editor
+  // (which would commit the same text again).
+  connect(model_, &ItemTableModel::EditRefused, this,
+          [this](const QString& text) { host_.ShowTableError(Caption(), tr("Ничего не изменено: ") + text); },
+          Qt::QueuedConnection);
+}
+
+void ItemTableWindow::ShowBeside() {
+  if (last_geometry_.isEmpty()) {
+    const QWidget* main = parentWidget();
+    if (main != nullptr) setGeometry(PlaceBeside(main->frameGeometry(), size(), host_.ScreenArea()));
+  } else {
+    restoreGeometry(last_geometry_);
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void ItemTableWindow::hideEvent(QHideEvent* event) {
+  if (!event->spontaneous()) last_geometry_ = saveGeometry();
+  QWidget::hideEvent(event);
 }
 
 ItemTableWindow::~ItemTableWindow() = default;
@@ -102,9 +131,12 @@ void ItemTableWindow::SetInitialWidths() {
   const QFontMetrics head(table_->horizontalHeader()->font());
   for (int c = 0; c < model_->columnCount(); ++c) {
     const TableColumn& col = ItemTableModel::Column(c);
-    int width = head.horizontalAdvance(col.name) + kCellPadding + 12;  // the sort arrow
+    const QString caption = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    int width = std::min(head.horizontalAdvance(caption) + kCellPadding + 12, kMaxCaptionWidth);  // the sort arrow
     switch (col.kind) {
-      case TableColumnKind::kShortName: width = std::max(width, kNameWidth); break;
+      case TableColumnKind::kText:
+        width = std::max(width, InfoOf(col.text).memo ? kDescriptionWidth : kNameWidth);
+        break;
       case TableColumnKind::kItem:
       case TableColumnKind::kNumber:
         width = std::max(width, text.horizontalAdvance(QStringLiteral("-00000")) + kCellPadding);
@@ -182,6 +214,7 @@ void ItemTableWindow::PasteClipboard() {
     return;
   }
   model_->Apply(plan.writes);
+  edits_.ShowStatus(tr("Вставлено, изменено ячеек: %n", nullptr, static_cast<int>(plan.writes.size())));
 }
 
 }  // namespace tarvex

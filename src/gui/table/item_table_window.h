@@ -25,6 +25,10 @@ class ItemTableWindow : public QWidget {
   ItemTableWindow(EditHost& edits, TableHost& host, QWidget* parent);
   ~ItemTableWindow() override;
 
+  // Shows the window, raised and active: the first time beside the main window (its parent),
+  // later where the user last left it, at the size last given.
+  void ShowBeside();
+
   // Another game was opened: every row anew; filter, order and widths stay.
   void DocumentOpened();
   // The game was closed: the window closes and shows no rows.
@@ -43,13 +47,16 @@ class ItemTableWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void SetInitialWidths();
   void RefreshNow();
   void ShowItemOf(const QModelIndex& index);
 
+  EditHost& edits_;
   TableHost& host_;
+  QByteArray last_geometry_;  // when it was last hidden; empty before
   ItemTableModel* model_ = nullptr;
   ItemTableProxy* proxy_ = nullptr;
   ItemTableView* table_ = nullptr;
