@@ -9,7 +9,7 @@ FUZZ_RUNS ?=
 DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev xvfb xauth \
   fontconfig fonts-liberation fonts-dejavu-core \
-  qt6-svg-dev qt6-translations-l10n libfontconfig-dev pkgconf desktop-file-utils dpkg-dev file \
+  qt6-svg-dev qt6-translations-l10n qt6-l10n-tools libfontconfig-dev pkgconf desktop-file-utils dpkg-dev file \
   nlohmann-json3-dev libcli11-dev rapidjson-dev \
   clang-14 libclang-rt-14-dev llvm-14 strace
 # The Windows cross build: MinGW-w64, Wine to run its tests, GoogleTest's sources, the

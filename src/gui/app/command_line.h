@@ -1,10 +1,14 @@
-// The editor's command line: --help, --version, and one optional game executable to open.
+// The editor's command line: --help, --version, --lang, and one optional game executable to
+// open.
 // It is read before the window system is reached, so that --help and --version answer
 // without a display.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "gui/app/interface_language.h"
 
 namespace tarvex {
 
@@ -13,6 +17,7 @@ struct CommandLine {
   Action action = Action::kRun;
   QString game_path;  // kRun: the game executable to open; empty: none
   QString error;      // kError: what is wrong, for standard error
+  std::optional<InterfaceLanguage> language;  // --lang: for this run, over the remembered one
 };
 
 // `arguments` starts with the program's name. Qt's own options (-style, -platform, ...) are

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/gamedata/game_path.h"
+#include "gui/app/interface_language.h"
 #include "gui/app/taboutbox.h"
 #include "gui/app/tool_settings.h"
 #include "gui/app/ttuntoolsdlg.h"
@@ -72,7 +73,7 @@ void ToolsMenu::N4Click() {
   const std::filesystem::path manual = ResolveGamePath(manual_path_.parent_path(), "\\Manual.chm");
   std::error_code error;
   if (manual_path_.empty() || !std::filesystem::is_regular_file(manual, error)) {
-    platform_.ShowMessage(QStringLiteral("Ошибочка!"), QStringLiteral("Не нашёл файла Manual.chm"),
+    platform_.ShowMessage(tr("Ошибочка!"), tr("Не нашёл файла Manual.chm"),
                           MessageButtons::kOk, MessageIcon::kError);
     return;
   }
@@ -84,8 +85,15 @@ void ToolsMenu::N4Click() {
 // beside bin/; opened with the desktop's browser.
 void ToolsMenu::MI_UserGuideClick() {
   const QDir program(platform_.ProgramFolder());
-  const QStringList places = {program.filePath(QStringLiteral("manual/index.html")),
-                              program.filePath(QStringLiteral("../share/doc/tarvex/manual/index.html"))};
+  // The pages in the interface language first; the Russian ones are there in any case.
+  const QString english = CurrentInterfaceLanguage() == InterfaceLanguage::kEnglish ? QStringLiteral("en/")
+                                                                                    : QString();
+  QStringList places;
+  for (const QString& pages : {english, QString()}) {
+    for (const char* folder : {"manual/", "../share/doc/tarvex/manual/"})
+      places << program.filePath(QLatin1String(folder) + pages + QStringLiteral("index.html"));
+  }
+  places.removeDuplicates();
   for (const QString& place : places) {
     const QString page = QDir::cleanPath(place);
     if (!QFileInfo(page).isFile()) continue;
@@ -98,8 +106,8 @@ void ToolsMenu::MI_UserGuideClick() {
   }
   QStringList looked;
   for (const QString& place : places) looked << QDir::cleanPath(place);
-  platform_.ShowMessage(QStringLiteral("Ошибочка!"),
-                        QStringLiteral("Не нашёл руководства пользователя:\n") + looked.join(QLatin1Char('\n')),
+  platform_.ShowMessage(tr("Ошибочка!"),
+                        tr("Не нашёл руководства пользователя:\n%1").arg(looked.join(QLatin1Char('\n'))),
                         MessageButtons::kOk, MessageIcon::kError);
 }
 

@@ -75,6 +75,8 @@ struct MainWindowComponents {
   QAction* N3 = nullptr;
   QAction* N4 = nullptr;
   QAction* MI_UserGuide = nullptr;  // beside the specified entries: the HTML user manual
+  QAction* MI_LangRu = nullptr;     // in MI_Language, beside the specified menus
+  QAction* MI_LangEn = nullptr;
 
   // The run actions; they belong to no menu, the menu entries trigger them.
   QObject* ActionList1 = nullptr;

@@ -6,6 +6,7 @@
 
 #include "core/base/file_io.h"
 #include "core/game/document_changes.h"
+#include "gui/frame/messages.h"
 #include "gui/frame/mod_file_host.h"
 #include "gui/frame/path_text.h"
 #include "gui/frame/platform.h"
@@ -17,26 +18,26 @@
 namespace tarvex {
 namespace {
 
-QString SaveCaption() { return QStringLiteral("Сохранить правки как мод"); }
-QString ApplyCaption() { return QStringLiteral("Применить мод"); }
-QString ModFilter() { return QtNameFilter(QStringLiteral("Мод|*.json|Все файлы|*")); }
+QString SaveCaption() { return ModFileCommands::tr("Сохранить правки как мод"); }
+QString ApplyCaption() { return ModFileCommands::tr("Применить мод"); }
+QString ModFilter() { return QtNameFilter(ModFileCommands::tr("Мод|*.json|Все файлы|*")); }
 QString ModSuffix() { return QStringLiteral("json"); }
 
 // A message box holds this many conflicts; the rest are counted. tarvex-cli apply lists all.
 constexpr int kConflictsShown = 30;
 
 QString ConflictsText(const mods::ModConflicts& conflicts) {
-  QString text = QStringLiteral("Мод не применён, игра не изменена.\nКонфликтов: %1\n").arg(conflicts.size());
+  QString text = ModFileCommands::tr("Мод не применён, игра не изменена.\nКонфликтов: %1\n").arg(conflicts.size());
   const int shown = std::min<int>(kConflictsShown, static_cast<int>(conflicts.size()));
   for (int i = 0; i < shown; ++i) text += QLatin1Char('\n') + QString::fromStdString(conflicts[static_cast<std::size_t>(i)]);
   if (shown < static_cast<int>(conflicts.size())) {
-    text += QStringLiteral("\n… и ещё %1").arg(static_cast<int>(conflicts.size()) - shown);
+    text += ModFileCommands::tr("\n… и ещё %1").arg(static_cast<int>(conflicts.size()) - shown);
   }
   return text;
 }
 
 QString BuildText(const mods::FileBuild& b) {
-  return QStringLiteral("«%1» (строка %2)").arg(QString::fromStdString(b.name)).arg(b.row);
+  return ModFileCommands::tr("«%1» (строка %2)").arg(QString::fromStdString(b.name)).arg(b.row);
 }
 
 // The items whose records or texts a change of the document's bytes touched, in order.
@@ -83,7 +84,7 @@ void ModFileCommands::MI_SaveModClick() {
   // A note (the fit table's bytes, which a save writes from the pairs) is no change of a mod.
   if (std::none_of(changes.begin(), changes.end(),
                    [](const mods::Change& c) { return c.table || !c.after.is_null(); })) {
-    Tell(SaveCaption(), QStringLiteral("С открытия или последнего сохранения игры правок нет: мод не записан."),
+    Tell(SaveCaption(), tr("С открытия или последнего сохранения игры правок нет: мод не записан."),
          false);
     return;
   }
@@ -93,8 +94,7 @@ void ModFileCommands::MI_SaveModClick() {
   const Status written = WriteFileAtomically(
       PathFromQString(path), ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
   if (!written.ok()) {
-    Tell(SaveCaption(), QStringLiteral("Не могу записать файл ") + path + QStringLiteral("\n\n") +
-                            QString::fromStdString(written.ToString()),
+    Tell(SaveCaption(), msg::CannotWrite(path) + QStringLiteral("\n\n") + QString::fromStdString(written.ToString()),
          true);
   }
 }
@@ -104,7 +104,7 @@ void ModFileCommands::MI_ApplyModClick() {
   if (doc == nullptr) return;
   const QString path = platform_.PickOpenFile(ModFilter(), ModSuffix());
   if (path.isEmpty()) return;
-  const QString refused = QStringLiteral("Мод не применён, игра не изменена.\n\n");
+  const QString refused = tr("Мод не применён, игра не изменена.\n\n");
   mods::ModFile mod;
   try {
     mod = mods::ReadModFile(PathFromQString(path));
@@ -114,8 +114,8 @@ void ModFileCommands::MI_ApplyModClick() {
   }
   if (mod.build && mod.build->row != doc->BuildIndex) {
     const mods::FileBuild game{doc->BuildIndex, doc->Build().name};
-    const QString question = QStringLiteral("Мод сделан для версии игры %1, а открыта версия %2.\n\n"
-                                            "Применить его по именам полей и номерам предметов?")
+    const QString question = tr("Мод сделан для версии игры %1, а открыта версия %2.\n\n"
+                                "Применить его по именам полей и номерам предметов?")
                                  .arg(BuildText(*mod.build), BuildText(game));
     if (platform_.ShowMessage(ApplyCaption(), question, MessageButtons::kYesNo, MessageIcon::kQuestion) !=
         MessageAnswer::kYes) {
@@ -138,7 +138,7 @@ void ModFileCommands::MI_ApplyModClick() {
     return;
   }
   if (ListDocumentChanges(before, *doc).empty()) {
-    Tell(ApplyCaption(), QStringLiteral("Игра уже такова, какой её делает мод: ничего не изменилось."), false);
+    Tell(ApplyCaption(), tr("Игра уже такова, какой её делает мод: ничего не изменилось."), false);
     return;
   }
   host_.DocumentChangedFrom(before, ItemsChanged(before, *doc));

@@ -1,6 +1,7 @@
 #include "gui/table/item_table_clipboard.h"
 
 #include <QAbstractProxyModel>
+#include <QCoreApplication>
 #include <algorithm>
 #include <set>
 
@@ -131,21 +132,21 @@ PastePlan PlanPaste(const ItemTableModel& model, const QAbstractProxyModel& view
                          : i < static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(i)]
                                                                  : column_count;
       if (column >= column_count) {
-        plan.error = QStringLiteral("значение %1 в строке %2 вставки приходится за последним столбцом таблицы")
+        plan.error = QCoreApplication::translate("tarvex::ItemTableWindow", "значение %1 в строке %2 вставки приходится за последним столбцом таблицы")
                          .arg(Quoted(text))
                          .arg(r + 1);
         return plan;
       }
       const QString& name = ItemTableModel::Column(column).name;
       if (view_row >= row_count) {
-        plan.error = QStringLiteral("столбец %1, значение %2: за последней строкой таблицы")
+        plan.error = QCoreApplication::translate("tarvex::ItemTableWindow", "столбец %1, значение %2: за последней строкой таблицы")
                          .arg(name, Quoted(text));
         return plan;
       }
       const int item = ItemTableModel::ItemOfRow(view.mapToSource(view.index(view_row, 0)).row());
       const ItemTableModel::CellCheck check = model.Check(item, column, text);
       if (check.outcome == ItemTableModel::CellCheck::kError) {
-        plan.error = QStringLiteral("предмет %1, столбец %2, значение %3: %4")
+        plan.error = QCoreApplication::translate("tarvex::ItemTableWindow", "предмет %1, столбец %2, значение %3: %4")
                          .arg(item)
                          .arg(name, Quoted(text), check.error);
         return plan;

@@ -1,5 +1,6 @@
 #include "gui/table/item_table_columns.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 #include "core/gamedata/item_texts.h"
@@ -18,21 +19,22 @@ TableColumnKind KindColumn(const ItemField& f) {
   return TableColumnKind::kNumber;
 }
 
-// The label the pages give the field's control.
-QString PageLabel(const ItemField& f) {
-  if (const NumberBinding* box = FindNumberBinding(f.name)) return QString::fromUtf8(box->label);
-  if (const ListBinding* list = FindListBinding(f.name)) return QString::fromUtf8(list->label);
+// The label the pages give the field's control (its source text).
+const char* PageLabel(const ItemField& f) {
+  if (const NumberBinding* box = FindNumberBinding(f.name)) return box->label;
+  if (const ListBinding* list = FindListBinding(f.name)) return list->label;
   for (const FlagBinding& flag : FlagBindings()) {
-    if (std::string_view(flag.box) == f.name) return QString::fromUtf8(flag.caption);
+    if (std::string_view(flag.box) == f.name) return flag.caption;
   }
-  return QString();
+  return "";
 }
 
 std::vector<TableColumn> MakeColumns() {
   std::vector<TableColumn> columns;
-  columns.push_back({QStringLiteral("item"), QStringLiteral("Номер предмета"), TableColumnKind::kItem, nullptr});
-  columns.push_back({QLatin1String(InfoOf(ItemText::kShortName).control), QStringLiteral("Короткое имя"),
-                     TableColumnKind::kShortName, nullptr});
+  columns.push_back({QStringLiteral("item"), QT_TRANSLATE_NOOP("ItemPages", "Номер предмета"),
+                     TableColumnKind::kItem, nullptr});
+  columns.push_back({QLatin1String(InfoOf(ItemText::kShortName).control),
+                     QT_TRANSLATE_NOOP("MainWindow", "Короткое имя"), TableColumnKind::kShortName, nullptr});
   for (const ItemField& f : ItemFields())
     columns.push_back({QLatin1String(f.name), PageLabel(f), KindColumn(f), &f});
   return columns;
@@ -43,6 +45,11 @@ std::vector<TableColumn> MakeColumns() {
 std::span<const TableColumn> TableColumns() {
   static const std::vector<TableColumn> columns = MakeColumns();
   return columns;
+}
+
+QString ShownLabel(const TableColumn& column) {
+  const char* context = column.kind == TableColumnKind::kShortName ? "MainWindow" : "ItemPages";
+  return QCoreApplication::translate(context, column.label);
 }
 
 int FindTableColumn(const QString& name) {

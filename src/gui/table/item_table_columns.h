@@ -14,7 +14,7 @@ enum class TableColumnKind { kItem, kShortName, kNumber, kList, kFlag };
 
 struct TableColumn {
   QString name;   // header and clipboard name
-  QString label;  // the page's label of the field, for the header's hint; empty for none
+  const char* label;  // source text of the page's label of the field, for the header's hint; "" for none
   TableColumnKind kind;
   const ItemField* field;  // null for the item number and the short name
 };
@@ -23,6 +23,8 @@ inline constexpr int kItemColumn = 0;
 inline constexpr int kShortNameColumn = 1;
 
 std::span<const TableColumn> TableColumns();
+// The label in the interface language.
+QString ShownLabel(const TableColumn& column);
 // -1 when no column has that name.
 int FindTableColumn(const QString& name);
 
