@@ -1,6 +1,6 @@
 # Script of the manual's build step (cmake/manual.cmake): runs the screenshot tests into
 # SCREENSHOTS with the environment ENVIRONMENT ("NAME=value|..."), then copies the pages of
-# PAGES and the pictures they show into OUT. A picture a page shows that no test made fails.
+# PAGES (and PAGES/en) and the pictures they show into OUT. A picture a page shows that no test made fails.
 string(REPLACE "|" ";" assignments "${ENVIRONMENT}")
 foreach(assignment IN LISTS assignments)
   string(FIND "${assignment}" "=" at)
@@ -22,27 +22,37 @@ file(REMOVE_RECURSE "${SCREENSHOTS}")
 file(MAKE_DIRECTORY "$ENV{XDG_CONFIG_HOME}" "$ENV{XDG_DATA_HOME}" "$ENV{XDG_STATE_HOME}"
      "$ENV{XDG_CACHE_HOME}" "$ENV{XDG_RUNTIME_DIR}" "${SCREENSHOTS}")
 file(CHMOD "$ENV{XDG_RUNTIME_DIR}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-set(ENV{TARVEX_SCREENSHOT_DIR} "${SCREENSHOTS}")
-
-execute_process(COMMAND "${TESTS}" --gtest_filter=ManualScreenshots.*:ItemTableTest.Screenshot --gtest_brief=1
-                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "the manual's screenshot tests failed:\n${output}")
-endif()
+# The Russian pages in PAGES, the English ones in PAGES/en: each with pictures of the window in
+# its language (TARVEX_TEST_LANGUAGE chooses it for the test program).
+foreach(language ru en)
+  set(pictures "${SCREENSHOTS}")
+  if(language STREQUAL "en")
+    set(pictures "${SCREENSHOTS}/en")
+  endif()
+  set(ENV{TARVEX_SCREENSHOT_DIR} "${pictures}")
+  set(ENV{TARVEX_TEST_LANGUAGE} "${language}")
+  execute_process(COMMAND "${TESTS}" --gtest_filter=ManualScreenshots.*:ItemTableTest.Screenshot --gtest_brief=1
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the manual's screenshot tests (${language}) failed:\n${output}")
+  endif()
+endforeach()
 
 file(REMOVE_RECURSE "${OUT}")
 file(GLOB pages "${PAGES}/*")
 file(COPY ${pages} DESTINATION "${OUT}")
-file(GLOB html "${PAGES}/*.html")
-foreach(page IN LISTS html)
-  file(READ "${page}" text)
-  string(REGEX MATCHALL "src=\"[^\"]+\"" sources "${text}")
-  foreach(source IN LISTS sources)
-    string(REGEX REPLACE "src=\"([^\"]+)\"" "\\1" picture "${source}")
-    if(NOT EXISTS "${SCREENSHOTS}/${picture}")
-      get_filename_component(name "${page}" NAME)
-      message(FATAL_ERROR "${name} shows ${picture}, which no screenshot test made in ${SCREENSHOTS}")
-    endif()
-    file(COPY "${SCREENSHOTS}/${picture}" DESTINATION "${OUT}")
+foreach(folder "" "/en")
+  file(GLOB html "${PAGES}${folder}/*.html")
+  foreach(page IN LISTS html)
+    file(READ "${page}" text)
+    string(REGEX MATCHALL "src=\"[^\"]+\"" sources "${text}")
+    foreach(source IN LISTS sources)
+      string(REGEX REPLACE "src=\"([^\"]+)\"" "\\1" picture "${source}")
+      if(NOT EXISTS "${SCREENSHOTS}${folder}/${picture}")
+        get_filename_component(name "${page}" NAME)
+        message(FATAL_ERROR "${folder}${name} shows ${picture}, which no screenshot test made in ${SCREENSHOTS}${folder}")
+      endif()
+      file(COPY "${SCREENSHOTS}${folder}/${picture}" DESTINATION "${OUT}${folder}")
+    endforeach()
   endforeach()
 endforeach()
