@@ -29,6 +29,7 @@ foreach(language ru en)
   if(language STREQUAL "en")
     set(pictures "${SCREENSHOTS}/en")
   endif()
+  file(MAKE_DIRECTORY "${pictures}")
   set(ENV{TARVEX_SCREENSHOT_DIR} "${pictures}")
   set(ENV{TARVEX_TEST_LANGUAGE} "${language}")
   execute_process(COMMAND "${TESTS}" --gtest_filter=ManualScreenshots.*:ItemTableTest.Screenshot --gtest_brief=1

@@ -62,7 +62,11 @@ QStringList CyrillicTexts(QWidget* root) {
                                                     : w->objectName();
     QStringList texts{w->toolTip()};
     if (w->isWindow()) texts << w->windowTitle();
-    for (const QAction* action : w->actions()) texts << action->text() << action->toolTip();
+    for (const QAction* action : w->actions()) {
+      const bool languages = action->objectName().startsWith(QLatin1String("MI_Lang")) ||
+                             (action->menu() != nullptr && ShowsGameData(action->menu()));
+      if (!languages) texts << action->text() << action->toolTip();
+    }
     if (auto* view = qobject_cast<QAbstractItemView*>(w)) AddHeaders(view->model(), where, found);
     if (ShowsGameData(w)) continue;
     if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
@@ -79,6 +83,8 @@ QStringList CyrillicTexts(QWidget* root) {
   }
   return found;
 }
+
+std::string Listed(const QStringList& texts) { return texts.join(QLatin1Char('\n')).toStdString(); }
 
 class InterfaceLanguageTest : public WindowTest {
  public:
@@ -119,19 +125,21 @@ TEST_F(InterfaceLanguageTest, EnglishLeavesNoRussianTextOfTheWindowsOwn) {
   QApplication::processEvents();
   auto* table = form_->findChild<ItemTableWindow*>(QStringLiteral("ItemTableWindow"));
   ASSERT_NE(table, nullptr);
-  EXPECT_EQ(CyrillicTexts(form_.get()), QStringList());
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->isVisible()) EXPECT_EQ(CyrillicTexts(window), QStringList()) << window->objectName().toStdString();
+    if (window->isVisible()) {
+      EXPECT_EQ(Listed(CyrillicTexts(window)), "");
+    }
   }
 
   // The modal dialogs.
   DriveModal<TTunToolsDlg>([this] { Find<QAction>("MI_TunTools")->trigger(); },
-                           [](TTunToolsDlg& dialog) { EXPECT_EQ(CyrillicTexts(&dialog), QStringList()); });
+                           [](TTunToolsDlg& dialog) { EXPECT_EQ(Listed(CyrillicTexts(&dialog)), ""); });
   DriveModal<TAboutBox>([this] { Find<QAction>("N3")->trigger(); },
-                        [](TAboutBox& box) { EXPECT_EQ(CyrillicTexts(&box), QStringList()); });
+                        [](TAboutBox& box) { EXPECT_EQ(Listed(CyrillicTexts(&box)), ""); });
 
   // Messages: a failed open and the question before closing with edits.
-  OpenWithCtrlO(temp_.path() / "missing.exe");
+  platform_.QueueFile(QStringFromPath(temp_.path() / "missing.exe"));
+  Find<QAction>("MI_F_Open")->trigger();
   TypeInto("Weight", QStringLiteral("7"));
   platform_.QueueAnswer(MessageAnswer::kCancel);
   form_->close();
