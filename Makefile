@@ -17,11 +17,18 @@ DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix mingw-w64 wine64 libgtest-dev \
   nlohmann-json3-dev libcli11-dev rapidjson-dev
 WINDOWS_BUILD ?= build-windows
+# The window for Windows besides: Qt's host tools and source package, Ninja to build Qt, the
+# icon's tools, Qt's Russian texts, and for the smoke run a virtual display, screenshots and keys.
+WINDOWS_GUI_PACKAGES := $(WINDOWS_PACKAGES) qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools \
+  dpkg-dev ninja-build librsvg2-bin icoutils xvfb xauth x11-apps imagemagick xdotool unzip
+# Qt for Windows is built once per machine into this folder (tools/build_windows_qt.sh).
+QT_WINDOWS_CACHE ?= $(HOME)/.cache/tarvex
 
 # A compiler cache makes rebuilds in fresh clones fast where one is installed; nothing needs it.
 CCACHE := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps configure build test run package asan fuzz windows windows-test clean
+.PHONY: all deps configure build test run package asan fuzz windows windows-test windows-gui \
+  windows-zip windows-gui-test clean
 
 all: build
 
@@ -80,6 +87,30 @@ windows:
 
 windows-test: windows
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The window too: Qt for Windows (built the first time, about 30 minutes on 2 cores), then
+# $(WINDOWS_BUILD) configured against it, the programs with Qt linking the runtime DLLs.
+windows-gui:
+	$(MAKE) deps DEBIAN_PACKAGES="$(WINDOWS_GUI_PACKAGES)"
+	@qt=$$(tools/build_windows_qt.sh "$(QT_WINDOWS_CACHE)") && \
+	if ! grep -qs "^Qt6_DIR:PATH=$$qt/" $(WINDOWS_BUILD)/CMakeCache.txt; then \
+	  rm -rf $(WINDOWS_BUILD)/CMakeCache.txt $(WINDOWS_BUILD)/CMakeFiles && \
+	  "$$qt/bin/qt-cmake" -S . -B $(WINDOWS_BUILD) -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
+	    -DCMAKE_BUILD_TYPE=Release -DTARVEX_GUI=ON -DTARVEX_BENCH=OFF $(CCACHE) \
+	    -DTARVEX_MANUAL_DIR=$(abspath $(BUILD_DIR))/manual; \
+	fi
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+# The portable zip, $(WINDOWS_BUILD)/tarvex-<version>-windows-x64.zip, with the user manual of
+# the Linux build.
+windows-zip: windows-gui configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target manual
+	cmake --build $(WINDOWS_BUILD) --target windows_zip
+
+# The window's tests under Wine (offscreen), and the unpacked zip started under Wine on a
+# virtual display.
+windows-gui-test: windows-zip
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS) -L window
 
 clean:
 	rm -rf $(BUILD_DIR) build-asan build-fuzz $(WINDOWS_BUILD)

@@ -5,9 +5,10 @@
 set -euo pipefail
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEPREFIX=${WINEPREFIX:?"WINEPREFIX must name the Wine prefix to use"}
-# No Mono or Gecko installer dialogs on first start, no display needed.
+# No Mono or Gecko installer dialogs on first start, no display needed (TARVEX_WINE_DISPLAY=1
+# keeps the display, for runs on a virtual one).
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="}
-unset DISPLAY
+[ "${TARVEX_WINE_DISPLAY:-}" = 1 ] || unset DISPLAY
 
 wine=""
 for candidate in wine64 /usr/lib/wine/wine64 /usr/lib/wine/wine; do

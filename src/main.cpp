@@ -2,10 +2,10 @@
 // game executable to open when one was named.
 #include <QApplication>
 #include <QStringList>
-#include <cstdio>
 #include <optional>
 
 #include "gui/app/command_line.h"
+#include "gui/app/console_text.h"
 #include "gui/app/interface_language.h"
 #include "gui/app/product_info.h"
 #include "gui/app/tarvex_application.h"
@@ -18,11 +18,6 @@ QStringList ArgumentsOf(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   return arguments;
-}
-
-void Print(std::FILE* stream, const QString& text) {
-  const QByteArray bytes = text.toLocal8Bit();
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
 }  // namespace
@@ -41,14 +36,15 @@ int main(int argc, char** argv) {
   }
   switch (command.action) {
     case Action::kHelp:
-      Print(stdout, tarvex::HelpText());
+      tarvex::WriteToTerminal(stdout, tarvex::HelpText());
       return 0;
     case Action::kVersion:
-      Print(stdout, tarvex::VersionText());
+      tarvex::WriteToTerminal(stdout, tarvex::VersionText());
       return 0;
     case Action::kError:
-      Print(stderr, QString::fromUtf8(tarvex::product::kProgram) + QStringLiteral(": ") +
-                        command.error + QLatin1Char('\n') + tarvex::UsageText());
+      tarvex::WriteToTerminal(stderr, QString::fromUtf8(tarvex::product::kProgram) +
+                                          QStringLiteral(": ") + command.error + QLatin1Char('\n') +
+                                          tarvex::UsageText());
       return 2;
     case Action::kRun:
       break;

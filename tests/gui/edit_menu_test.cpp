@@ -23,34 +23,8 @@ using testing::ChooseEntry;
 using testing::TickBox;
 using testing::TypeOver;
 
-// Puts $XDG_DATA_HOME where the test says and back afterwards.
-class DataHome {
- public:
-  explicit DataHome(const std::filesystem::path& folder) {
-    if (const char* old = std::getenv("XDG_DATA_HOME")) old_ = old, had_ = true;
-    ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
-  }
-  ~DataHome() {
-    if (had_) ::setenv("XDG_DATA_HOME", old_.c_str(), 1);
-    else ::unsetenv("XDG_DATA_HOME");
-  }
-
- private:
-  std::string old_;
-  bool had_ = false;
-};
-
 class EditMenuTest : public WindowTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    data_home_ = std::make_unique<DataHome>(temp_.path() / "data");
-  }
-  void TearDown() override {
-    WindowTest::TearDown();
-    data_home_.reset();
-  }
-
   QAction* Action(const char* name) const { return Find<QAction>(name); }
   QTabWidget* Pages() const { return Find<QTabWidget>("PageControl1"); }
   void OpenPageOf(const char* control) { testing::ClickTabOf(Pages(), Find(control)); }
@@ -84,8 +58,6 @@ class EditMenuTest : public WindowTest {
   QString ChangeCell(ChangeListWindow* w, int row, int column) const {
     return w->Model().data(w->Model().index(row, column), Qt::DisplayRole).toString();
   }
-
-  std::unique_ptr<DataHome> data_home_;
 };
 
 TEST_F(EditMenuTest, EditsOverItemsAndPagesUndoToTheOriginalAndRedoToTheEdit) {

@@ -26,22 +26,6 @@ namespace {
 
 class ItemTableTest : public WindowTest {
  protected:
-  // A save backs up the originals below $XDG_DATA_HOME: into the test's folder.
-  void SetUp() override {
-    WindowTest::SetUp();
-    if (const char* old = std::getenv("XDG_DATA_HOME")) old_data_home_ = old;
-    ::setenv("XDG_DATA_HOME", (temp_.path() / "data").c_str(), 1);
-  }
-  void TearDown() override {
-    WindowTest::TearDown();
-    if (old_data_home_) {
-      ::setenv("XDG_DATA_HOME", old_data_home_->c_str(), 1);
-    } else {
-      ::unsetenv("XDG_DATA_HOME");
-    }
-  }
-  std::optional<std::string> old_data_home_;
-
   // Ctrl+T in the main window; the table window that opens.
   ItemTableWindow* OpenTable() {
     QApplication::setActiveWindow(form_.get());

@@ -12,11 +12,13 @@
 #include <QTest>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "core/base/file_io.h"
 #include "core/game/document.h"
 #include "gui/app/tform1.h"
 #include "gui/frame/path_text.h"
+#include "data_home.h"
 #include "scripted_platform.h"
 #include "support/synthetic_game.h"
 #include "support/temp_dir.h"
@@ -30,9 +32,7 @@ class WindowTest : public ::testing::Test {
     std::filesystem::create_directories(start_folder_);
     platform_.current_folder = QStringFromPath(start_folder_);
     // A save backs the game's originals up into the user's data folder: here, one of the test's.
-    data_home_before_ = qgetenv("XDG_DATA_HOME");
-    had_data_home_ = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(QStringFromPath(temp_.path() / "data")));
+    data_home_.emplace(temp_.path() / "data");
   }
 
   void TearDown() override {
@@ -44,11 +44,7 @@ class WindowTest : public ::testing::Test {
       form_->close();
       form_.reset();
     }
-    if (had_data_home_) {
-      qputenv("XDG_DATA_HOME", data_home_before_);
-    } else {
-      qunsetenv("XDG_DATA_HOME");
-    }
+    data_home_.reset();
   }
 
   // A generated game in its own folder below the test's temporary folder.
@@ -162,8 +158,7 @@ class WindowTest : public ::testing::Test {
   }
 
   TempDir temp_;
-  QByteArray data_home_before_;
-  bool had_data_home_ = false;
+  std::optional<DataHome> data_home_;
   std::filesystem::path start_folder_;
   ScriptedPlatform platform_;
   std::unique_ptr<TForm1> form_;

@@ -81,8 +81,9 @@ fs::path BackupRoot(const char* xdg_data_home, const char* home) {
 
 fs::path BackupRootFromEnvironment() {
 #ifdef _WIN32
-  const char* local = std::getenv("LOCALAPPDATA");
-  if (local == nullptr || local[0] == '\0') return {};
+  // Wide: the folder holds the user's name, which the 8-bit code page may not spell.
+  const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
+  if (local == nullptr || local[0] == L'\0') return {};
   return fs::path(local) / "tarvex" / "backups";
 #else
   return BackupRoot(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));

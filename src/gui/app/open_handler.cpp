@@ -113,7 +113,7 @@ void TForm1::ShowOpenedDocument(const QString& chosen_path) {
   item_editor_->SetAmmoTypeNames(AmmoTypeLongNames(*doc_));
   attach_editor_->ReshowSecondView();
   edit_guard_ = true;
-  setWindowTitle(msg::CaptionBase() + QStringLiteral(" - ") + chosen_path);
+  setWindowTitle(msg::CaptionBase() + QStringLiteral(" - ") + ShownPath(chosen_path));
   if (!c_.Annot->isHidden()) c_.Annot->setFocus();
   UpdatePatchState();
 

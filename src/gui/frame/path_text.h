@@ -1,6 +1,8 @@
-// Paths between Qt's texts and std::filesystem, without loss on either system.
+// Paths between Qt's texts and std::filesystem, without loss on either system, and as the
+// system shows them: on Windows with backslashes, as its own dialogs and messages write them.
 #pragma once
 
+#include <QDir>
 #include <QString>
 #include <filesystem>
 
@@ -16,10 +18,13 @@ inline std::filesystem::path PathFromQString(const QString& text) {
 
 inline QString QStringFromPath(const std::filesystem::path& path) {
 #ifdef _WIN32
-  return QString::fromStdWString(path.wstring());
+  return QString::fromStdWString(std::filesystem::path(path).make_preferred().wstring());
 #else
   return QString::fromStdString(path.string());
 #endif
 }
+
+// A path that Qt spelled with "/" (file dialogs, dropped files) as the system shows it.
+inline QString ShownPath(const QString& path) { return QDir::toNativeSeparators(path); }
 
 }  // namespace tarvex

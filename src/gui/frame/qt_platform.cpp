@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "gui/frame/path_text.h"
 #include "gui/frame/platform.h"
 #include "gui/frame/shell_open.h"
 #include "gui/frame/standard_error_box.h"
@@ -84,7 +85,7 @@ class QtPlatform final : public Platform {
     const QString chosen = dialog.selectedFiles().constFirst();
     // The next dialog starts where this one ended, as the desktop's own dialog does.
     last_folder_ = QFileInfo(chosen).absolutePath();
-    return chosen;
+    return ShownPath(chosen);
   }
 
   QString last_folder_;
