@@ -41,7 +41,8 @@ if(WIN32)
     DEPENDS ${TARVEX_ICON_PICTURES}
     VERBATIM)
   configure_file(${CMAKE_SOURCE_DIR}/resources/windows/tarvex.rc.in ${TARVEX_ICON_DIR}/tarvex.rc @ONLY)
+  # The .ico among the sources ties its making to the program.
   set_source_files_properties(${TARVEX_ICON_DIR}/tarvex.rc PROPERTIES
     OBJECT_DEPENDS ${TARVEX_ICON_DIR}/tarvex.ico)
-  target_sources(tarvex PRIVATE ${TARVEX_ICON_DIR}/tarvex.rc)
+  target_sources(tarvex PRIVATE ${TARVEX_ICON_DIR}/tarvex.rc ${TARVEX_ICON_DIR}/tarvex.ico)
 endif()

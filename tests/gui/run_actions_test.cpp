@@ -65,6 +65,10 @@ TEST_F(RunActionsTest, EachKeyHandsItsToolPathToTheShellAndShowsItsFailure) {
 }
 
 TEST_F(RunActionsTest, RealShellStartsExactlyTheConfiguredProgram) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the recording program is a POSIX shell script, and its name holds a '\"', "
+                  "which Windows file names cannot";
+#endif
   // Blanks, quotes and Cyrillic in the path; a program named like the part before the first
   // blank would catch a path split as a command interpreter splits it.
   const std::filesystem::path folder = temp_.path() / "tools";
