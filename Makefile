@@ -10,12 +10,12 @@ DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev xvfb xauth \
   fontconfig fonts-liberation fonts-dejavu-core \
   qt6-svg-dev qt6-translations-l10n qt6-l10n-tools libfontconfig-dev pkgconf desktop-file-utils dpkg-dev file \
-  nlohmann-json3-dev libcli11-dev rapidjson-dev \
+  nlohmann-json3-dev libcli11-dev rapidjson-dev libstb-dev libimagequant-dev \
   clang-14 libclang-rt-14-dev llvm-14 strace
 # The Windows cross build: MinGW-w64, Wine to run its tests, GoogleTest's sources, the
 # command-line program's header-only libraries.
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix mingw-w64 wine64 libgtest-dev \
-  nlohmann-json3-dev libcli11-dev rapidjson-dev
+  nlohmann-json3-dev libcli11-dev rapidjson-dev libstb-dev
 WINDOWS_BUILD ?= build-windows
 # The window for Windows besides: Qt's host tools and source package, Ninja to build Qt, the
 # icon's tools, Qt's Russian texts, and for the smoke run a virtual display, screenshots and keys.

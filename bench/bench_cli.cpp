@@ -1,7 +1,9 @@
 // Export and import of everything (every table of a Russian build with shop texts) against the
 // floor of the same file work: for export, reading the game's three files and writing an
 // output of the export's size through the safe writer; for import, reading the game's files
-// and the import file and writing the game's three files through the safe writer.
+// and the import file and writing the game's three files through the safe writer. `pictures -o`
+// of every item against reading the two picture archives and writing files of the same sizes
+// through the safe writer.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +19,8 @@
 #include "core/game/open_game.h"
 #include "core/game/save_game.h"
 #include "core/base/file_io.h"
+#include "core/gamedata/game_path.h"
+#include "core/gamedata/item_pictures.h"
 #include "support/synthetic_game.h"
 #include "support/temp_dir.h"
 
@@ -205,6 +209,36 @@ void BM_ApplyModEveryItemField(benchmark::State& state) {
   Report(state, total, floor / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_ApplyModEveryItemField)->Unit(benchmark::kMillisecond);
+
+void BM_PicturesOutEveryItem(benchmark::State& state) {
+  BenchGame g;
+  const fs::path out = g.dir.path() / "pictures";
+  const std::vector<std::string> args = {"pictures", PathText(g.game.exe_path), "-o", PathText(out)};
+  if (Cli(args) != 0) state.SkipWithError("pictures -o failed");
+  std::vector<Bytes> same_sizes;
+  for (const auto& e : fs::directory_iterator(out)) same_sizes.emplace_back(e.file_size(), 0x5A);
+  const fs::path floor_out = g.dir.path() / "floor";
+  fs::create_directories(floor_out);
+  double total = 0, floor = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    if (Cli(args) != 0) state.SkipWithError("pictures -o failed");
+    total += Since(start);
+    state.PauseTiming();
+    floor += Mean(1, [&] {
+      for (std::string_view archive : {kInterfaceArchive, kBigItemsArchive}) {
+        benchmark::DoNotOptimize(ReadWholeFile(ResolveGamePath(g.game.folder, archive)));
+      }
+      for (std::size_t i = 0; i < same_sizes.size(); ++i) {
+        WriteFileAtomically(floor_out / (std::to_string(i) + ".png"), same_sizes[i]);
+      }
+    });
+    state.ResumeTiming();
+  }
+  state.counters["files"] = static_cast<double>(same_sizes.size());
+  Report(state, total, floor / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_PicturesOutEveryItem)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvex

@@ -27,17 +27,19 @@ set(gui_mod_files "frame;widgets")
 set(gui_app "mod_files;table;history;attach;editor;frame;widgets")
 
 # Layers whose files lie in the layer's folder itself.
-set(flat_layers mods cli)
+set(flat_layers mods images cli)
 
-# The layers each layer stands on as a whole: the mods library (tables of cells, mod files) on
-# the core; the command-line program and the window on both.
+# The layers each layer stands on as a whole: the mods library (tables of cells, mod files) and
+# the image files (PNG, colour quantizing) on the core; the command-line program and the window
+# on all three.
 set(below_core "")
 set(below_mods "core")
-set(below_cli "core;mods")
-set(below_gui "core;mods")
+set(below_images "core")
+set(below_cli "core;mods;images")
+set(below_gui "core;mods;images")
 
 if(NOT DEFINED LAYERS)
-  set(LAYERS core mods cli gui)
+  set(LAYERS core mods images cli gui)
 endif()
 
 set(errors "")

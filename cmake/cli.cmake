@@ -14,7 +14,7 @@ file(GLOB TARVEX_CLI_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/cli/*.cpp
 list(REMOVE_ITEM TARVEX_CLI_SOURCES ${CMAKE_SOURCE_DIR}/src/cli/main.cpp)
 add_library(tarvex_cli_lib STATIC ${TARVEX_CLI_SOURCES})
 target_include_directories(tarvex_cli_lib PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(tarvex_cli_lib PUBLIC tarvex_mods CLI11::CLI11)
+target_link_libraries(tarvex_cli_lib PUBLIC tarvex_mods tarvex_images CLI11::CLI11)
 # install.cmake checks that the window's product_info.h gives the same version.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/cli/commands.cpp PROPERTIES
   COMPILE_DEFINITIONS TARVEX_VERSION="${PROJECT_VERSION}")

@@ -63,12 +63,14 @@ void FuzzShiftedText(ByteSpan data);
 void FuzzConfigLines(ByteSpan data);
 void FuzzRelationTables(ByteSpan data);
 void FuzzCsvText(ByteSpan data);
+void FuzzStiEncoder(ByteSpan data);
 
 inline constexpr Target kTargets[] = {
     {"build_detect", FuzzBuildDetect},   {"slf_archive", FuzzSlfArchive},
     {"sti_image", FuzzStiImage},         {"item_pictures", FuzzItemPictures},
     {"shifted_text", FuzzShiftedText},   {"config_lines", FuzzConfigLines},
     {"relation_tables", FuzzRelationTables}, {"csv_text", FuzzCsvText},
+    {"sti_encoder", FuzzStiEncoder},
 };
 
 }  // namespace tarvex::fuzz

@@ -91,10 +91,17 @@ void ArchiveSeeds(const fs::path& out) {
 }
 
 void PictureSeeds(const fs::path& out) {
-  SeedWriter sti(out, "sti_image"), pictures(out, "item_pictures");
+  SeedWriter sti(out, "sti_image"), pictures(out, "item_pictures"), encoder(out, "sti_encoder");
   for (int count = 1; count <= 3; ++count) {
     const Bytes file = Pictures(count, static_cast<std::uint32_t>(count));
     sti.Write({0, 0, static_cast<std::uint8_t>(count), 0}, file);
+    // A picture of 13 x 5 (stretches of repeated and transparent pixels) in place of
+    // sub-image count - 1.
+    Bytes head = {13, 0, 5, static_cast<std::uint8_t>(count - 1)};
+    for (int i = 0; i < 13 * 5; ++i) {
+      head.push_back(static_cast<std::uint8_t>(i % 7 == 0 ? 0x10 : (i % 3 != 0 ? 0x81 : 0x40 + 2 * i)));
+    }
+    encoder.Write(head, file);
     Bytes head = {static_cast<std::uint8_t>(count)};
     PutU32(head, static_cast<std::uint32_t>(count % 4));
     PutU32(head, static_cast<std::uint32_t>(count - 1));

@@ -10,7 +10,7 @@ seconds="${FUZZ_SECONDS:-60}"
 runs="${FUZZ_RUNS:-}"
 if [ -n "$runs" ]; then limit=(-runs="$runs"); else limit=(-max_total_time="$seconds"); fi
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(build_detect slf_archive sti_image item_pictures shifted_text config_lines relation_tables csv_text json_import)
+[ ${#targets[@]} -eq 0 ] && targets=(build_detect slf_archive sti_image sti_encoder item_pictures shifted_text config_lines relation_tables csv_text json_import)
 here="$(cd "$(dirname "$0")" && pwd)"
 kept="$here/../tests/fuzz_inputs"
 

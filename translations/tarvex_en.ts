@@ -11,6 +11,22 @@
         <source>Байты с 0x%1 (%2)</source>
         <translation>Bytes from 0x%1 (%2)</translation>
     </message>
+    <message>
+        <source>Большая картинка</source>
+        <translation>Big picture</translation>
+    </message>
+    <message>
+        <source>Маленькие картинки</source>
+        <translation>Small pictures</translation>
+    </message>
+    <message>
+        <source>заменена</source>
+        <translation>replaced</translation>
+    </message>
+    <message>
+        <source>из файлов игры</source>
+        <translation>from the game&apos;s files</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -903,6 +919,21 @@ For the most allowed, see the Help.
     </message>
 </context>
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>Файл %1 больше 64 МиБ: картинку из него не беру.</source>
+        <translation>File %1 is larger than 64 MiB: no picture is taken from it.</translation>
+    </message>
+    <message>
+        <source>Картинка в файле %1 размером %2 x %3 точек: нужна от 1 до 16384 точек по каждой стороне.</source>
+        <translation>The picture in file %1 is %2 x %3 pixels: it needs 1 to 16384 pixels each way.</translation>
+    </message>
+    <message>
+        <source>Не могу прочитать картинку из файла %1 (%2).</source>
+        <translation>Cannot read a picture from file %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>tarvex::ChangeListModel</name>
     <message>
         <source>Предмет</source>
@@ -1212,6 +1243,38 @@ The save was cancelled, the game files are untouched.</translation>
     <message>
         <source> Смещение</source>
         <translation> Offset</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку как…</source>
+        <translation>Save picture as…</translation>
+    </message>
+    <message>
+        <source>Заменить картинку…</source>
+        <translation>Replace picture…</translation>
+    </message>
+    <message>
+        <source>Картинки нет: %1</source>
+        <translation>No picture: %1</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Не могу записать файл %1</source>
+        <translation>Cannot write file %1</translation>
+    </message>
+    <message>
+        <source>Картинки (*.png *.bmp *.gif *.jpg *.jpeg);;Все файлы (*)</source>
+        <translation>Pictures (*.png *.bmp *.gif *.jpg *.jpeg);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Картинка в файле %1 размером %2 x %3 точек намного больше картинок игры (не больше %4 x %4).</source>
+        <translation>The picture in file %1 is %2 x %3 pixels, much larger than the game&apos;s pictures (at most %4 x %4).</translation>
+    </message>
+    <message>
+        <source>Не могу заменить картинку файлом %1: %2 (%3)</source>
+        <translation>Cannot replace the picture with file %1: %2 (%3)</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "cli/export_command.h"
 #include "cli/import_command.h"
 #include "cli/info_command.h"
+#include "cli/pictures_command.h"
 #include "core/base/file_io.h"
 
 namespace tarvex::cli {
@@ -31,7 +32,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   app.allow_windows_style_options(false);
 
   std::string game, game_b, file, format, output;
-  std::vector<std::string> only, mods;
+  std::vector<std::string> only, mods, replace;
   bool dry_run = false, any_build = false;
 
   CLI::App* info = app.add_subcommand("info", "Show the build, the files, the tables' sizes and the patch state");
@@ -64,6 +65,16 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   app_mod->add_flag("--dry-run", dry_run, "print the changes (or conflicts) and write nothing");
   app_mod->add_flag("--any-build", any_build, "apply mod files made for another build by field name and item number");
 
+  CLI::App* pics = app.add_subcommand("pictures", "Write every item's pictures as PNG files, or replace an item's picture from one");
+  pics->add_option("GAME", game, "the game's executable")->required();
+  CLI::Option* pics_out = pics->add_option("-o,--output", output, "the folder for the PNG files (0005-big.png, 0005-small.png, ...)");
+  CLI::Option* pics_replace =
+      pics->add_option("--replace", replace, "ITEM big|small IMAGE.png: the item's big or small picture from a PNG file")
+          ->expected(3)
+          ->type_name("ITEM KIND IMAGE");
+  pics_out->excludes(pics_replace);
+  pics->add_flag("--dry-run", dry_run, "with --replace: print what would be written and write nothing");
+
   // The first argument names the command; CLI11 would only say that one is missing.
   if (argc > 1 && argv[1][0] != '-') {
     const std::string_view given = argv[1];
@@ -91,6 +102,11 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     if (*exp) return RunExport({PathFromText(game), format, only, PathFromText(output)}, out, err);
     if (*imp) return RunImport({PathFromText(game), PathFromText(file), dry_run, any_build}, out, err);
     if (*dif) return RunDiff({PathFromText(game), PathFromText(game_b), format, PathFromText(output)}, out, err);
+    if (*pics) {
+      PicturesRequest r{PathFromText(game), PathFromText(output), !replace.empty(), {}, {}, {}, dry_run};
+      if (r.replace) r.item = replace[0], r.kind = replace[1], r.image = PathFromText(replace[2]);
+      return RunPictures(r, out);
+    }
     if (*app_mod) {
       ApplyOptions o{PathFromText(game), {}, dry_run, any_build};
       for (const std::string& m : mods) o.mods.push_back(PathFromText(m));

@@ -81,6 +81,8 @@ class Teller {
               Change{t, p.weapon, FitDevices[p.device].combo_name, was, now, {}, {}, {}, {}});
         }
         break;
+      case ChangePlace::kPictureFile:
+        break;  // picture files are no cells of the item data
       case ChangePlace::kOtherBytes:
         if (InFitTable(ch)) {
           // The save writes the fit table from the pairs, in its own order: told once.

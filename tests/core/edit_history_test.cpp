@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game/document_bytes.h"
+#include "core/game/document_changes.h"
 
 namespace tarvex {
 namespace {
@@ -140,6 +141,35 @@ TEST(DiffBytes, JoinsCloseDifferencesAndSkipsEqualBlocks) {
   ranges.clear();
   DiffBytes(a, a, ranges);
   EXPECT_TRUE(ranges.empty());
+}
+
+// Replaced pictures are whole files: a step puts each back as it was (or not pending at all),
+// steps of one key join, and the list of changes names each file that differs.
+TEST_F(EditHistoryTest, PendingPictureFilesUndoRedoAndAreListed) {
+  const std::string big = "\\Data\\Bigitems\\GUN05.sti", small = "\\Data\\Interface\\mdguns.sti";
+  doc.PendingPictures[big] = Bytes(100, 1);
+  ASSERT_TRUE(Commit("big"));
+  doc.PendingPictures[big] = Bytes(120, 2);  // the same picture replaced again: one step
+  ASSERT_TRUE(Commit("big"));
+  history.Seal();
+  doc.PendingPictures[small] = Bytes(50, 3);
+  ASSERT_TRUE(Commit("small"));
+  EXPECT_EQ(history.UndoCount(), 2u);
+
+  std::vector<DocumentChange> changes = ListDocumentChanges(original, doc);
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[0].place, ChangePlace::kPictureFile);
+  EXPECT_EQ(changes[0].file, big);
+  EXPECT_EQ(changes[1].file, small);
+
+  ASSERT_NE(history.Undo(doc), nullptr);
+  EXPECT_FALSE(doc.PendingPictures.contains(small));
+  ASSERT_NE(history.Undo(doc), nullptr);
+  EXPECT_TRUE(doc.PendingPictures.empty());
+  EXPECT_TRUE(ListDocumentChanges(original, doc).empty());
+  ASSERT_NE(history.Redo(doc), nullptr);
+  EXPECT_EQ(doc.PendingPictures.at(big), Bytes(120, 2));
+  EXPECT_FALSE(Commit("other"));  // the shadow follows undo and redo: nothing new
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "core/gamedata/item_pictures.h"
 #include "core/gamedata/shifted_text.h"
 #include "core/gamedata/slf_archive.h"
+#include "core/gamedata/sti_encoder.h"
 #include "core/gamedata/sti_image.h"
 #include "support/synthetic_catalog.h"
 #include "support/synthetic_files.h"
@@ -594,7 +595,7 @@ TEST(SyntheticWriters, ImageRowsSplitLongRunsAndCoverEveryPixel) {
   EXPECT_EQ(pictures[0].pixels, image.pixels);
   EXPECT_EQ(pictures[1].width, 1);
 
-  const Bytes rows = CompressStiRows(image);
+  const Bytes rows = CompressRows(image);
   EXPECT_EQ(Bytes(rows.begin(), rows.begin() + 4), (Bytes{0xFF, 0xFF, 0x80 + 46, 0x00}));
   EXPECT_EQ(rows[4], 0x7F);  // 127 literal pixels, then 73
   EXPECT_EQ(rows[4 + 1 + 127], 73);

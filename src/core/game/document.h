@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/attach/attach_matrix.h"
@@ -35,6 +37,9 @@ struct GameDocument {
   bool NoShopTexts = false;
   DeviceFitMatrix AttachMatrix;
   SmallPictureSet SmallPictures;  // the four small-picture files, loaded after opening
+  // Picture files replaced and not yet saved, whole, by their game path
+  // ("\\Data\\Bigitems\\GUN07.sti"); a save writes them as loose files (pending_pictures.h).
+  std::map<std::string, Bytes> PendingPictures;
   // The files a save replaces as opening read them or the last save wrote them
   // (files_on_disk.h); a file with none is not checked.
   std::vector<FileFingerprint> OnDisk;

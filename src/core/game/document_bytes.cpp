@@ -47,6 +47,7 @@ DocumentBytes SnapshotOf(const GameDocument& doc) {
 }
 
 void SnapshotInto(const GameDocument& doc, DocumentBytes& out) {
+  out.pictures = doc.PendingPictures;
   for (DocBuffer b : kDocBuffers) {
     if (b == DocBuffer::kFitMatrix) {
       MatrixBytes(doc.AttachMatrix, out[b]);

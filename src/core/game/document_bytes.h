@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "core/base/bytes.h"
 #include "core/game/document.h"
@@ -17,9 +19,11 @@ inline constexpr int kDocBufferCount = 4;
 inline constexpr std::array<DocBuffer, kDocBufferCount> kDocBuffers = {
     DocBuffer::kExe, DocBuffer::kItemDesc, DocBuffer::kShopDesc, DocBuffer::kFitMatrix};
 
-// A copy of the four buffers (as last recorded, or as last opened or saved).
+// A copy of the four buffers (as last recorded, or as last opened or saved), with the picture
+// files pending then (GameDocument::PendingPictures).
 struct DocumentBytes {
   std::array<Bytes, kDocBufferCount> buffers;
+  std::map<std::string, Bytes> pictures;
   const Bytes& operator[](DocBuffer b) const { return buffers[static_cast<std::size_t>(b)]; }
   Bytes& operator[](DocBuffer b) { return buffers[static_cast<std::size_t>(b)]; }
 };

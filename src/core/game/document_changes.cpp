@@ -1,6 +1,7 @@
 #include "core/game/document_changes.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/attach/attach_matrix.h"
 #include "core/attach/relation_tables.h"
@@ -79,8 +80,10 @@ class Lister {
   }
 
   std::vector<DocumentChange> Run() {
-    if (std::none_of(diffs_.begin(), diffs_.end(), [](const Differences& d) { return d.Any(); }))
-      return {};
+    if (std::none_of(diffs_.begin(), diffs_.end(), [](const Differences& d) { return d.Any(); })) {
+      Pictures();
+      return std::move(out_);
+    }
     for (int item = 0; item < kItemCount; ++item) {
       Texts(item);
       Fields(item);
@@ -92,6 +95,7 @@ class Lister {
     Relations();
     AmmoTypes();
     Unexplained();
+    Pictures();
     return std::move(out_);
   }
 
@@ -109,9 +113,25 @@ class Lister {
 
   DocumentChange& Add(ChangePlace place, int index, int part, DocBuffer b, std::size_t offset,
                       std::size_t size) {
-    out_.push_back({place, index, part, nullptr, 0, 0, b, offset, size});
+    out_.push_back({place, index, part, nullptr, 0, 0, b, offset, size, {}});
     if (b == DocBuffer::kExe) explained_.push_back({offset, size});
     return out_.back();
+  }
+
+  // Picture files whose pending content differs from the baseline's, by game path.
+  void Pictures() {
+    std::set<std::string> files;
+    for (const auto& [key, bytes] : doc_.PendingPictures) files.insert(key);
+    for (const auto& [key, bytes] : base_.pictures) files.insert(key);
+    for (const std::string& key : files) {
+      const auto was = base_.pictures.find(key);
+      const auto now = doc_.PendingPictures.find(key);
+      if (was != base_.pictures.end() && now != doc_.PendingPictures.end() && was->second == now->second) continue;
+      DocumentChange c;
+      c.place = ChangePlace::kPictureFile;
+      c.file = key;
+      out_.push_back(std::move(c));
+    }
   }
 
   void Texts(int item) {
@@ -267,7 +287,7 @@ class Lister {
         while (to > from && base_[DocBuffer::kExe][to - 1] == doc_.ExeImage[to - 1]) --to;
         if (from < to) {
           out_.push_back({ChangePlace::kOtherBytes, ItemOfOffset(from), 0, nullptr, 0, 0,
-                          DocBuffer::kExe, from, to - from});
+                          DocBuffer::kExe, from, to - from, {}});
         }
         at = stop;
       }

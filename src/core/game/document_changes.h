@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/exe/item_fields.h"
@@ -24,6 +25,7 @@ enum class ChangePlace {
   kRelationEntry,   // index: second-list row; part: column 1..4; before/after: the numbers
   kAmmoTypeName,    // index: ammunition type; part: 1 short name, 2 long name
   kOtherBytes,      // buffer, offset, size; index: item whose record holds them, else -1
+  kPictureFile,     // file: the game path of a picture file replaced (pending_pictures.h)
 };
 
 struct DocumentChange {
@@ -34,10 +36,11 @@ struct DocumentChange {
   std::int64_t before = 0, after = 0;
   DocBuffer buffer = DocBuffer::kExe;
   std::size_t offset = 0, size = 0;  // the bytes of the field or text
+  std::string file;
 };
 
 // Items in number order (texts, fields, device fits), then sounds, burst sounds, the second
-// list's rows in row order, and the bytes no field explains. This is the one comparison of
+// list's rows in row order, the bytes no field explains, and the picture files replaced. This is the one comparison of
 // two states of a game: the window's list of changes, and the command line's diff, import
 // and apply report from it. A device fit is listed when its choice or its matrix entry
 // differs (a pair may change under a device built in). The executable's fit table is

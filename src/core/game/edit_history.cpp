@@ -13,7 +13,43 @@ constexpr std::size_t kMaxKeptBytes = 256u * 1024 * 1024;
 std::size_t BytesOf(const EditStep& step) {
   std::size_t n = 0;
   for (const ByteRun& r : step.runs) n += r.before.size() + r.after.size();
+  for (const PictureRun& p : step.pictures) n += (p.before ? p.before->size() : 0) + (p.after ? p.after->size() : 0);
   return n;
+}
+
+const Bytes* Find(const std::map<std::string, Bytes>& files, const std::string& key) {
+  const auto it = files.find(key);
+  return it == files.end() ? nullptr : &it->second;
+}
+
+std::optional<Bytes> Copy(const Bytes* bytes) {
+  return bytes != nullptr ? std::optional<Bytes>(*bytes) : std::nullopt;
+}
+
+// The pending picture files that differ between `was` and `now`.
+void DiffPictures(const std::map<std::string, Bytes>& was, const std::map<std::string, Bytes>& now,
+                  std::vector<PictureRun>& out) {
+  for (const auto& [key, bytes] : now) {
+    const Bytes* before = Find(was, key);
+    if (before == nullptr || *before != bytes) out.push_back({key, Copy(before), bytes});
+  }
+  for (const auto& [key, bytes] : was) {
+    if (Find(now, key) == nullptr) out.push_back({key, bytes, std::nullopt});
+  }
+}
+
+// `later`'s picture files join `earlier`'s: each keeps its first before and its last after.
+void MergePictures(EditStep& earlier, const EditStep& later) {
+  for (const PictureRun& run : later.pictures) {
+    auto same = std::find_if(earlier.pictures.begin(), earlier.pictures.end(),
+                             [&](const PictureRun& r) { return r.game_path == run.game_path; });
+    if (same == earlier.pictures.end()) {
+      earlier.pictures.push_back(run);
+    } else {
+      same->after = run.after;
+    }
+  }
+  std::erase_if(earlier.pictures, [](const PictureRun& r) { return r.before == r.after; });
 }
 
 bool Inside(const std::vector<const ByteRun*>& runs, std::size_t at, const ByteRun** found) {
@@ -124,7 +160,9 @@ bool EditHistory::Commit(const GameDocument& doc, const std::string& key, const 
       std::copy(now.begin() + from, now.begin() + to, shadow.begin() + from);
     }
   }
-  if (step.runs.empty()) return false;
+  DiffPictures(shadow_->pictures, doc.PendingPictures, step.pictures);
+  if (!step.pictures.empty()) OwnShadow().pictures = doc.PendingPictures;
+  if (step.runs.empty() && step.pictures.empty()) return false;
 
   for (const EditStep& s : redo_) kept_bytes_ -= BytesOf(s);
   redo_.clear();
@@ -132,7 +170,8 @@ bool EditHistory::Commit(const GameDocument& doc, const std::string& key, const 
     EditStep& last = undo_.back();
     kept_bytes_ -= BytesOf(last);
     Merge(last, step, *shadow_);
-    if (last.runs.empty()) {
+    MergePictures(last, step);
+    if (last.runs.empty() && last.pictures.empty()) {
       undo_.pop_back();
       open_ = false;
       return true;
@@ -168,6 +207,17 @@ void EditHistory::Apply(GameDocument& doc, const EditStep& step, bool forward) {
     Bytes& shadow = OwnShadow()[r.buffer];
     if (InRange(shadow.size(), r.offset, bytes.size())) {
       std::copy(bytes.begin(), bytes.end(), shadow.begin() + static_cast<std::ptrdiff_t>(r.offset));
+    }
+  }
+  for (const PictureRun& p : step.pictures) {
+    const std::optional<Bytes>& file = forward ? p.after : p.before;
+    auto& shadow = OwnShadow().pictures;
+    if (file) {
+      doc.PendingPictures[p.game_path] = *file;
+      shadow[p.game_path] = *file;
+    } else {
+      doc.PendingPictures.erase(p.game_path);
+      shadow.erase(p.game_path);
     }
   }
   open_ = false;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,16 @@ struct ByteRun {
   Bytes before, after;
 };
 
+// A pending picture file (by its game path) as it was and became; none where it was not
+// pending.
+struct PictureRun {
+  std::string game_path;
+  std::optional<Bytes> before, after;
+};
+
 struct EditStep {
   std::vector<ByteRun> runs;  // by buffer, then offset; never overlapping
+  std::vector<PictureRun> pictures;
   std::string key;            // steps with the same key in a row merge
   EditPlace place;
 };

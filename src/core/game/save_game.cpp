@@ -7,6 +7,7 @@
 #include "core/base/file_io.h"
 #include "core/base/file_set_writer.h"
 #include "core/game/files_on_disk.h"
+#include "core/game/pending_pictures.h"
 
 namespace tarvex {
 
@@ -70,6 +71,12 @@ SaveOutcome SaveGameFiles(GameDocument& doc, FileCalls& calls) {
     staged.push_back(Step::kShopDesc);
   }
 
+  std::vector<fs::path> pictures;
+  if (Status st = StagePendingPictures(doc, writer, pictures); !st.ok()) {
+    return Failed(Step::kPictures, std::move(st));
+  }
+  staged.insert(staged.end(), pictures.size(), Step::kPictures);
+
   SaveOutcome outcome;
   outcome.fit_overflow =
       RebuildDeviceFitTable(doc.AttachMatrix, doc.ExeImage, doc.Build()).overflow;
@@ -88,7 +95,9 @@ SaveOutcome SaveGameFiles(GameDocument& doc, FileCalls& calls) {
     outcome.failed_step = commit.failed_index < 0 ? Step::kExe : staged[static_cast<std::size_t>(commit.failed_index)];
     outcome.replaced = std::move(commit.replaced);
     outcome.not_replaced = std::move(commit.not_replaced);
+    return outcome;
   }
+  PendingPicturesSaved(doc);
   return outcome;
 }
 

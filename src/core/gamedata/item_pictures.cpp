@@ -45,9 +45,11 @@ void LoadLoose(const fs::path& path, SmallPictureSlot& slot) {
 }
 
 // The loose copies of the pictures taken out of the archive, written all or none when the
-// loading ends; a copy that cannot be written is not needed now, so none is.
+// loading ends; a copy that cannot be written is not needed now, so none is (nor any when
+// the caller wants none).
 class LooseCopies {
  public:
+  explicit LooseCopies(bool wanted) : failed_(!wanted) {}
   void Stage(const fs::path& path, ByteSpan bytes) {
     if (failed_) return;
     if (!writer_.Stage(path, bytes).ok()) {
@@ -117,16 +119,16 @@ std::string SmallPictureLabel(const fs::path& game_folder, std::string_view buil
 }
 
 Status LoadSmallPictures(const fs::path& game_folder, std::string_view build_name,
-                         SmallPictureSet& set) {
+                         SmallPictureSet& set, bool write_copies) {
   set = SmallPictureSet{};
   const fs::path interface_folder = ResolveGamePath(game_folder, kInterfaceFolder);
-  if (!DirectoryExists(interface_folder)) {
+  if (write_copies && !DirectoryExists(interface_folder)) {
     std::error_code ec;
     fs::create_directories(interface_folder, ec);  // without it only the loose copies are lost
   }
 
   Status outcome;
-  LooseCopies copies;
+  LooseCopies copies(write_copies);
   for (int group = 0; group < kSmallGroups; ++group) {
     SmallPictureSlot& slot = set[static_cast<std::size_t>(group)];
     const std::string standard = kSmallFiles[static_cast<std::size_t>(group)].standard;

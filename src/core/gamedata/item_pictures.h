@@ -45,9 +45,10 @@ using SmallPictureSet = std::array<SmallPictureSlot, 4>;
 // archive and written as a loose copy (the copies are written all or none; a failed copy is
 // ignored). A loose file that cannot be read or an archive without the entry leaves that slot
 // empty and goes on. When the archive cannot be opened, the result names it (kNotFound or
-// kIoError, path = the archive's path) and the later groups stay empty.
+// kIoError, path = the archive's path) and the later groups stay empty. Without
+// `write_copies` nothing is created or written: a reader that leaves the folder as it was.
 Status LoadSmallPictures(const fs::path& game_folder, std::string_view build_name,
-                         SmallPictureSet& set);
+                         SmallPictureSet& set, bool write_copies = true);
 
 // How the picture labels name a loose file: "<folder><separator><name>". (An archive's entry
 // is "<archive> <name>".)

@@ -67,6 +67,8 @@ Status ItemPictureView::Show(const GameDocument& doc, const QString& graphic,
                              const QString& picture) {
   const std::optional<int> g = NumberIn(graphic);
   const std::optional<int> p = NumberIn(picture);
+  shown_.reset();
+  if (g && p) shown_ = ItemPicture{*g, *p};
   if (!g || !p) {
     // No numbers, no file names: nothing is looked for.
     for (PictureControl* control : {big_, small_}) control->ClearPicture();
@@ -81,7 +83,7 @@ Status ItemPictureView::Show(const GameDocument& doc, const QString& graphic,
 }
 
 Status ItemPictureView::ShowBig(const GameDocument& doc, int group, int picture) {
-  auto loaded = LoadBigPicture(doc.GameFolder, doc.Build().name, group, picture);
+  auto loaded = ShownBigPicture(doc, group, picture);
   Status reported;
   if (loaded.ok()) {
     big_path_->setText(Utf8(loaded->label));
@@ -104,9 +106,8 @@ Status ItemPictureView::ShowBig(const GameDocument& doc, int group, int picture)
 
 void ItemPictureView::ShowSmall(const GameDocument& doc, int group, int picture) {
   if (group >= 0 && group < static_cast<int>(doc.SmallPictures.size())) {
-    const SmallPictureSlot& slot = doc.SmallPictures[static_cast<std::size_t>(group)];
-    if (slot.loaded) {
-      ShowSubImage(small_, slot.file, picture, slot.count, slot.palette);
+    if (const auto file = ShownSmallPictureFile(doc, group)) {
+      ShowSubImage(small_, file->file, picture, file->count, file->palette);
     } else {
       small_->ClearPicture();
     }

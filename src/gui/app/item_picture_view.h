@@ -1,13 +1,17 @@
 // The two pictures of the item on display and their labels: the big picture in BigItem (its
 // own file, loose in the big-items folder or inside the big-items archive) and the small
 // picture in SmallItem (a sub-image of the group's small-picture file, loaded at opening),
-// each centred between the item list and the description box.
+// each centred between the item list and the description box. A picture replaced and not yet
+// saved is shown in place of the game's.
 #pragma once
 
 #include <QString>
 #include <string>
 
+#include <optional>
+
 #include "core/base/status.h"
+#include "core/game/pending_pictures.h"
 
 class QLabel;
 class QWidget;
@@ -33,6 +37,9 @@ class ItemPictureView {
   // Transparent drawing of both pictures.
   void SetTransparent(bool on);
 
+  // The graphic group and picture number last shown; none when the boxes held no numbers.
+  std::optional<ItemPicture> ShownNumbers() const { return shown_; }
+
  private:
   Status ShowBig(const GameDocument& doc, int group, int picture);
   void ShowSmall(const GameDocument& doc, int group, int picture);
@@ -45,6 +52,7 @@ class ItemPictureView {
   QLabel* small_path_;
   const QWidget* annot_;
   const QWidget* desc_;
+  std::optional<ItemPicture> shown_;
 };
 
 }  // namespace tarvex

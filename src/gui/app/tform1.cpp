@@ -114,6 +114,7 @@ void TForm1::ConnectHandlers() {
   CheckLanguageInMenu();
   connect(c_.MI_LangRu, &QAction::triggered, this, [this] { ChooseLanguage(InterfaceLanguage::kRussian); });
   connect(c_.MI_LangEn, &QAction::triggered, this, [this] { ChooseLanguage(InterfaceLanguage::kEnglish); });
+  SetUpPictureMenus();
 }
 
 // Switches at once and is remembered for the next start; a choice that cannot be kept still

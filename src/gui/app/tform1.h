@@ -35,6 +35,7 @@ class Platform;
 class SaveFlow;
 class ToolsMenu;
 struct GameDocument;
+enum class PictureKind;
 
 class TForm1 : public QMainWindow, public AttachHost, public HistoryHost, public TableHost,
                public ModFileHost {
@@ -116,6 +117,11 @@ class TForm1 : public QMainWindow, public AttachHost, public HistoryHost, public
   // The item's pictures and the transparent-background option (item_pictures_handler.cpp)
   void ShowItemPictures();
   void MI_TransperentClick();
+  // The pictures' context menus (item_picture_commands.cpp): the picture shown saved as a PNG
+  // file, or replaced from an image file as a pending edit.
+  void SetUpPictureMenus();
+  void SavePictureAs(PictureKind kind);
+  void ReplacePicture(PictureKind kind);
 
   // Вид → Таблица предметов (item_table_host.cpp): the table, made at its first call and kept
   // until the program ends, so that its filter, order and widths last.

@@ -7,6 +7,7 @@
 
 #include "core/attach/attach_matrix.h"
 #include "core/attach/relation_tables.h"
+#include "core/game/pending_pictures.h"
 #include "core/gamedata/shifted_text.h"
 #include "gui/editor/field_binding.h"
 #include "gui/frame/description_texts.h"
@@ -45,6 +46,18 @@ QString YesNo(bool on) {
 }
 QString PageText(const char* source) { return QCoreApplication::translate("ItemPages", source); }
 
+bool IsBigPictureFile(const std::string& game_path) { return game_path.starts_with(kBigItemsFolder); }
+
+// The first item that shows the picture file, or -1.
+int ItemShowing(const GameDocument& doc, const std::string& game_path) {
+  const PictureKind kind = IsBigPictureFile(game_path) ? PictureKind::kBig : PictureKind::kSmall;
+  for (int item = 0; item < kItemCount; ++item) {
+    const ItemPicture p = ItemPictureOf(doc, item);
+    if (PictureGamePath(doc, kind, p.group, p.picture) == game_path) return item;
+  }
+  return -1;
+}
+
 const char* ControlOfText(int part) {
   constexpr const char* kControls[kItemTextCount] = {"ShortName", "LongName", "DescWin",
                                                      "MirandoName", "MirandoDescWin"};
@@ -75,6 +88,7 @@ QString ChangeTexts::Where(const DocumentChange& ch) const {
                RecordText(doc_.ItemDescBuffer, ch.index, DescText::kShortName);
       }
       return QCoreApplication::translate("ChangeTexts", "Екзешник");
+    case ChangePlace::kPictureFile: return QString::fromUtf8(ch.file.c_str());
   }
   return {};
 }
@@ -106,6 +120,8 @@ QString ChangeTexts::Field(const DocumentChange& ch) const {
       return QCoreApplication::translate("ChangeTexts", "Байты с 0x%1 (%2)")
           .arg(static_cast<qulonglong>(ch.offset), 6, 16, QLatin1Char('0'))
           .arg(static_cast<qulonglong>(ch.size));
+    case ChangePlace::kPictureFile:
+      return IsBigPictureFile(ch.file) ? QCoreApplication::translate("ChangeTexts", "Большая картинка") : QCoreApplication::translate("ChangeTexts", "Маленькие картинки");
   }
   return {};
 }
@@ -165,6 +181,10 @@ QString ChangeTexts::Value(const DocumentChange& ch, bool before) const {
       }
       return hex.join(QLatin1Char(' ')) + (ch.size > kShownBytes ? QStringLiteral(" …") : QString());
     }
+    case ChangePlace::kPictureFile: {
+      const auto& files = before ? baseline_.pictures : doc_.PendingPictures;
+      return files.contains(ch.file) ? QCoreApplication::translate("ChangeTexts", "заменена") : QCoreApplication::translate("ChangeTexts", "из файлов игры");
+    }
   }
   return {};
 }
@@ -185,6 +205,9 @@ ChangePlaceOnView ChangeTexts::PlaceOf(const GameDocument& doc, const DocumentCh
       return {true, OtherRowOfEntry(doc.Build(), AttachRowKind::kAmmoType, ch.index),
               ch.part == 1 ? QStringLiteral("ShortName") : QStringLiteral("LongName")};
     case ChangePlace::kOtherBytes: return {false, ch.index >= 0 ? ch.index + 1 : 0, QString()};
+    case ChangePlace::kPictureFile:
+      return {false, ItemShowing(doc, ch.file) + 1,
+              IsBigPictureFile(ch.file) ? QStringLiteral("BigItem") : QStringLiteral("SmallItem")};
   }
   return {};
 }
