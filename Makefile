@@ -9,7 +9,7 @@ FUZZ_RUNS ?=
 DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev xvfb xauth \
   fontconfig fonts-liberation fonts-dejavu-core \
-  qt6-svg-dev qt6-translations-l10n libfontconfig-dev pkgconf desktop-file-utils dpkg-dev file \
+  qt6-svg-dev qt6-translations-l10n qt6-l10n-tools libfontconfig-dev pkgconf desktop-file-utils dpkg-dev file \
   nlohmann-json3-dev libcli11-dev rapidjson-dev libxxhash-dev libstb-dev libimagequant-dev \
   clang-14 libclang-rt-14-dev llvm-14 strace python3-jsonschema groff-base
 # The Windows cross build: MinGW-w64, Wine to run its tests, GoogleTest's sources, the
@@ -19,7 +19,7 @@ WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix mingw-w64 wine64 libgt
 WINDOWS_BUILD ?= build-windows
 # The window for Windows besides: Qt's host tools and source package, Ninja to build Qt, the
 # icon's tools, Qt's Russian texts, and for the smoke run a virtual display, screenshots and keys.
-WINDOWS_GUI_PACKAGES := $(WINDOWS_PACKAGES) qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
+WINDOWS_GUI_PACKAGES := $(WINDOWS_PACKAGES) qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools \
   dpkg-dev ninja-build librsvg2-bin icoutils xvfb xauth x11-apps imagemagick xdotool unzip
 # Qt for Windows is built once per machine into this folder (tools/build_windows_qt.sh).
 QT_WINDOWS_CACHE ?= $(HOME)/.cache/tarvex

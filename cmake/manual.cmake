@@ -4,7 +4,7 @@
 # finds it beside itself; installed under share/doc/tarvex/manual/.
 include(GNUInstallDirs)
 set(TARVEX_MANUAL_DIR ${CMAKE_BINARY_DIR}/manual)
-file(GLOB TARVEX_MANUAL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/doc/manual/*)
+file(GLOB_RECURSE TARVEX_MANUAL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/doc/manual/*)
 string(REPLACE "${TARVEX_TEST_HOME}" "${CMAKE_BINARY_DIR}/manual-home" _tarvex_manual_environment
        "${TARVEX_TEST_ENVIRONMENT}")
 string(REPLACE ";" "|" _tarvex_manual_environment "${_tarvex_manual_environment}")

@@ -2,16 +2,27 @@
 // game executable to open when one was named.
 #include <QApplication>
 #include <QStringList>
+#include <optional>
 
 #include "gui/app/command_line.h"
 #include "gui/app/console_text.h"
+#include "gui/app/interface_language.h"
 #include "gui/app/product_info.h"
 #include "gui/app/tarvex_application.h"
 #include "gui/app/tform1.h"
 
 int main(int argc, char** argv) {
   using Action = tarvex::CommandLine::Action;
-  const tarvex::CommandLine command = tarvex::ParseCommandLine(tarvex::SystemArguments(argc, argv));
+  tarvex::CommandLine command = tarvex::ParseCommandLine(tarvex::SystemArguments(argc, argv));
+  // The language given for this run, else the one the user chose last (Russian at first).
+  const tarvex::InterfaceLanguage language = command.language.value_or(tarvex::RememberedLanguage());
+  // The answer on the terminal speaks that language too; it needs no window system.
+  std::optional<QCoreApplication> terminal;
+  if (command.action != Action::kRun) {
+    terminal.emplace(argc, argv);
+    tarvex::UseInterfaceLanguage(language);
+    command = tarvex::ParseCommandLine(tarvex::SystemArguments(argc, argv));
+  }
   switch (command.action) {
     case Action::kHelp:
       tarvex::WriteToTerminal(stdout, tarvex::HelpText());
@@ -28,7 +39,7 @@ int main(int argc, char** argv) {
       break;
   }
 
-  tarvex::TarvexApplication app(argc, argv);
+  tarvex::TarvexApplication app(argc, argv, language);
   tarvex::TForm1 form;
   form.show();
   if (!command.game_path.empty()) form.OpenAfterActivation(command.game_path);

@@ -77,6 +77,20 @@ TEST(CommandLineTest, PathBytesThatAreNoTextArriveUnchanged) {
 }
 #endif
 
+TEST(CommandLineTest, LangChoosesTheInterfaceLanguageForTheRun) {
+  const auto parse = [](QStringList arguments) {
+    return ParseCommandLine(QStringList{QStringLiteral("tarvex")} + arguments);
+  };
+  EXPECT_EQ(parse({}).language, std::nullopt);
+  EXPECT_EQ(parse({QStringLiteral("--lang"), QStringLiteral("en")}).language, InterfaceLanguage::kEnglish);
+  const CommandLine russian = parse({QStringLiteral("--lang=ru"), QStringLiteral("kdl.exe")});
+  EXPECT_EQ(russian.language, InterfaceLanguage::kRussian);
+  EXPECT_EQ(russian.game_path, std::filesystem::path("kdl.exe"));
+  const CommandLine unknown = parse({QStringLiteral("--lang"), QStringLiteral("de")});
+  EXPECT_EQ(unknown.action, Action::kError);
+  EXPECT_TRUE(unknown.error.contains(QStringLiteral("de"))) << unknown.error.toStdString();
+}
+
 TEST(CommandLineTest, TextsNameTheProgramAndItsVersion) {
   EXPECT_EQ(VersionText(), QStringLiteral("tarvex 0.8\n"));
   EXPECT_TRUE(HelpText().startsWith(QStringLiteral("Использование: tarvex ")));

@@ -184,11 +184,11 @@ TEST_F(StartUpTest, MenusCarryTheirCaptionsShortcutsAndStates) {
 
   QStringList menus;
   for (QAction* top : form_->menuBar()->actions()) menus.append(top->text());
-  // "&Правка" (edit: undo, find, the list of changes, backups) and "Вид" (the item table)
-  // stand beside the four.
+  // "&Правка" (edit: undo, find, the list of changes, backups), "Вид" (the item table) and
+  // "Язык / Language" stand beside the four.
   EXPECT_EQ(menus, QStringList({QStringLiteral("&Файл"), QStringLiteral("&Правка"),
                                 QStringLiteral("Вид"), QStringLiteral("Инструментарий"), QStringLiteral("&Опции"),
-                                QStringLiteral("Справка")}));
+                                QStringLiteral("Язык / Language"), QStringLiteral("Справка")}));
   // The tools menu: three tools, the patch entry between separators, the settings.
   QStringList tools;
   for (QAction* a : form_->findChild<QMenu*>(QStringLiteral("MI_Tools"))->actions()) {

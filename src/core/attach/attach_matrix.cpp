@@ -3,18 +3,19 @@
 #include <algorithm>
 
 #include "core/attach/relation_tables.h"
+#include "core/base/shown_text.h"
 
 namespace tarvex {
 
 const std::array<FitDevice, kFitDeviceCount> FitDevices = {{
-    {207, "Silencer", "Глушак", 0x10},
-    {241, "LazerScope", "Лазерный ЦУ", 0x08},
-    {208, "SniperScope", "Оптика", 0x01},
-    {209, "Bipod", "Сошка", 0x02},
-    {50, "Talon", "Подствольник", 0x04},
-    {244, "Duckbill", "\"Утконос\"", 0},
-    {307, "RodNSpring", "Прут с пружиной", 0},
-    {310, "BarrelExtender", "Удлинитель ствола", 0},
+    {207, "Silencer", TARVEX_SHOWN_TEXT("DeviceFits", "Глушак"), 0x10},
+    {241, "LazerScope", TARVEX_SHOWN_TEXT("DeviceFits", "Лазерный ЦУ"), 0x08},
+    {208, "SniperScope", TARVEX_SHOWN_TEXT("DeviceFits", "Оптика"), 0x01},
+    {209, "Bipod", TARVEX_SHOWN_TEXT("DeviceFits", "Сошка"), 0x02},
+    {50, "Talon", TARVEX_SHOWN_TEXT("DeviceFits", "Подствольник"), 0x04},
+    {244, "Duckbill", TARVEX_SHOWN_TEXT("DeviceFits", "\"Утконос\""), 0},
+    {307, "RodNSpring", TARVEX_SHOWN_TEXT("DeviceFits", "Прут с пружиной"), 0},
+    {310, "BarrelExtender", TARVEX_SHOWN_TEXT("DeviceFits", "Удлинитель ствола"), 0},
 }};
 
 int FitDeviceRow(std::uint16_t device) {

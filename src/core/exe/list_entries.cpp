@@ -1,5 +1,7 @@
 #include "core/exe/list_entries.h"
 
+#include "core/base/shown_text.h"
+
 namespace tarvex {
 
 namespace {
@@ -10,22 +12,73 @@ constexpr const char* kItemClassEntries[] = {
   "IC_PUNCH", "IC_GRENADE", "IC_BOMB", "IC_AMMO", "IC_ARMOUR", "IC_MEDKIT", "IC_KIT", "IC_APPLIABLE",
   "IC_FACE", "IC_KEY", "IC_MISC", "IC_MONEY"};
 constexpr const char* kCursorEntries[] = {
-  "", "", "Удар", "Перекрестие (прицел)", "Нож", "Перевязка", "Метательный предмет ", "Кусачки",
-  "Перезарядка", "Установить мину", "Гаечный ключ", "Fire Object", "Фляга", "Банка/ Верёвка", "Канистра"};
+  "",
+  "",
+  TARVEX_SHOWN_TEXT("ListEntries", "Удар"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Перекрестие (прицел)"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Нож"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Перевязка"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Метательный предмет "),
+  TARVEX_SHOWN_TEXT("ListEntries", "Кусачки"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Перезарядка"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Установить мину"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Гаечный ключ"),
+  "Fire Object",
+  TARVEX_SHOWN_TEXT("ListEntries", "Фляга"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Банка/ Верёвка"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Канистра"),
+};
 constexpr const char* kWeaponClassEntries[] = {
-  "NOGUN", "HANDGUN", "Пистолет-пулемет", "Винтовка", "Пулемет", "Дробовик", "Нож", "MONSTER"};
+  "NOGUN",
+  "HANDGUN",
+  TARVEX_SHOWN_TEXT("ListEntries", "Пистолет-пулемет"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Винтовка"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Пулемет"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Дробовик"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Нож"),
+  "MONSTER",
+};
 constexpr const char* kWeaponTypeEntries[] = {
-  "NOT_GUN", "Пистолет", "Автом. пистолет", "Пистолет-пулемет", "Винтовка", "Снайперская винтовка",
-  "Автомат", "Легкий пулемет", "Дробовик"};
+  "NOT_GUN",
+  TARVEX_SHOWN_TEXT("ListEntries", "Пистолет"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Автом. пистолет"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Пистолет-пулемет"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Винтовка"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Снайперская винтовка"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Автомат"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Легкий пулемет"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Дробовик"),
+};
 constexpr const char* kReloadSoundEntries[] = {
   "RELOAD_REVOLVER", "RELOAD_PISTOL", "RELOAD_SMG", "RELOAD_RIFLE", "RELOAD_SHOTGUN", "RELOAD_LMG"};
 constexpr const char* kLocknLoadEntries[] = {
   "LNL_REVOLVER", "LNL_PISTOL", "LNL_SMG", "LNL_RIFLE", "LNL_SHOTGUN", "LNL_LMG"};
-constexpr const char* kArmourTypeEntries[] = {"Каска", " Жилет", "Поножи", "Creature Hide"};
+constexpr const char* kArmourTypeEntries[] = {
+  TARVEX_SHOWN_TEXT("ListEntries", "Каска"),
+  TARVEX_SHOWN_TEXT("ListEntries", " Жилет"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Поножи"),
+  "Creature Hide",
+};
 constexpr const char* kExpTypeEntries[] = {
-  "Обычная", "Шок", "Слезоточивый газ", "Горчичный газ", "Свет", "Звук ", "Дым ", "Газ Созданий"};
+  TARVEX_SHOWN_TEXT("ListEntries", "Обычная"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Шок"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Слезоточивый газ"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Горчичный газ"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Свет"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Звук "),
+  TARVEX_SHOWN_TEXT("ListEntries", "Дым "),
+  TARVEX_SHOWN_TEXT("ListEntries", "Газ Созданий"),
+};
 constexpr const char* kClipKindEntries[] = {
-  "Обычные", "Экспансивные", "Бронебойные", "Супербронебойные", "Картечь", "НЕ", "НЕАР", "Транквилизатор"};
+  TARVEX_SHOWN_TEXT("ListEntries", "Обычные"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Экспансивные"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Бронебойные"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Супербронебойные"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Картечь"),
+  TARVEX_SHOWN_TEXT("ListEntries", "НЕ"),
+  TARVEX_SHOWN_TEXT("ListEntries", "НЕАР"),
+  TARVEX_SHOWN_TEXT("ListEntries", "Транквилизатор"),
+};
 // clang-format on
 
 struct NamedEntries {

@@ -1,6 +1,7 @@
 #include "gui/app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 
 #ifdef _WIN32
@@ -73,8 +74,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption help(
       QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
   const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+  const QCommandLineOption language(QStringLiteral("lang"), QString(), QStringLiteral("ru|en"));
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(language);
   for (const char* name : kQtValueOptions) {
     parser.addOption(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value")));
   }
@@ -85,9 +88,18 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     result.action = CommandLine::Action::kError;
     const QStringList unknown = parser.unknownOptionNames();
     result.error = unknown.isEmpty() ? parser.errorText()
-                                     : QStringLiteral("неизвестный параметр «%1»")
+                                     : QCoreApplication::translate("CommandLine", "неизвестный параметр «%1»")
                                            .arg(AsWritten(arguments, unknown.constFirst()));
     return result;
+  }
+  if (parser.isSet(language)) {
+    result.language = LanguageFromCode(parser.value(language));
+    if (!result.language) {
+      result.action = CommandLine::Action::kError;
+      result.error = QCoreApplication::translate("CommandLine", "неизвестный язык «%1»: --lang ru или --lang en")
+                         .arg(parser.value(language));
+      return result;
+    }
   }
   if (parser.isSet(help)) {
     result.action = CommandLine::Action::kHelp;
@@ -95,7 +107,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     result.action = CommandLine::Action::kVersion;
   } else if (parser.positionalArguments().size() > 1) {
     result.action = CommandLine::Action::kError;
-    result.error = QStringLiteral("можно открыть только один файл, а указано %1")
+    result.error = QCoreApplication::translate("CommandLine", "можно открыть только один файл, а указано %1")
                        .arg(parser.positionalArguments().size());
   } else if (!parser.positionalArguments().isEmpty()) {
     result.game_path = ArgumentPath(parser.positionalArguments().constFirst());
@@ -104,15 +116,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 QString HelpText() {
-  return QStringLiteral(
-             "Использование: %1 [параметры] [исполняемый файл игры]\n"
-             "\n"
+  return QCoreApplication::translate("CommandLine", "Использование: %1 [параметры] [исполняемый файл игры]\n"
+            "\n"
              "%2 — редактор предметов игры Kordale, записанных в её исполняемом файле.\n"
              "Исполняемый файл игры, если он указан, открывается сразу после запуска.\n"
              "\n"
              "Параметры:\n"
              "  -h, --help     показать эту справку и выйти\n"
              "  -v, --version  показать версию и выйти\n"
+             "  --lang ru|en   язык окна на этот запуск (русский или английский)\n"
              "\n"
              "Принимаются и стандартные параметры Qt (-style, -platform и другие).\n")
       .arg(Program(), QString::fromUtf8(product::kName));
@@ -123,9 +135,8 @@ QString VersionText() {
 }
 
 QString UsageText() {
-  return QStringLiteral(
-             "Использование: %1 [параметры] [исполняемый файл игры]\n"
-             "Подробнее: %1 --help\n")
+  return QCoreApplication::translate("CommandLine", "Использование: %1 [параметры] [исполняемый файл игры]\n"
+            "Подробнее: %1 --help\n")
       .arg(Program());
 }
 

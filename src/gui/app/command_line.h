@@ -1,4 +1,5 @@
-// The editor's command line: --help, --version, and one optional game executable to open.
+// The editor's command line: --help, --version, --lang, and one optional game executable to
+// open.
 // It is read before the window system is reached, so that --help and --version answer
 // without a display.
 #pragma once
@@ -6,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <optional>
+
+#include "gui/app/interface_language.h"
 
 namespace tarvex {
 
@@ -14,6 +18,7 @@ struct CommandLine {
   Action action = Action::kRun;
   std::filesystem::path game_path;  // kRun: the game executable to open; empty: none
   QString error;      // kError: what is wrong, for standard error
+  std::optional<InterfaceLanguage> language;  // --lang: for this run, over the remembered one
 };
 
 // The program's arguments as the system gave them, each in a QString that gives the argument

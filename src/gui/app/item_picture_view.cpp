@@ -108,7 +108,7 @@ Status ItemPictureView::Show(const GameDocument& doc, const QString& graphic,
     // No numbers, no file names: nothing is looked for.
     for (PictureControl* control : {big_, small_}) control->ClearPicture();
     for (QLabel* label : {big_path_, small_path_}) {
-      label->setText(QStringLiteral("Пути к файлам, содержащим картинки"));
+      label->setText(QCoreApplication::translate("MainWindow", "Пути к файлам, содержащим картинки"));
     }
     return Status::Ok();
   }

@@ -2,12 +2,14 @@
 // box, the command line and the installed desktop entry show these; change them here.
 #pragma once
 
+#include <QtGlobal>
+
 namespace tarvex::product {
 
 inline constexpr char kName[] = "Tarvex";          // the name shown to users
 inline constexpr char kProgram[] = "tarvex";       // the installed program and its icon
 inline constexpr char kVersion[] = "0.8";          // as the build system's project version
-inline constexpr char kAuthor[] = "Команда Tarvex";
+inline constexpr char kAuthor[] = QT_TRANSLATE_NOOP("tarvex::TAboutBox", "Команда Tarvex");
 inline constexpr char kMail[] = "team@tarvex.example";
 inline constexpr char kSite[] = "www.tarvex.example";  // shown without a scheme
 

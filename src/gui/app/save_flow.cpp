@@ -39,10 +39,10 @@ QStringList PathList(const std::vector<std::string>& paths) {
 }
 
 QString BackupFailed(const Status& failure) {
-  const QString where = failure.path().empty() ? QStringLiteral("нет папки для данных пользователя")
+  const QString where = failure.path().empty() ? SaveFlow::tr("нет папки для данных пользователя")
                                                : QString::fromUtf8(failure.path().c_str());
-  return QStringLiteral("Не могу сделать резервную копию: ") + where +
-         QStringLiteral("\nСохранение отменено, файлы игры не тронуты.");
+  return SaveFlow::tr("Не могу сделать резервную копию: %1\nСохранение отменено, файлы игры не тронуты.")
+      .arg(where);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "gui/frame/dialog_title_bar.h"
 #include "gui/frame/main_window_layout.h"
 #include "gui/frame/platform.h"
+#include "gui/frame/translated_text.h"
 
 namespace tarvex {
 namespace {
@@ -41,7 +42,7 @@ TAboutBox::TAboutBox(Platform& platform, QWidget* parent)
     : QDialog(parent, Qt::Dialog | kDialogTitleBar),
       platform_(platform) {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QStringLiteral("О программе"));
+
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(kWindowFontPixels);
   setFont(font);
@@ -63,13 +64,19 @@ TAboutBox::TAboutBox(Platform& platform, QWidget* parent)
   big.setBold(true);
   name->setFont(big);
   name->adjustSize();
-  NewLabel(panel, "Version", QStringLiteral("Версия   ") + QString::fromUtf8(product::kVersion),
-           {120, 58});
+  QLabel* version = NewLabel(panel, "Version", QString(), {120, 58});
   QLabel* long_name = NewLabel(panel, "Label3", QString::fromUtf8(product::kName), {10, 104});
   long_name->setGeometry(10, 104, 262, 32);
   long_name->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   long_name->setWordWrap(true);
-  NewLabel(panel, "Label1", QString::fromUtf8(product::kAuthor), {10, 140});
+  QLabel* author = NewLabel(panel, "Label1", QString(), {10, 140});
+  KeepTranslated(this, [this, version, author] {
+    setWindowTitle(tr("О программе"));
+    version->setText(tr("Версия   %1").arg(QString::fromUtf8(product::kVersion)));
+    version->adjustSize();
+    author->setText(tr(product::kAuthor));
+    author->adjustSize();
+  });
   mail_to_ = NewLabel(panel, "MailTo", QString::fromUtf8(product::kMail), {10, 158});
   syte_ = NewLabel(panel, "Syte", QString::fromUtf8(product::kSite), {10, 176});
   for (QLabel* link : {mail_to_, syte_}) {

@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include "core/game/document.h"
+#include "gui/app/interface_language.h"
 #include "gui/app/item_picture_view.h"
 #include "gui/app/program_icon.h"
 #include "gui/app/save_flow.h"
@@ -27,6 +28,7 @@
 #include "gui/frame/messages.h"
 #include "gui/frame/path_text.h"
 #include "gui/frame/platform.h"
+#include "gui/frame/translated_text.h"
 #include "gui/history/edit_menu.h"
 #include "gui/mod_files/mod_file_commands.h"
 #include "gui/table/item_table_window.h"
@@ -66,9 +68,11 @@ TForm1::TForm1(Platform* platform, QWidget* parent) : QMainWindow(parent), platf
   item_pictures_ = std::make_unique<ItemPictureView>(c_);
   names_ = std::make_unique<NameEditor>(*this, c_, *item_editor_);
 
-  attach_choices_ = {QStringLiteral("Нет"), QStringLiteral("Да")};
+  // Source texts: the lists show them translated.
+  attach_choices_ = {QString::fromUtf8(QT_TRANSLATE_NOOP("DeviceFits", "Нет")),
+                     QString::fromUtf8(QT_TRANSLATE_NOOP("DeviceFits", "Да"))};
   attach_choices_integrated_ = attach_choices_;
-  attach_choices_integrated_.append(QStringLiteral("Интегрирован"));
+  attach_choices_integrated_.append(QString::fromUtf8(QT_TRANSLATE_NOOP("DeviceFits", "Интегрирован")));
   attach_editor_ = std::make_unique<AttachEditor>(*this, *platform_, c_, c_.PageControl1,
                                                   attach_choices_, attach_choices_integrated_);
 
@@ -112,7 +116,46 @@ void TForm1::ConnectHandlers() {
     if (row == annot_row_at_press_ && row + 1 == selected_row_) AnnotClick();
   });
   connect(c_.MI_Transperent, &QAction::triggered, this, &TForm1::MI_TransperentClick);
+  CheckLanguageInMenu();
+  connect(c_.MI_LangRu, &QAction::triggered, this, [this] { ChooseLanguage(InterfaceLanguage::kRussian); });
+  connect(c_.MI_LangEn, &QAction::triggered, this, [this] { ChooseLanguage(InterfaceLanguage::kEnglish); });
   SetUpPictureMenus();
+}
+
+// Switches at once and is remembered for the next start; a choice that cannot be kept still
+// holds for this run.
+void TForm1::ChooseLanguage(InterfaceLanguage language) {
+  UseInterfaceLanguage(language);
+  if (!RememberLanguage(language)) {
+    platform_->ShowMessage(msg::SmallError(), msg::CannotWrite(LanguageChoiceFile()),
+                           MessageButtons::kOk, MessageIcon::kError);
+  }
+}
+
+// Every widget retranslates its own texts; what depends on their length follows once all of
+// them are in.
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    CheckLanguageInMenu();
+    QTimer::singleShot(0, this, [this] { FitCaptionsToLanguage(); });
+  }
+  QMainWindow::changeEvent(event);
+}
+
+void TForm1::CheckLanguageInMenu() {
+  const bool english = CurrentInterfaceLanguage() == InterfaceLanguage::kEnglish;
+  (english ? c_.MI_LangEn : c_.MI_LangRu)->setChecked(true);
+}
+
+void TForm1::FitCaptionsToLanguage() {
+  FitAutoSizedLabels(surface_);
+  // The view buttons start again from the window's font: a caption condensed for one language
+  // may fit whole in the other.
+  for (QToolButton* button : {c_.Items, c_.Other}) {
+    button->setFont(QFont());
+    button->setAttribute(Qt::WA_SetFont, false);
+  }
+  FitButtonCaptions(surface_);
 }
 
 // Small screens get the whole form at three quarters of its size. Either way every caption
@@ -159,16 +202,16 @@ void TForm1::FormActivate() {
 
   tools_->Load(PathFromQString(platform_->CurrentFolder()));
 
-  const QStringList annot_header = {QStringLiteral("Смещение"), QStringLiteral(" Короткое Имя")};
-  for (int i = 0; i < annot_header.size(); ++i) {
-    c_.Annot->horizontalHeaderItem(i)->setText(annot_header[i]);
-  }
-  const QStringList other_header = {QStringLiteral(" Смещение"), QStringLiteral("         1"),
+  KeepTranslated(c_.Annot, [this] {
+    const QString annot_header[] = {tr("Смещение"), tr(" Короткое Имя")};
+    for (int i = 0; i < 2; ++i) c_.Annot->horizontalHeaderItem(i)->setText(annot_header[i]);
+  });
+  KeepTranslated(c_.AttachesAndOther, [this] {
+    const QString other_header[] = {tr(" Смещение"), QStringLiteral("         1"),
                                     QStringLiteral("        2"), QStringLiteral("   3"),
                                     QStringLiteral("   4")};
-  for (int i = 0; i < other_header.size(); ++i) {
-    c_.AttachesAndOther->horizontalHeaderItem(i)->setText(other_header[i]);
-  }
+    for (int i = 0; i < 5; ++i) c_.AttachesAndOther->horizontalHeaderItem(i)->setText(other_header[i]);
+  });
   for (int i = 0; i < c_.PageControl1->count(); ++i) c_.PageControl1->setCurrentIndex(i);
   c_.PageControl1->setCurrentIndex(0);
   save_flow_->Reset();

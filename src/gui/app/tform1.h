@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/config/config_lines.h"
+#include "gui/app/interface_language.h"
 #include "gui/frame/attach_host.h"
 #include "gui/frame/history_host.h"
 #include "gui/frame/main_window_layout.h"
@@ -95,6 +96,7 @@ class TForm1 : public QMainWindow, public AttachHost, public HistoryHost, public
 
  protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;  // the interface language
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -102,6 +104,9 @@ class TForm1 : public QMainWindow, public AttachHost, public HistoryHost, public
 
  private:
   void ConnectHandlers();
+  void ChooseLanguage(InterfaceLanguage language);  // Язык / Language
+  void CheckLanguageInMenu();
+  void FitCaptionsToLanguage();
   void FormCreate();
   void FormActivate();
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/gamedata/game_path.h"
+#include "gui/app/interface_language.h"
 #include "gui/app/taboutbox.h"
 #include "gui/app/tool_settings.h"
 #include "gui/app/ttuntoolsdlg.h"
@@ -79,7 +80,7 @@ void ToolsMenu::N4Click() {
       OpenOrSayWhyNot(platform_, this, shipped, msg::CannotOpen(shipped));
       return;
     }
-    platform_.ShowMessage(QStringLiteral("Ошибочка!"), QStringLiteral("Не нашёл файла Manual.chm"),
+    platform_.ShowMessage(tr("Ошибочка!"), tr("Не нашёл файла Manual.chm"),
                           MessageButtons::kOk, MessageIcon::kError);
     return;
   }
@@ -87,10 +88,18 @@ void ToolsMenu::N4Click() {
   c_.RunManual->trigger();
 }
 
+// The pages in the interface language first; the Russian ones are there in any case.
 QStringList ToolsMenu::ShippedManualPlaces() const {
   const QDir program(platform_.ProgramFolder());
-  return {QDir::cleanPath(program.filePath(QStringLiteral("manual/index.html"))),
-          QDir::cleanPath(program.filePath(QStringLiteral("../share/doc/tarvex/manual/index.html")))};
+  const QString english = CurrentInterfaceLanguage() == InterfaceLanguage::kEnglish ? QStringLiteral("en/")
+                                                                                    : QString();
+  QStringList places;
+  for (const QString& pages : {english, QString()}) {
+    for (const char* folder : {"manual/", "../share/doc/tarvex/manual/"})
+      places << QDir::cleanPath(program.filePath(QLatin1String(folder) + pages + QStringLiteral("index.html")));
+  }
+  places.removeDuplicates();
+  return places;
 }
 
 QString ToolsMenu::ShippedManual() const {
@@ -107,9 +116,8 @@ void ToolsMenu::MI_UserGuideClick() {
     OpenOrSayWhyNot(platform_, this, page, msg::CannotOpen(page));
     return;
   }
-  platform_.ShowMessage(QStringLiteral("Ошибочка!"),
-                        QStringLiteral("Не нашёл руководства пользователя:\n") +
-                            ShippedManualPlaces().join(QLatin1Char('\n')),
+  platform_.ShowMessage(tr("Ошибочка!"),
+                        tr("Не нашёл руководства пользователя:\n%1").arg(ShippedManualPlaces().join(QLatin1Char('\n'))),
                         MessageButtons::kOk, MessageIcon::kError);
 }
 

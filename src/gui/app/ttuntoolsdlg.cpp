@@ -8,6 +8,7 @@
 #include "gui/frame/dialog_title_bar.h"
 #include "gui/frame/main_window_layout.h"
 #include "gui/frame/platform.h"
+#include "gui/frame/translated_text.h"
 
 namespace tarvex {
 namespace {
@@ -21,15 +22,15 @@ struct ToolRow {
 
 // In the order of kToolKeys.
 const ToolRow kRows[] = {
-    {"Label1", "Путь к SLF - менеджеру", "SLFPath", "OpenSLFPath"},
-    {"Label2", "Путь к STI - редактору", "STIPath", "OpenSTIPath"},
-    {"Label3", "Путь к EDT - редактору", "EDTPath", "OpenEDTPath"},
+    {"Label1", QT_TRANSLATE_NOOP("tarvex::TTunToolsDlg", "Путь к SLF - менеджеру"), "SLFPath", "OpenSLFPath"},
+    {"Label2", QT_TRANSLATE_NOOP("tarvex::TTunToolsDlg", "Путь к STI - редактору"), "STIPath", "OpenSTIPath"},
+    {"Label3", QT_TRANSLATE_NOOP("tarvex::TTunToolsDlg", "Путь к EDT - редактору"), "EDTPath", "OpenEDTPath"},
 };
 
 // The file-open dialog's filter while the dialog is open. Programs on this system carry no
 // ".exe", so every file can be chosen too, after the executables of the game's system.
 QString ToolFilter() {
-  return QtNameFilter(QStringLiteral("Исполняемые файлы|*.exe|Все файлы|*"));
+  return QtNameFilter(TTunToolsDlg::tr("Исполняемые файлы|*.exe|Все файлы|*"));
 }
 
 constexpr QSize kClientSize(440, 214);
@@ -48,7 +49,7 @@ T* Named(QWidget* parent, const char* name, const QRect& bounds) {
 TTunToolsDlg::TTunToolsDlg(ToolSettings& tools, Platform& platform, QWidget* parent)
     : QDialog(parent, Qt::Dialog | kDialogTitleBar), tools_(tools), platform_(platform) {
   setObjectName(QStringLiteral("TunToolsDlg"));
-  setWindowTitle(QStringLiteral("Настройка инструментария"));
+  KeepTranslated(this, [this] { setWindowTitle(tr("Настройка инструментария")); });
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(kWindowFontPixels);
   setFont(font);
@@ -57,11 +58,11 @@ TTunToolsDlg::TTunToolsDlg(ToolSettings& tools, Platform& platform, QWidget* par
     const ToolRow& row = kRows[i];
     const int top = 8 + kRowStep * static_cast<int>(i);
     auto* label = Named<QLabel>(this, row.label_name, QRect(12, top, 321, 16));
-    label->setText(QString::fromUtf8(row.label));
+    KeepTranslated(label, [label, text = row.label] { label->setText(tr(text)); });
     path_boxes_[i] = Named<QLineEdit>(this, row.box, QRect(12, top + 18, 321, 23));
     label->setBuddy(path_boxes_[i]);
     auto* browse = Named<QPushButton>(this, row.browse, QRect(341, top + 17, 87, 25));
-    browse->setText(QStringLiteral("Обзор..."));
+    KeepTranslated(browse, [browse] { browse->setText(tr("Обзор...")); });
     browse->setAutoDefault(false);
     connect(browse, &QPushButton::clicked, this, [this, i] { OpenPathClick(i); });
   }

@@ -1,6 +1,7 @@
 #include "gui/attach/device_fit_page.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include "core/exe/records.h"
 #include "core/game/document.h"
 #include "gui/frame/attach_host.h"
+#include "gui/frame/translated_text.h"
 #include "gui/widgets/entry_sized_combo_box.h"
 
 namespace tarvex {
@@ -35,9 +37,13 @@ DeviceFitPage::DeviceFitPage(AttachHost& host, QGroupBox* attach_tab) : host_(ho
     list->setObjectName(QLatin1String(device.combo_name));
     list->setEditable(false);
     list->setMinimumContentsLength(8);
-    list->addItems({QStringLiteral("нет"), QStringLiteral("да")});
+    for (const char* entry : {QT_TRANSLATE_NOOP("DeviceFits", "нет"), QT_TRANSLATE_NOOP("DeviceFits", "да")})
+      AddTranslatedEntry(list, "DeviceFits", entry);
     list->setCurrentIndex(-1);
-    auto* label = new QLabel(QString::fromUtf8(device.caption), attach_tab);
+    auto* label = new QLabel(attach_tab);
+    KeepTranslated(label, [label, caption = device.caption] {
+      label->setText(QCoreApplication::translate("DeviceFits", caption));
+    });
     label->setObjectName(QLatin1String(device.combo_name) + QLatin1String("Caption"));
     label->setBuddy(list);
     const int line = row % kRowsPerColumn, column = 3 * (row / kRowsPerColumn);
@@ -76,7 +82,7 @@ void DeviceFitPage::SetIntegrableChoices(const QStringList& choices) {
     if (FitDevices[static_cast<std::size_t>(row)].integrated_bit == 0) continue;
     QComboBox* list = lists_[static_cast<std::size_t>(row)];
     list->clear();
-    list->addItems(choices);
+    for (const QString& choice : choices) AddTranslatedEntry(list, "DeviceFits", choice.toUtf8().constData());
     list->setCurrentIndex(-1);
   }
 }

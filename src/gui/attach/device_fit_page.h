@@ -27,7 +27,8 @@ class DeviceFitPage : public QObject {
   // Sets the eight lists for `weapon`: yes or no from the matrix, then "built in" for each
   // integrable device whose bit is set while the patch is installed.
   void ShowDeviceFits(int weapon);
-  // Replaces the entries of the five integrable lists; none of them shows a choice after.
+  // Replaces the entries of the five integrable lists (source texts, shown translated); none
+  // of them shows a choice after.
   void SetIntegrableChoices(const QStringList& choices);
 
   // SilencerSelect, LazerScopeSelect, ... BarrelExtenderSelect: entry 0 no, 1 yes, 2 built in.

@@ -11,14 +11,14 @@
 namespace tarvex {
 namespace {
 
-QString AlreadyInstalled() { return QStringLiteral("Данный патч уже установлен"); }
-QString ConfirmCaption() { return QStringLiteral("Подтверждение"); }
+QString AlreadyInstalled() { return PatchCommand::tr("Данный патч уже установлен"); }
+QString ConfirmCaption() { return PatchCommand::tr("Подтверждение"); }
 QString ConfirmQuestion() {
-  return QStringLiteral("Вы дествительно хотите установить поддержку интегрированных аттачей?");
+  return PatchCommand::tr("Вы дествительно хотите установить поддержку интегрированных аттачей?");
 }
-QString Installed() { return QStringLiteral("Патч успешно установлен"); }
-QString FailedCaption() { return QStringLiteral("Ошибка"); }
-QString Failed() { return QStringLiteral("Не удалось установить патч"); }
+QString Installed() { return PatchCommand::tr("Патч успешно установлен"); }
+QString FailedCaption() { return PatchCommand::tr("Ошибка"); }
+QString Failed() { return PatchCommand::tr("Не удалось установить патч"); }
 
 bool IsPatchBuild(const GameDocument* doc) {
   return doc != nullptr && doc->Build().name == kBuildNameBuka;

@@ -12,6 +12,7 @@
 #include "gui/frame/list_filling.h"
 #include "gui/frame/widget_groups.h"
 #include "gui/widgets/limited_line_edit.h"
+#include "gui/frame/translated_text.h"
 #include "gui/widgets/limited_memo.h"
 #include "gui/widgets/number_box.h"
 #include "gui/widgets/up_down.h"
@@ -22,9 +23,9 @@ namespace {
 constexpr int kFieldCount = 4;
 constexpr int kPickerItems = 350;  // items 0..349: Annot rows 1..350
 
-constexpr const char* kOther4Hint =
+constexpr const char* kOther4Hint = QT_TRANSLATE_NOOP("tarvex::SecondView",
     "Определяет то, что напоминает предмет. Graphic1 - группа (оружие, предмет, и т. д...) "
-    "№ рисунка – номер";
+    "№ рисунка – номер");
 
 std::size_t At(int n) { return static_cast<std::size_t>(n - 1); }
 
@@ -36,7 +37,8 @@ QString CellText(const QTableWidget* grid, int row, int column) {
 }  // namespace
 
 SecondView::SecondView(AttachHost& host, const MainWindowComponents& c) : host_(host), c_(c) {
-  c_.OtherField[At(4)]->setToolTip(QString::fromUtf8(kOther4Hint));
+  NumberBox* other4 = c_.OtherField[At(4)];
+  KeepTranslated(other4, [other4] { other4->setToolTip(tr(kOther4Hint)); });
   for (QComboBox* picker : c_.Element) picker->setEditable(false);
 
   connect(c_.Other, &QToolButton::clicked, this, &SecondView::OtherClick);

@@ -24,7 +24,9 @@ enum class EditGroup {
 };
 inline constexpr int kEditGroupCount = 8;
 
-// Group box object name and caption (UTF-8); kCommonProp's box belongs to the window.
+// Group box object name and caption; kCommonProp's box belongs to the window. Captions, labels
+// and hints are the window's source texts (UTF-8), translated in the context "ItemPages"; list
+// entries in "ListEntries".
 const char* EditGroupName(EditGroup group);
 const char* EditGroupCaption(EditGroup group);
 // The groups that show a class record and are emptied when another class is shown.

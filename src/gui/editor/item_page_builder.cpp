@@ -2,12 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "gui/frame/translated_text.h"
 #include "gui/widgets/entry_sized_combo_box.h"
 #include "gui/widgets/number_box.h"
 #include "gui/widgets/up_down.h"
@@ -21,6 +23,7 @@ constexpr std::array<int, kEditGroupCount> kColumns = {2, 2, 2, 2, 1, 2, 0, 1};
 constexpr int kCellsPerColumn = 3;  // label, box, arrows
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
+QString Tr(const char* source) { return QCoreApplication::translate("ItemPages", source); }
 
 // Room around and between the cells of a group's grid.
 struct Spacing {
@@ -40,7 +43,8 @@ constexpr Spacing kSmallScreenCommonSpacing = {2, 0, 2, 1, 4, 0};  // on no page
 constexpr int kCaptionGap = 6;
 
 QLabel* NewCaption(const char* text, EditGroup group, QWidget* buddy) {
-  auto* label = new QLabel(Utf8(text), buddy->parentWidget());
+  auto* label = new QLabel(buddy->parentWidget());
+  KeepTranslated(label, [label, text] { label->setText(Tr(text)); });
   label->setBuddy(buddy);
   if (group == EditGroup::kCommonProp) {
     // CommonProp is narrow: its long captions take two lines rather than widen the group.
@@ -83,7 +87,8 @@ ItemPageControls BuildItemPages(QGroupBox* common_prop, QTabWidget* page_control
   for (int g = 1; g < kEditGroupCount; ++g) {
     QWidget* page = page_control->widget(g - 1);
     const auto group_id = static_cast<EditGroup>(g);
-    auto* group = new QGroupBox(Utf8(EditGroupCaption(group_id)), page ? page : page_control);
+    auto* group = new QGroupBox(page ? page : page_control);
+    KeepTranslated(group, [group, caption = EditGroupCaption(group_id)] { group->setTitle(Tr(caption)); });
     group->setObjectName(Utf8(EditGroupName(group_id)));
     group->setEnabled(false);
     if (page != nullptr) {
@@ -108,10 +113,10 @@ ItemPageControls BuildItemPages(QGroupBox* common_prop, QTabWidget* page_control
     list->setObjectName(Utf8(b.list));
     list->setEditable(false);
     list->setMinimumContentsLength(12);
-    for (const char* entry : b.entries) list->addItem(Utf8(entry));
+    for (const char* entry : b.entries) AddTranslatedEntry(list, "ListEntries", entry);
     if (b.ammo_types) list->addItem(QString());
     list->setCurrentIndex(-1);
-    if (b.hint[0] != '\0') list->setToolTip(Utf8(b.hint));
+    if (b.hint[0] != '\0') KeepTranslated(list, [list, hint = b.hint] { list->setToolTip(Tr(hint)); });
     QLabel* label = NewCaption(b.label, b.group, list);
     label->setObjectName(Utf8(b.list) + QLatin1String("Caption"));
     AddList(grids[g], next_row[g]++, kColumns[g], label, list);
@@ -129,7 +134,7 @@ ItemPageControls BuildItemPages(QGroupBox* common_prop, QTabWidget* page_control
     box->setText(Utf8(b.start_text));
     box->SetTypedMaxLength(b.max_length);
     box->setReadOnly(b.read_only);
-    if (b.hint[0] != '\0') box->setToolTip(Utf8(b.hint));
+    if (b.hint[0] != '\0') KeepTranslated(box, [box, hint = b.hint] { box->setToolTip(Tr(hint)); });
     auto* spin = new UpDown(box, b.minimum, b.maximum, b.step, c.groups[g]);
     spin->setObjectName(Utf8(b.spin));
     QLabel* label = NewCaption(b.label, b.group, box);
@@ -150,7 +155,8 @@ ItemPageControls BuildItemPages(QGroupBox* common_prop, QTabWidget* page_control
   const int flag_rows = static_cast<int>((FlagBindings().size() + 1) / 2);
   int flag_index = 0;
   for (const FlagBinding& f : FlagBindings()) {
-    auto* check = new QCheckBox(Utf8(f.caption), c.groups[flags_group]);
+    auto* check = new QCheckBox(c.groups[flags_group]);
+    KeepTranslated(check, [check, caption = f.caption] { check->setText(Tr(caption)); });
     check->setObjectName(Utf8(f.box));
     grids[flags_group]->addWidget(check, flag_index % flag_rows,
                                   (flag_index / flag_rows) * (kCellsPerColumn + 1), 1,

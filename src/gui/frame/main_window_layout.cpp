@@ -1,8 +1,10 @@
 #include "gui/frame/main_window_layout.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,10 +24,12 @@
 #include <QToolButton>
 #include <algorithm>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "core/gamedata/item_texts.h"
 #include "gui/frame/form_scaling.h"
+#include "gui/frame/translated_text.h"
 #include "gui/widgets/limited_line_edit.h"
 #include "gui/widgets/limited_memo.h"
 #include "gui/widgets/long_text_delegate.h"
@@ -64,26 +68,26 @@ constexpr int kNameLength = kNameMaxChars;
 constexpr int kMemoLength = kMemoMaxChars;
 
 const ComponentRow kComponents[] = {
-    {"Items", Kind::kSpeedButton, {16, 35, 168, 22}, "Предметы и звуки", kOff | kPressed},
-    {"Other", Kind::kSpeedButton, {183, 35, 170, 22}, "Аттачи, комбинации и патроны", kOff},
+    {"Items", Kind::kSpeedButton, {16, 35, 168, 22}, QT_TRANSLATE_NOOP("MainWindow", "Предметы и звуки"), kOff | kPressed},
+    {"Other", Kind::kSpeedButton, {183, 35, 170, 22}, QT_TRANSLATE_NOOP("MainWindow", "Аттачи, комбинации и патроны"), kOff},
     {"Annot", Kind::kItemGrid, {16, 64, 337, 218}, "", kOff},
     {"AttachesAndOther", Kind::kOtherGrid, {16, 64, 337, 218}, "", kOff | kHidden},
     {"BigItem", Kind::kPicture, {400, 39, 100, 56}, "", kNone},
     {"SmallItem", Kind::kPicture, {430, 184, 32, 32}, "", kNone},
-    {"BigItemPath", Kind::kPathLabel, {368, 107, 169, 71}, "Пути к файлам, содержащим картинки", kNone},
-    {"SmallItemPath", Kind::kPathLabel, {368, 216, 169, 65}, "Пути к файлам, содержащим картинки", kNone},
-    {"DescLabel", Kind::kLabel, {552, 35, 0, 0}, "Описание оружия/предмета", kOff},
+    {"BigItemPath", Kind::kPathLabel, {368, 107, 169, 71}, QT_TRANSLATE_NOOP("MainWindow", "Пути к файлам, содержащим картинки"), kNone},
+    {"SmallItemPath", Kind::kPathLabel, {368, 216, 169, 65}, QT_TRANSLATE_NOOP("MainWindow", "Пути к файлам, содержащим картинки"), kNone},
+    {"DescLabel", Kind::kLabel, {552, 35, 0, 0}, QT_TRANSLATE_NOOP("MainWindow", "Описание оружия/предмета"), kOff},
     {"DescWin", Kind::kMemo, {552, 64, 454, 89}, "", kOff | kScrollBar},
-    {"MirandoDescLabel", Kind::kLabel, {552, 168, 0, 0}, "Описание оружия/предмета у Мирандо", kOff},
+    {"MirandoDescLabel", Kind::kLabel, {552, 168, 0, 0}, QT_TRANSLATE_NOOP("MainWindow", "Описание оружия/предмета у Мирандо"), kOff},
     {"MirandoDescWin", Kind::kMemo, {552, 194, 454, 87}, "", kOff},
-    {"ShNameLabel", Kind::kLabel, {8, 301, 0, 0}, "Короткое имя", kNone},
+    {"ShNameLabel", Kind::kLabel, {8, 301, 0, 0}, QT_TRANSLATE_NOOP("MainWindow", "Короткое имя"), kNone},
     {"ShortName", Kind::kNameEdit, {104, 296, 377, 23}, "", kOff},
-    {"LNameLabel", Kind::kLabel, {15, 329, 0, 0}, "Длинное имя", kNone},
+    {"LNameLabel", Kind::kLabel, {15, 329, 0, 0}, QT_TRANSLATE_NOOP("MainWindow", "Длинное имя"), kNone},
     {"LongName", Kind::kNameEdit, {104, 327, 902, 23}, "", kOff},
-    {"SoundLabel", Kind::kLabel, {22, 329, 0, 0}, "Новый путь", kHidden},
-    {"MirandoNameLabel", Kind::kLabel, {493, 299, 0, 0}, "Имя от Мирандо", kOff},
+    {"SoundLabel", Kind::kLabel, {22, 329, 0, 0}, QT_TRANSLATE_NOOP("MainWindow", "Новый путь"), kHidden},
+    {"MirandoNameLabel", Kind::kLabel, {493, 299, 0, 0}, QT_TRANSLATE_NOOP("MainWindow", "Имя от Мирандо"), kOff},
     {"MirandoName", Kind::kNameEdit, {615, 295, 391, 23}, "", kOff},
-    {"CommonProp", Kind::kGroupBox, {5, 405, 416, 271}, "Общие для всех предметов в Игре параметры", kOff},
+    {"CommonProp", Kind::kGroupBox, {5, 405, 416, 271}, QT_TRANSLATE_NOOP("MainWindow", "Общие для всех предметов в Игре параметры"), kOff},
     {"PageControl1", Kind::kPages, {425, 375, 578, 306}, "", kNone},
     {"ListBox1", Kind::kListBox, {796, 24, 33, 27}, "", kHidden},
 };
@@ -94,12 +98,16 @@ constexpr int kOtherLabelLeft = 560, kOtherFieldLeft = 576, kOtherFieldWidth = 5
 constexpr int kOtherMinimum = -10, kOtherMaximum = 350;
 constexpr int kUpDownWidth = 17, kPickerLeft = 664, kPickerWidth = 342, kRowHeight = 23;
 
-const char* const kTabTexts[] = {"Свойтсва", "Оружие", "Оружие",  "Броня",
-                                 "Взрывчатка", "Аттачи?", "Патроны"};
+const char* const kTabTexts[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "Свойтсва"),   QT_TRANSLATE_NOOP("MainWindow", "Оружие"),
+    QT_TRANSLATE_NOOP("MainWindow", "Оружие"),     QT_TRANSLATE_NOOP("MainWindow", "Броня"),
+    QT_TRANSLATE_NOOP("MainWindow", "Взрывчатка"), QT_TRANSLATE_NOOP("MainWindow", "Аттачи?"),
+    QT_TRANSLATE_NOOP("MainWindow", "Патроны")};
 
 constexpr QRect kToolBarBounds(0, 0, 1011, 24);
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+// The component texts are the window's own, translated in the context "MainWindow".
+QString Tr(const char* source) { return QCoreApplication::translate("MainWindow", source); }
 
 // A toggle button whose caption uses its whole width: the style's text margins would clip
 // the longer caption at its design width.
@@ -155,12 +163,19 @@ class ListGrid : public QTableWidget {
 };
 
 QWidget* Create(const ComponentRow& row, QWidget* surface) {
-  const QString text = Text(row.text);
+  const char* const text = row.text;
   QWidget* w = nullptr;
   switch (row.kind) {
     case Kind::kLabel:
     case Kind::kPathLabel: {
-      auto* label = new QLabel(text, surface);
+      auto* label = new QLabel(surface);
+      // A path label shows its caption only until paths replace it: only the text it set
+      // itself is translated again.
+      KeepTranslated(label, [label, text, set = QString()]() mutable {
+        if (label->text() != set) return;
+        set = Tr(text);
+        label->setText(set);
+      });
       label->setWordWrap(row.kind == Kind::kPathLabel);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       w = label;
@@ -171,7 +186,7 @@ QWidget* Create(const ComponentRow& row, QWidget* surface) {
       break;
     case Kind::kSpeedButton: {
       auto* button = new SpeedButton(surface);
-      button->setText(text);
+      KeepTranslated(button, [button, text] { button->setText(Tr(text)); });
       button->setCheckable(true);
       button->setChecked((row.flags & kPressed) != 0);
       w = button;
@@ -202,16 +217,22 @@ QWidget* Create(const ComponentRow& row, QWidget* surface) {
       w = memo;
       break;
     }
-    case Kind::kGroupBox:
-      w = new QGroupBox(text, surface);
+    case Kind::kGroupBox: {
+      auto* group = new QGroupBox(surface);
+      KeepTranslated(group, [group, text] { group->setTitle(Tr(text)); });
+      w = group;
       break;
+    }
     case Kind::kPages: {
       auto* pages = new QTabWidget(surface);
       for (int i = 0; i < 7; ++i) {
         auto* page = new QWidget();
         page->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
-        pages->addTab(page, Text(kTabTexts[i]));
+        pages->addTab(page, QString());
       }
+      KeepTranslated(pages, [pages] {
+        for (int i = 0; i < 7; ++i) pages->setTabText(i, Tr(kTabTexts[i]));
+      });
       w = pages;
       break;
     }
@@ -284,7 +305,7 @@ QToolButton* AddToolButton(QToolBar* bar, const char* name, int image) {
 
 }  // namespace
 
-QString CaptionBeside(std::string_view control) {
+const char* CaptionBeside(std::string_view control) {
   static constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
       {"ShortName", "ShNameLabel"},     {"LongName", "LNameLabel"},
       {"DescWin", "DescLabel"},         {"MirandoName", "MirandoNameLabel"},
@@ -292,9 +313,9 @@ QString CaptionBeside(std::string_view control) {
   for (const auto& [box, label] : kLabels) {
     if (box != control) continue;
     for (const ComponentRow& row : kComponents)
-      if (label == row.name) return Text(row.text);
+      if (label == row.name) return row.text;
   }
-  return QString();
+  return "";
 }
 
 MainWindowComponents BuildComponents(QWidget* surface) {
@@ -385,6 +406,23 @@ struct MenuRow {
   std::initializer_list<MenuEntryRow> entries;
 };
 
+// Each language is named in itself, so that both names read the same in either language.
+void AddLanguageMenu(MainWindowComponents& c) {
+  QMenu* menu = c.MainMenu1->addMenu(QStringLiteral("Язык / Language"));
+  menu->setObjectName(QStringLiteral("MI_Language"));
+  auto* choices = new QActionGroup(menu);
+  choices->setExclusive(true);
+  c.MI_LangRu = menu->addAction(QStringLiteral("Русский"));
+  c.MI_LangRu->setObjectName(QStringLiteral("MI_LangRu"));
+  c.MI_LangEn = menu->addAction(QStringLiteral("English"));
+  c.MI_LangEn->setObjectName(QStringLiteral("MI_LangEn"));
+  for (QAction* choice : {c.MI_LangRu, c.MI_LangEn}) {
+    choice->setCheckable(true);
+    choices->addAction(choice);
+  }
+  c.MI_LangRu->setChecked(true);
+}
+
 QAction* NewRunAction(QObject* list, const char* name, QKeySequence shortcut = {}) {
   auto* action = new QAction(list);
   action->setObjectName(QLatin1String(name));
@@ -397,48 +435,53 @@ QAction* NewRunAction(QObject* list, const char* name, QKeySequence shortcut = {
 void BuildMainMenu(QMainWindow* window, MainWindowComponents& c) {
   using M = MainWindowComponents;
   const MenuRow menus[] = {
-      {"MI_File", "&Файл",
-       {{"MI_F_Open", "&Открыть", QKeySequence(Qt::CTRL | Qt::Key_O), &M::MI_F_Open},
-        {"N7", "&Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), &M::N7},
+      {"MI_File", QT_TRANSLATE_NOOP("MainWindow", "&Файл"),
+       {{"MI_F_Open", QT_TRANSLATE_NOOP("MainWindow", "&Открыть"), QKeySequence(Qt::CTRL | Qt::Key_O), &M::MI_F_Open},
+        {"N7", QT_TRANSLATE_NOOP("MainWindow", "&Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S), &M::N7},
         // Beside the entries of old: mod files.
         {nullptr, nullptr, {}, nullptr},
-        {"MI_SaveMod", "Сохранить правки как мод…", {}, &M::MI_SaveMod},
-        {"MI_ApplyMod", "Применить мод…", {}, &M::MI_ApplyMod},
+        {"MI_SaveMod", QT_TRANSLATE_NOOP("MainWindow", "Сохранить правки как мод…"), {}, &M::MI_SaveMod},
+        {"MI_ApplyMod", QT_TRANSLATE_NOOP("MainWindow", "Применить мод…"), {}, &M::MI_ApplyMod},
         {nullptr, nullptr, {}, nullptr},
-        {"MI_Exit", "Вы&ход", QKeySequence(Qt::ALT | Qt::Key_X), &M::MI_Exit}}},
+        {"MI_Exit", QT_TRANSLATE_NOOP("MainWindow", "Вы&ход"), QKeySequence(Qt::ALT | Qt::Key_X), &M::MI_Exit}}},
       // Beside the menus of old: the item table (the edit menu goes in before it).
-      {"MI_View", "Вид",
-       {{"MI_ItemTable", "Таблица предметов", QKeySequence(Qt::CTRL | Qt::Key_T), &M::MI_ItemTable}}},
-      {"MI_Tools", "Инструментарий",
-       {{"MI_SLF", "&SLF-менеджер", QKeySequence(Qt::Key_F5), &M::MI_SLF},
-        {"MI_STI", "&Редактор STI", QKeySequence(Qt::Key_F6), &M::MI_STI},
-        {"MI_EDT1", "Редактор &EDT", QKeySequence(Qt::Key_F7), &M::MI_EDT1},
+      {"MI_View", QT_TRANSLATE_NOOP("MainWindow", "Вид"),
+       {{"MI_ItemTable", QT_TRANSLATE_NOOP("MainWindow", "Таблица предметов"), QKeySequence(Qt::CTRL | Qt::Key_T), &M::MI_ItemTable}}},
+      {"MI_Tools", QT_TRANSLATE_NOOP("MainWindow", "Инструментарий"),
+       {{"MI_SLF", QT_TRANSLATE_NOOP("MainWindow", "&SLF-менеджер"), QKeySequence(Qt::Key_F5), &M::MI_SLF},
+        {"MI_STI", QT_TRANSLATE_NOOP("MainWindow", "&Редактор STI"), QKeySequence(Qt::Key_F6), &M::MI_STI},
+        {"MI_EDT1", QT_TRANSLATE_NOOP("MainWindow", "Редактор &EDT"), QKeySequence(Qt::Key_F7), &M::MI_EDT1},
         {nullptr, nullptr, {}, nullptr},
-        {"MI_PresetAttach", "Установить интеграцию аттачей", {}, &M::MI_PresetAttach},
+        {"MI_PresetAttach", QT_TRANSLATE_NOOP("MainWindow", "Установить интеграцию аттачей"), {}, &M::MI_PresetAttach},
         {nullptr, nullptr, {}, nullptr},
-        {"MI_TunTools", "Настройка", {}, &M::MI_TunTools}}},
-      {"MI_Options", "&Опции",
-       {{"MI_Transperent", "&Прозрачный фон картинок", {}, &M::MI_Transperent}}},
-      {"MI_Help", "Справка",
-       {{"N3", "О программе", {}, &M::N3},
-        {"N4", "&Мануал", QKeySequence(Qt::Key_F1), &M::N4},
-        {"MI_UserGuide", "Руководство пользователя", {}, &M::MI_UserGuide}}},
+        {"MI_TunTools", QT_TRANSLATE_NOOP("MainWindow", "Настройка"), {}, &M::MI_TunTools}}},
+      {"MI_Options", QT_TRANSLATE_NOOP("MainWindow", "&Опции"),
+       {{"MI_Transperent", QT_TRANSLATE_NOOP("MainWindow", "&Прозрачный фон картинок"), {}, &M::MI_Transperent}}},
+      {"MI_Help", QT_TRANSLATE_NOOP("MainWindow", "Справка"),
+       {{"N3", QT_TRANSLATE_NOOP("MainWindow", "О программе"), {}, &M::N3},
+        {"N4", QT_TRANSLATE_NOOP("MainWindow", "&Мануал"), QKeySequence(Qt::Key_F1), &M::N4},
+        {"MI_UserGuide", QT_TRANSLATE_NOOP("MainWindow", "Руководство пользователя"), {}, &M::MI_UserGuide}}},
   };
 
   c.MainMenu1 = new QMenuBar(window);
   c.MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   window->setMenuBar(c.MainMenu1);
   for (const MenuRow& row : menus) {
-    QMenu* menu = c.MainMenu1->addMenu(Text(row.caption));
+    // Beside the menus of old, before the help: the interface language.
+    if (row.name == std::string_view("MI_Help")) AddLanguageMenu(c);
+    QMenu* menu = c.MainMenu1->addMenu(QString());
     menu->setObjectName(QLatin1String(row.name));
+    const char* const caption = row.caption;
+    KeepTranslated(menu, [menu, caption] { menu->setTitle(Tr(caption)); });
     for (const MenuEntryRow& entry : row.entries) {
       if (entry.name == nullptr) {
         menu->addSeparator();
         continue;
       }
-      QAction* action = menu->addAction(Text(entry.caption));
+      QAction* action = menu->addAction(QString());
       action->setObjectName(QLatin1String(entry.name));
       action->setShortcut(entry.shortcut);
+      KeepTranslated(menu, [action, text = entry.caption] { action->setText(Tr(text)); });
       c.*entry.member = action;
     }
   }

@@ -77,6 +77,8 @@ struct MainWindowComponents {
   QAction* N3 = nullptr;
   QAction* N4 = nullptr;
   QAction* MI_UserGuide = nullptr;  // beside the specified entries: the HTML user manual
+  QAction* MI_LangRu = nullptr;     // in MI_Language, beside the specified menus
+  QAction* MI_LangEn = nullptr;
 
   // The run actions; they belong to no menu, the menu entries trigger them.
   QObject* ActionList1 = nullptr;
@@ -101,7 +103,8 @@ MainWindowComponents BuildComponents(QWidget* surface);
 // Creates the menu bar of `window` and the run actions; fills the menu members of `c`.
 void BuildMainMenu(QMainWindow* window, MainWindowComponents& c);
 // The caption of the label beside a name or description control (ShortName, LongName,
-// DescWin, MirandoName, MirandoDescWin); empty for any other name.
-QString CaptionBeside(std::string_view control);
+// DescWin, MirandoName, MirandoDescWin), as its source text (translated in the context
+// "MainWindow"); "" for any other name.
+const char* CaptionBeside(std::string_view control);
 
 }  // namespace tarvex

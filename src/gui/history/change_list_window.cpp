@@ -1,5 +1,6 @@
 #include "gui/history/change_list_window.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
@@ -45,15 +46,14 @@ QVariant ChangeListModel::data(const QModelIndex& index, int role) const {
 
 QVariant ChangeListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-  static const QString kHeaders[] = {QStringLiteral("Предмет"), QStringLiteral("Поле"),
-                                     QStringLiteral("Было"), QStringLiteral("Стало")};
-  return section >= 0 && section < 4 ? kHeaders[section] : QVariant();
+  const QString headers[] = {tr("Предмет"), tr("Поле"), tr("Было"), tr("Стало")};
+  return section >= 0 && section < 4 ? headers[section] : QVariant();
 }
 
 ChangeListWindow::ChangeListWindow(HistoryHost& host, EditMenu& menu)
     : QDialog(&host.HostWindow(), Qt::Window), host_(host), menu_(menu) {
   setObjectName(QStringLiteral("ChangesWindow"));
-  setWindowTitle(QStringLiteral("Изменения"));
+  setWindowTitle(tr("Изменения"));
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("ChangesSummary"));
   model_ = new ChangeListModel(this);
@@ -82,14 +82,23 @@ void ChangeListWindow::Refresh() {
   const GameDocument* doc = host_.Document();
   if (doc == nullptr) {
     model_->Reset({}, nullptr);
-    summary_->setText(QStringLiteral("Файл не открыт"));
+    summary_->setText(tr("Файл не открыт"));
     return;
   }
   model_->Reset(ListDocumentChanges(menu_.Baseline(), *doc),
                 std::make_unique<ChangeTexts>(menu_.Baseline(), *doc, host_.Components()));
   const int n = model_->rowCount();
-  summary_->setText(n == 0 ? QStringLiteral("Изменений нет: файлы игры совпадают с тем, что в памяти")
-                           : QStringLiteral("Изменённых полей: %1 (их запишет сохранение)").arg(n));
+  summary_->setText(n == 0 ? tr("Изменений нет: файлы игры совпадают с тем, что в памяти")
+                           : tr("Изменённых полей: %1 (их запишет сохранение)").arg(n));
+}
+
+// The rows name fields and values in the interface language: they are formatted again.
+void ChangeListWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    setWindowTitle(tr("Изменения"));
+    Refresh();
+  }
+  QDialog::changeEvent(event);
 }
 
 void ChangeListWindow::ShowChange(int index) {

@@ -50,6 +50,9 @@ class ChangeListWindow : public QDialog {
   // Shows the item (or row) of list row `index`, as a double click on it does.
   void ShowChange(int index);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   HistoryHost& host_;
   EditMenu& menu_;

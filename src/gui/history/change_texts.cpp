@@ -40,7 +40,11 @@ QString RecordText(ByteSpan buffer, int item, DescText which) {
   return ReadDescText(buffer.first(std::min(buffer.size(), end)), item, which);
 }
 
-QString YesNo(bool on) { return on ? QStringLiteral("Да") : QStringLiteral("Нет"); }
+// The texts of the device lists' entries and of the pages' captions, as the window shows them.
+QString YesNo(bool on) {
+  return on ? QCoreApplication::translate("DeviceFits", "Да") : QCoreApplication::translate("DeviceFits", "Нет");
+}
+QString PageText(const char* source) { return QCoreApplication::translate("ItemPages", source); }
 
 bool IsBigPictureFile(const std::string& game_path) { return game_path.starts_with(kBigItemsFolder); }
 
@@ -83,7 +87,7 @@ QString ChangeTexts::Where(const DocumentChange& ch) const {
         return CellText(c_.Annot, ch.index + 1, 0) + QStringLiteral("  ") +
                RecordText(doc_.ItemDescBuffer, ch.index, DescText::kShortName);
       }
-      return QStringLiteral("Екзешник");
+      return QCoreApplication::translate("ChangeTexts", "Екзешник");
     case ChangePlace::kPictureFile: return QString::fromUtf8(ch.file.c_str());
   }
   return {};
@@ -98,22 +102,22 @@ QString ChangeTexts::Field(const DocumentChange& ch) const {
     }
     case ChangePlace::kItemField: {
       const std::string_view name = ch.field->name;
-      if (const NumberBinding* box = FindNumberBinding(name)) return QString::fromUtf8(box->label);
-      if (const ListBinding* list = FindListBinding(name)) return QString::fromUtf8(list->label);
+      if (const NumberBinding* box = FindNumberBinding(name)) return PageText(box->label);
+      if (const ListBinding* list = FindListBinding(name)) return PageText(list->label);
       for (const FlagBinding& flag : FlagBindings()) {
-        if (name == flag.box) return QString::fromUtf8(flag.caption);
+        if (name == flag.box) return PageText(flag.caption);
       }
       return QString::fromUtf8(ch.field->name);
     }
     case ChangePlace::kDeviceFit:
-      return QString::fromUtf8(FitDevices[static_cast<std::size_t>(ch.part)].caption);
+      return QCoreApplication::translate("DeviceFits", FitDevices[static_cast<std::size_t>(ch.part)].caption);
     case ChangePlace::kSoundName:
     case ChangePlace::kBurstSoundName: return LabelText(c_.SoundLabel);
     case ChangePlace::kRelationEntry:
       return LabelText(c_.OtherLabel[static_cast<std::size_t>(ch.part - 1)]);
     case ChangePlace::kAmmoTypeName: return LabelText(ch.part == 1 ? c_.ShNameLabel : c_.LNameLabel);
     case ChangePlace::kOtherBytes:
-      return QStringLiteral("Байты с 0x%1 (%2)")
+      return QCoreApplication::translate("ChangeTexts", "Байты с 0x%1 (%2)")
           .arg(static_cast<qulonglong>(ch.offset), 6, 16, QLatin1Char('0'))
           .arg(static_cast<qulonglong>(ch.size));
     case ChangePlace::kPictureFile:
@@ -140,7 +144,7 @@ QString ChangeTexts::FieldValue(const ItemField& field, std::int64_t stored) con
                                               static_cast<int>(entry - 1)));
     }
   } else if (entry >= 0 && entry < static_cast<std::int64_t>(list->entries.size())) {
-    return QString::fromUtf8(list->entries[static_cast<std::size_t>(entry)]);
+    return QCoreApplication::translate("ListEntries", list->entries[static_cast<std::size_t>(entry)]);
   }
   return QStringLiteral("(%1)").arg(stored);  // no entry of the list stands for it
 }
@@ -159,7 +163,7 @@ QString ChangeTexts::Value(const DocumentChange& ch, bool before) const {
     case ChangePlace::kItemField: return FieldValue(*ch.field, before ? ch.before : ch.after);
     case ChangePlace::kDeviceFit: {
       const std::int64_t choice = before ? ch.before : ch.after;
-      return choice == 2 ? QStringLiteral("Интегрирован") : YesNo(choice == 1);
+      return choice == 2 ? QCoreApplication::translate("DeviceFits", "Интегрирован") : YesNo(choice == 1);
     }
     case ChangePlace::kSoundName: return Cp1251ToQString(ReadSoundName(exe, b, ch.index));
     case ChangePlace::kBurstSoundName: return Cp1251ToQString(ReadBurstSoundName(exe, b, ch.index));

@@ -18,6 +18,7 @@
 #include "gui/frame/messages.h"
 #include "gui/frame/path_text.h"
 #include "gui/frame/platform.h"
+#include "gui/frame/translated_text.h"
 #include "gui/history/change_list_window.h"
 #include "gui/history/find_box.h"
 #include "gui/history/undo_recorder.h"
@@ -58,32 +59,35 @@ EditMenu::~EditMenu() {
 
 void EditMenu::BuildMenu() {
   QMenuBar* bar = host_.Components().MainMenu1;
-  menu_ = new QMenu(QStringLiteral("&Правка"), bar);
+  menu_ = new QMenu(bar);
+  KeepTranslated(menu_, [this] { menu_->setTitle(tr("&Правка")); });
   menu_->setObjectName(QStringLiteral("MI_Edit"));
   const QList<QAction*> menus = bar->actions();
   bar->insertMenu(menus.size() > 1 ? menus[1] : nullptr, menu_);
 
-  auto add = [this](const char* name, const QString& text, QList<QKeySequence> keys,
+  // `text` is a source text of this class's context.
+  auto add = [this](const char* name, const char* text, QList<QKeySequence> keys,
                     void (EditMenu::*handler)()) {
-    QAction* action = menu_->addAction(text);
+    QAction* action = menu_->addAction(QString());
+    KeepTranslated(menu_, [action, text] { action->setText(tr(text)); });
     action->setObjectName(QLatin1String(name));
     action->setShortcuts(keys);
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  undo_ = add("MI_E_Undo", QStringLiteral("Отменить"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+  undo_ = add("MI_E_Undo", QT_TR_NOOP("Отменить"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
               &EditMenu::MI_E_UndoClick);
-  redo_ = add("MI_E_Redo", QStringLiteral("Повторить"),
+  redo_ = add("MI_E_Redo", QT_TR_NOOP("Повторить"),
               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
               &EditMenu::MI_E_RedoClick);
   menu_->addSeparator();
-  add("MI_E_Find", QStringLiteral("Найти…"), {QKeySequence(Qt::CTRL | Qt::Key_F)},
+  add("MI_E_Find", QT_TR_NOOP("Найти…"), {QKeySequence(Qt::CTRL | Qt::Key_F)},
       &EditMenu::MI_E_FindClick);
-  add("MI_E_FindNext", QStringLiteral("Найти далее"), {QKeySequence(Qt::Key_F3)},
+  add("MI_E_FindNext", QT_TR_NOOP("Найти далее"), {QKeySequence(Qt::Key_F3)},
       &EditMenu::MI_E_FindNextClick);
   menu_->addSeparator();
-  add("MI_E_Changes", QStringLiteral("Изменения…"), {}, &EditMenu::MI_E_ChangesClick);
-  add("MI_E_Backups", QStringLiteral("Резервные копии…"), {}, &EditMenu::MI_E_BackupsClick);
+  add("MI_E_Changes", QT_TR_NOOP("Изменения…"), {}, &EditMenu::MI_E_ChangesClick);
+  add("MI_E_Backups", QT_TR_NOOP("Резервные копии…"), {}, &EditMenu::MI_E_BackupsClick);
 }
 
 void EditMenu::UpdateActions() {

@@ -14,6 +14,7 @@
 #include "gui/frame/dialog_title_bar.h"
 #include "gui/frame/history_host.h"
 #include "gui/frame/list_filling.h"
+#include "gui/frame/translated_text.h"
 #include "gui/history/row_search.h"
 #include "gui/history/undo_recorder.h"
 
@@ -22,18 +23,24 @@ namespace tarvex {
 FindBox::FindBox(HistoryHost& host, UndoRecorder& recorder)
     : QDialog(&host.HostWindow(), Qt::Tool | kDialogTitleBar), host_(host), recorder_(recorder) {
   setObjectName(QStringLiteral("FindBox"));
-  setWindowTitle(QStringLiteral("Найти"));
-  auto* prompt = new QLabel(QStringLiteral("Номер или часть имени:"), this);
+  auto* prompt = new QLabel(this);
   prompt->setObjectName(QStringLiteral("FindLabel"));
   text_ = new QLineEdit(this);
   text_->setObjectName(QStringLiteral("FindText"));
   text_->setMinimumWidth(220);
   prompt->setBuddy(text_);
-  auto* next = new QPushButton(QStringLiteral("Найти далее"), this);
+  auto* next = new QPushButton(this);
   next->setObjectName(QStringLiteral("FindNextBn"));
   next->setDefault(true);
   state_ = new QLabel(this);
   state_->setObjectName(QStringLiteral("FindState"));
+  // The note of the last search is of the language it was made in: it goes.
+  KeepTranslated(this, [this, prompt, next] {
+    setWindowTitle(tr("Найти"));
+    prompt->setText(tr("Номер или часть имени:"));
+    next->setText(tr("Найти далее"));
+    state_->clear();
+  });
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(prompt, 0, 0, 1, 2);
@@ -79,10 +86,10 @@ void FindBox::FindNext() {
   }
   const int row = FindNextRow(grid, Query(), grid->currentRow() + 1, &wrapped, long_names);
   if (row < 0) {
-    state_->setText(QStringLiteral("Не найдено: ") + Query().trimmed());
+    state_->setText(tr("Не найдено: %1").arg(Query().trimmed()));
     return;
   }
-  state_->setText(wrapped ? QStringLiteral("Поиск продолжен с начала списка") : QString());
+  state_->setText(wrapped ? tr("Поиск продолжен с начала списка") : QString());
   recorder_.ShowRow(second_view, row);
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/base/file_io.h"
 #include "core/game/document_changes.h"
+#include "gui/frame/messages.h"
 #include "gui/frame/description_texts.h"
 #include "gui/frame/mod_file_host.h"
 #include "gui/frame/path_text.h"
@@ -23,9 +24,9 @@
 namespace tarvex {
 namespace {
 
-QString SaveCaption() { return QStringLiteral("Сохранить правки как мод"); }
-QString ApplyCaption() { return QStringLiteral("Применить мод"); }
-QString ModFilter() { return QtNameFilter(QStringLiteral("Мод|*.json|Все файлы|*")); }
+QString SaveCaption() { return ModFileCommands::tr("Сохранить правки как мод"); }
+QString ApplyCaption() { return ModFileCommands::tr("Применить мод"); }
+QString ModFilter() { return QtNameFilter(ModFileCommands::tr("Мод|*.json|Все файлы|*")); }
 QString ModSuffix() { return QStringLiteral("json"); }
 
 // Where a conflict's field is: the item by its number and short name, or the table's row.
@@ -40,7 +41,7 @@ QString PlaceText(const GameDocument& doc, const mods::ModConflict& c) {
 }
 
 QString BuildText(const mods::FileBuild& b) {
-  return QStringLiteral("«%1» (строка %2)").arg(QString::fromStdString(b.name)).arg(b.row);
+  return ModFileCommands::tr("«%1» (строка %2)").arg(QString::fromStdString(b.name)).arg(b.row);
 }
 
 // The items whose records or texts a change of the document's bytes touched, in order.
@@ -104,7 +105,7 @@ void ModFileCommands::MI_SaveModClick() {
   // A note (the fit table's bytes, which a save writes from the pairs) is no change of a mod.
   if (std::none_of(changes.begin(), changes.end(),
                    [](const mods::Change& c) { return c.table || !c.after.is_null(); })) {
-    Tell(SaveCaption(), QStringLiteral("С открытия или последнего сохранения игры правок нет: мод не записан."),
+    Tell(SaveCaption(), tr("С открытия или последнего сохранения игры правок нет: мод не записан."),
          false);
     return;
   }
@@ -114,8 +115,7 @@ void ModFileCommands::MI_SaveModClick() {
   const Status written = WriteFileAtomically(
       PathFromQString(path), ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
   if (!written.ok()) {
-    Tell(SaveCaption(), QStringLiteral("Не могу записать файл ") + path + QStringLiteral("\n\n") +
-                            QString::fromStdString(written.ToString()),
+    Tell(SaveCaption(), msg::CannotWrite(path) + QStringLiteral("\n\n") + QString::fromStdString(written.ToString()),
          true);
     return;
   }

@@ -1,6 +1,7 @@
 #include "gui/table/item_table_clipboard.h"
 
 #include <QAbstractProxyModel>
+#include <QCoreApplication>
 #include <algorithm>
 #include <set>
 
@@ -131,13 +132,13 @@ PastePlan PlanPaste(const ItemTableModel& model, const QAbstractProxyModel& view
                          : i < static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(i)]
                                                                  : column_count;
       if (column >= column_count) {
-        plan.error = QStringLiteral("значение %1 в строке %2 вставки приходится за последним столбцом таблицы")
+        plan.error = QCoreApplication::translate("tarvex::ItemTableWindow", "значение %1 в строке %2 вставки приходится за последним столбцом таблицы")
                          .arg(Quoted(text))
                          .arg(r + 1);
         return plan;
       }
       if (view_row >= row_count) {
-        plan.error = QStringLiteral("столбец %1, значение %2: за последней строкой таблицы")
+        plan.error = QCoreApplication::translate("tarvex::ItemTableWindow", "столбец %1, значение %2: за последней строкой таблицы")
                          .arg(ColumnTitle(ItemTableModel::Column(column)), Quoted(text));
         return plan;
       }

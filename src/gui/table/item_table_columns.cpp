@@ -19,27 +19,27 @@ TableColumnKind KindColumn(const ItemField& f) {
   return TableColumnKind::kNumber;
 }
 
-// The label the pages give the field's control.
-QString PageLabel(const ItemField& f) {
-  if (const NumberBinding* box = FindNumberBinding(f.name)) return QString::fromUtf8(box->label);
-  if (const ListBinding* list = FindListBinding(f.name)) return QString::fromUtf8(list->label);
+// The label the pages give the field's control (its source text).
+const char* PageLabel(const ItemField& f) {
+  if (const NumberBinding* box = FindNumberBinding(f.name)) return box->label;
+  if (const ListBinding* list = FindListBinding(f.name)) return list->label;
   for (const FlagBinding& flag : FlagBindings()) {
-    if (std::string_view(flag.box) == f.name) return QString::fromUtf8(flag.caption);
+    if (std::string_view(flag.box) == f.name) return flag.caption;
   }
-  return QString();
+  return "";
 }
 
 std::vector<TableColumn> MakeColumns() {
   std::vector<TableColumn> columns;
-  columns.push_back({QStringLiteral("item"), QCoreApplication::translate("ItemTable", "Номер"),
+  columns.push_back({QStringLiteral("item"), "ItemTable", QT_TRANSLATE_NOOP("ItemTable", "Номер"),
                      TableColumnKind::kItem, nullptr});
   for (int t = 0; t < kItemTextCount; ++t) {
     const auto text = static_cast<ItemText>(t);
     const char* control = InfoOf(text).control;
-    columns.push_back({QLatin1String(control), CaptionBeside(control), TableColumnKind::kText, nullptr, text});
+    columns.push_back({QLatin1String(control), "MainWindow", CaptionBeside(control), TableColumnKind::kText, nullptr, text});
   }
   for (const ItemField& f : ItemFields())
-    columns.push_back({QLatin1String(f.name), PageLabel(f), KindColumn(f), &f});
+    columns.push_back({QLatin1String(f.name), "ItemPages", PageLabel(f), KindColumn(f), &f});
   return columns;
 }
 
@@ -50,13 +50,19 @@ std::span<const TableColumn> TableColumns() {
   return columns;
 }
 
+QString ShownLabel(const TableColumn& column) {
+  if (column.label[0] == '\0') return column.name;
+  return QCoreApplication::translate(column.label_context, column.label);
+}
+
 int FindTableColumn(const QString& name) {
   const auto columns = TableColumns();
   int by_label = -1;
   int labelled = 0;
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (columns[i].name == name) return static_cast<int>(i);
-    if (!columns[i].label.isEmpty() && columns[i].label == name) {
+    const TableColumn& c = columns[i];
+    if (c.label[0] != '\0' && (QString::fromUtf8(c.label) == name || ShownLabel(c) == name)) {
       by_label = static_cast<int>(i);
       ++labelled;
     }
@@ -65,8 +71,9 @@ int FindTableColumn(const QString& name) {
 }
 
 QString ColumnTitle(const TableColumn& column) {
-  if (column.label.isEmpty() || column.label == column.name) return column.name;
-  return QCoreApplication::translate("ItemTable", "«%1» (%2)").arg(column.label, column.name);
+  const QString label = ShownLabel(column);
+  if (label == column.name) return column.name;
+  return QCoreApplication::translate("ItemTable", "«%1» (%2)").arg(label, column.name);
 }
 
 }  // namespace tarvex

@@ -16,7 +16,9 @@ enum class TableColumnKind { kItem, kText, kNumber, kList, kFlag };
 
 struct TableColumn {
   QString name;   // the command-line name: clipboard header and the header's hint
-  QString label;  // the window's label of the field: the header
+  // The window's label of the field, the header: its source text and translation context.
+  const char* label_context;
+  const char* label;  // "" for none
   TableColumnKind kind;
   const ItemField* field;   // number, list and flag columns; null otherwise
   ItemText text = ItemText::kShortName;  // text columns
@@ -26,9 +28,11 @@ inline constexpr int kItemColumn = 0;
 inline constexpr int kShortNameColumn = 1;
 
 std::span<const TableColumn> TableColumns();
-// The column of that command-line name, or of that label when no other column has it too;
-// -1 for none.
+// The column of that command-line name, or of that label (in either language's words) when no
+// other column has it too; -1 for none.
 int FindTableColumn(const QString& name);
+// The label in the interface language; the name when the column has no label.
+QString ShownLabel(const TableColumn& column);
 // The column as messages name it: its label with its command-line name.
 QString ColumnTitle(const TableColumn& column);
 

@@ -1,6 +1,7 @@
 #include "gui/table/item_table_model.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "core/attach/relation_tables.h"
@@ -79,16 +80,30 @@ ItemTableModel::ItemTableModel(EditHost& edits, TableHost& host, QObject* parent
   bold_.setBold(true);
   const auto columns = TableColumns();
   entries_.resize(columns.size());
-  for (std::size_t c = 0; c < columns.size(); ++c) {
-    if (columns[c].kind != TableColumnKind::kList) continue;
-    for (const char* text : ListEntriesOf(columns[c].field->name).texts)
-      entries_[c].append(QString::fromUtf8(text));
-  }
+  ReadEntries();
   ReadNames();
   rows_ = Doc() != nullptr ? kItemCount : 0;
 }
 
 const GameDocument* ItemTableModel::Doc() const { return edits_.Document(); }
+
+// The lists' own entries in the interface language; the ammunition names are game data.
+void ItemTableModel::ReadEntries() {
+  const auto columns = TableColumns();
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    if (columns[c].kind != TableColumnKind::kList || ListEntriesOf(columns[c].field->name).ammo_types)
+      continue;
+    entries_[c].clear();
+    for (const char* text : ListEntriesOf(columns[c].field->name).texts)
+      entries_[c].append(QCoreApplication::translate("ListEntries", text));
+  }
+}
+
+void ItemTableModel::Retranslate() {
+  ReadEntries();
+  if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+  if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
+}
 
 void ItemTableModel::Reset() {
   beginResetModel();
@@ -240,9 +255,9 @@ ItemTableModel::CellCheck ItemTableModel::Check(int item, int column, const QStr
     check.error = std::move(error);
     return check;
   };
-  if (col.kind == TableColumnKind::kItem) return fail(QStringLiteral("ячейка только для чтения"));
+  if (col.kind == TableColumnKind::kItem) return fail(tr("ячейка только для чтения"));
   if (!Editable(item, column))
-    return fail(QStringLiteral("у этого предмета нет такого поля, ячейка только для чтения"));
+    return fail(tr("у этого предмета нет такого поля, ячейка только для чтения"));
   if (col.kind == TableColumnKind::kText) {
     // A NUL would end the text there.
     if (text.contains(QChar(0))) return fail(tr("в тексте есть символ NUL"));
@@ -259,20 +274,27 @@ ItemTableModel::CellCheck ItemTableModel::Check(int item, int column, const QStr
       if (!n) return fail(QLatin1Char('\'') + text + QLatin1String("' is not a valid integer value"));
       const NumberRange r = RangeOf(*col.field);
       if (!r.Holds(*n)) {
-        return fail(QStringLiteral("%1 не помещается в поле (%2..%3)").arg(*n).arg(r.low).arg(r.high));
+        return fail(tr("%1 не помещается в поле (%2..%3)").arg(*n).arg(r.low).arg(r.high));
       }
       check.value = text;
       break;
     }
     case TableColumnKind::kList: {
-      const std::optional<int> entry = EntryOfText(entries_[static_cast<std::size_t>(column)], text);
-      if (!entry) return fail(QStringLiteral("в списке нет значения ") + Quoted(text));
+      // The entries as shown, else as the other language names them (a copy made before a switch).
+      std::optional<int> entry = EntryOfText(entries_[static_cast<std::size_t>(column)], text);
+      const ListEntries sources = ListEntriesOf(col.field->name);
+      if (!entry && !sources.ammo_types) {
+        QStringList written;
+        for (const char* source : sources.texts) written.append(QString::fromUtf8(source));
+        entry = EntryOfText(written, text);
+      }
+      if (!entry) return fail(tr("в списке нет значения %1").arg(Quoted(text)));
       check.value = *entry;
       break;
     }
     default: {
       const std::optional<bool> ticked = FlagOfText(text);
-      if (!ticked) return fail(QStringLiteral("флаг бывает 1 или 0, а не ") + Quoted(text));
+      if (!ticked) return fail(tr("флаг бывает 1 или 0, а не %1").arg(Quoted(text)));
       check.value = *ticked;
       break;
     }
@@ -370,7 +392,7 @@ QVariant ItemTableModel::data(const QModelIndex& index, int role) const {
       const QString whole = memo ? CellText(item, column) : QString();
       if (!Differs(item, column) || col.field == nullptr) return whole.isEmpty() ? QVariant() : QVariant(whole);
       const std::optional<std::int64_t> then = BaselineStored(item, *col.field);
-      return QStringLiteral("Было: ") + (then ? TextOfStored(column, *then) : QString());
+      return tr("Было: %1").arg(then ? TextOfStored(column, *then) : QString());
     }
     default:
       return {};
@@ -382,7 +404,7 @@ QVariant ItemTableModel::headerData(int section, Qt::Orientation orientation, in
     return QAbstractTableModel::headerData(section, orientation, role);
   }
   const TableColumn& col = Column(section);
-  if (role == Qt::DisplayRole) return col.label.isEmpty() ? col.name : col.label;
+  if (role == Qt::DisplayRole) return ShownLabel(col);
   // The name a copied block's header row and the command line use.
   if (role == Qt::ToolTipRole) return col.name;
   return {};

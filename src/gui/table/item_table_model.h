@@ -33,6 +33,8 @@ class ItemTableModel : public QAbstractTableModel {
   void Reset();
   // The document's bytes changed: names, list texts and marks read again, every cell repainted.
   void Refresh();
+  // The interface language changed: the lists' entries and the headers' hints anew.
+  void Retranslate();
   // True while the table itself writes (its own refresh follows).
   bool Editing() const { return editing_; }
   void SetMarkFont(const QFont& bold) { bold_ = bold; }
@@ -90,6 +92,7 @@ class ItemTableModel : public QAbstractTableModel {
   std::optional<std::int64_t> StoredAfter(int item, int column, const QVariant& value) const;
   bool WriteCell(int item, int column, const QVariant& value);
   void ReadNames();
+  void ReadEntries();
 
   EditHost& edits_;
   TableHost& host_;

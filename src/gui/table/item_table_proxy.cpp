@@ -1,5 +1,7 @@
 #include "gui/table/item_table_proxy.h"
 
+#include <QCoreApplication>
+
 #include "gui/table/item_table_model.h"
 
 namespace tarvex {
@@ -7,7 +9,12 @@ namespace tarvex {
 namespace {
 
 constexpr const char* kClassFilterTexts[kClassFilterCount] = {
-    "Все", "Оружие", "Патроны", "Взрывчатка", "Броня", "Прочее"};
+    QT_TRANSLATE_NOOP("tarvex::ItemTableWindow", "Все"),
+    QT_TRANSLATE_NOOP("tarvex::ItemTableWindow", "Оружие"),
+    QT_TRANSLATE_NOOP("tarvex::ItemTableWindow", "Патроны"),
+    QT_TRANSLATE_NOOP("tarvex::ItemTableWindow", "Взрывчатка"),
+    QT_TRANSLATE_NOOP("tarvex::ItemTableWindow", "Броня"),
+    QT_TRANSLATE_NOOP("tarvex::ItemTableWindow", "Прочее")};
 
 ClassBand BandOf(ClassFilter filter) {
   switch (filter) {
@@ -22,7 +29,7 @@ ClassBand BandOf(ClassFilter filter) {
 }  // namespace
 
 QString ClassFilterText(ClassFilter filter) {
-  return QString::fromUtf8(kClassFilterTexts[static_cast<int>(filter)]);
+  return QCoreApplication::translate("tarvex::ItemTableWindow", kClassFilterTexts[static_cast<int>(filter)]);
 }
 
 ItemTableProxy::ItemTableProxy(ItemTableModel& model, QObject* parent)

@@ -21,12 +21,13 @@
 #include "gui/frame/edit_host.h"
 #include "gui/frame/table_host.h"
 #include "gui/frame/window_placement.h"
+#include "gui/frame/translated_text.h"
 
 namespace tarvex {
 
 namespace {
 
-QString Caption() { return QStringLiteral("Таблица предметов"); }
+QString Caption() { return ItemTableWindow::tr("Таблица предметов"); }
 
 constexpr int kRowHeight = 20;
 constexpr int kCellPadding = 14;
@@ -44,18 +45,15 @@ constexpr int kMaxCaptionWidth = 170;
 ItemTableWindow::ItemTableWindow(EditHost& edits, TableHost& host, QWidget* parent)
     : QWidget(parent, Qt::Window), edits_(edits), host_(host) {
   setObjectName(QStringLiteral("ItemTableWindow"));
-  setWindowTitle(Caption());
 
   model_ = new ItemTableModel(edits, host, this);
   proxy_ = new ItemTableProxy(*model_, this);
 
   class_filter_ = new QComboBox(this);
   class_filter_->setObjectName(QStringLiteral("ItemTableClass"));
-  for (int i = 0; i < kClassFilterCount; ++i)
-    class_filter_->addItem(ClassFilterText(static_cast<ClassFilter>(i)));
+  for (int i = 0; i < kClassFilterCount; ++i) class_filter_->addItem(QString());
   find_ = new QLineEdit(this);
   find_->setObjectName(QStringLiteral("ItemTableFind"));
-  find_->setPlaceholderText(QStringLiteral("часть имени предмета"));
   find_->setClearButtonEnabled(true);
 
   table_ = new ItemTableView(kShortNameColumn + 1, this);
@@ -78,11 +76,23 @@ ItemTableWindow::ItemTableWindow(EditHost& edits, TableHost& host, QWidget* pare
   SetInitialWidths();
   table_->SetUpFrozenColumns();
 
+  auto* class_label = new QLabel(this);
+  auto* name_label = new QLabel(this);
+  // The entries change their texts in place: the filter chosen stays.
+  KeepTranslated(this, [this, class_label, name_label] {
+    setWindowTitle(Caption());
+    for (int i = 0; i < kClassFilterCount; ++i)
+      class_filter_->setItemText(i, ClassFilterText(static_cast<ClassFilter>(i)));
+    find_->setPlaceholderText(tr("часть имени предмета"));
+    class_label->setText(tr("Класс:"));
+    name_label->setText(tr("Имя:"));
+    model_->Retranslate();
+  });
   auto* filters = new QHBoxLayout;
-  filters->addWidget(new QLabel(QStringLiteral("Класс:"), this));
+  filters->addWidget(class_label);
   filters->addWidget(class_filter_);
   filters->addSpacing(12);
-  filters->addWidget(new QLabel(QStringLiteral("Имя:"), this));
+  filters->addWidget(name_label);
   filters->addWidget(find_, 1);
   filters->addStretch(2);
   auto* layout = new QVBoxLayout(this);
@@ -210,7 +220,7 @@ void ItemTableWindow::PasteClipboard() {
                                    current.isValid() ? current.column() : 0,
                                    ParseTsv(QApplication::clipboard()->text()));
   if (!plan.error.isEmpty()) {
-    host_.ShowTableError(Caption(), QStringLiteral("Ничего не вставлено: ") + plan.error);
+    host_.ShowTableError(Caption(), tr("Ничего не вставлено: %1").arg(plan.error));
     return;
   }
   model_->Apply(plan.writes);

@@ -84,7 +84,9 @@ void LimitedLineEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   // Newer Qt names the menu's actions; older ones are known only by their text.
-  const QString paste_text = QLineEdit::tr("&Paste");
+  // Qt's own text, found in Qt's translation (not the program's: hence no literal here).
+  static constexpr char kQtPaste[] = "&Paste";
+  const QString paste_text = QLineEdit::tr(kQtPaste);
   for (QAction* action : menu->actions()) {
     if (action->objectName() != QLatin1String("edit-paste") &&
         !action->text().startsWith(paste_text))
