@@ -133,6 +133,13 @@ More: %1 --help
     </message>
 </context>
 <context>
+    <name>ItemEditRules</name>
+    <message>
+        <source>%1: %2 не помещается в поле, записано %3</source>
+        <translation>%1: %2 does not fit the field, %3 written</translation>
+    </message>
+</context>
+<context>
     <name>ItemPages</name>
     <message>
         <source>Общие для всех предметов в Игре параметры</source>
@@ -474,9 +481,55 @@ More: %1 --help
         <source>Неотделяемый аттач</source>
         <translation>Inseparable attachment</translation>
     </message>
+</context>
+<context>
+    <name>ItemPictureView</name>
     <message>
-        <source>Номер предмета</source>
-        <translation>Item number</translation>
+        <source>она больше, чем можно показать (64 МиБ точек)</source>
+        <translation>it is larger than can be shown (64 MiB pixels)</translation>
+    </message>
+    <message>
+        <source>в файле нет картинки номер %1</source>
+        <translation>the file has no picture number %1</translation>
+    </message>
+    <message>
+        <source>файл повреждён или в другом формате</source>
+        <translation>the file is damaged or in another format</translation>
+    </message>
+    <message>
+        <source>в архиве нет такой записи</source>
+        <translation>the archive has no such entry</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>файл не читается или повреждён</source>
+        <translation>the file cannot be read or is damaged</translation>
+    </message>
+    <message>
+        <source>у картинки нулевая ширина или высота</source>
+        <translation>the picture has a width or height of zero</translation>
+    </message>
+    <message>
+        <source>Большая картинка не показана: %1</source>
+        <translation>Big picture not shown: %1</translation>
+    </message>
+    <message>
+        <source>Маленькая картинка не показана: %1</source>
+        <translation>Small picture not shown: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ItemTable</name>
+    <message>
+        <source>Номер</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>«%1» (%2)</source>
+        <translation>&quot;%1&quot; (%2)</translation>
     </message>
 </context>
 <context>
@@ -919,6 +972,72 @@ For the most allowed, see the Help.
     </message>
 </context>
 <context>
+    <name>RefusalTexts</name>
+    <message>
+        <source>Это папка, а не файл.</source>
+        <translation>This is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Это именованный канал, а не файл.</source>
+        <translation>This is a named pipe, not a file.</translation>
+    </message>
+    <message>
+        <source>Это устройство, а не файл.</source>
+        <translation>This is a device, not a file.</translation>
+    </message>
+    <message>
+        <source>Это сокет, а не файл.</source>
+        <translation>This is a socket, not a file.</translation>
+    </message>
+    <message>
+        <source>Это символическая ссылка, замкнутая в петлю.</source>
+        <translation>This is a symbolic link that loops back on itself.</translation>
+    </message>
+    <message>
+        <source>Это символическая ссылка на несуществующий файл.</source>
+        <translation>This is a symbolic link to a file that does not exist.</translation>
+    </message>
+    <message>
+        <source>Это не обычный файл.</source>
+        <translation>This is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Запись «%1» в архиве повреждена: её данные выходят за конец архива или не читаются.</source>
+        <translation>The archive entry &quot;%1&quot; is damaged: its data run past the end of the archive or cannot be read.</translation>
+    </message>
+    <message>
+        <source>Запись «%1» в архиве слишком велика для такого файла.</source>
+        <translation>The archive entry &quot;%1&quot; is too large for such a file.</translation>
+    </message>
+</context>
+<context>
+    <name>ShellOpen</name>
+    <message>
+        <source>нет программы xdg-open (пакет xdg-utils), которая открывает файлы и адреса</source>
+        <translation>there is no xdg-open program (package xdg-utils), which opens files and addresses</translation>
+    </message>
+    <message>
+        <source>xdg-open не понял командной строки</source>
+        <translation>xdg-open did not understand its command line</translation>
+    </message>
+    <message>
+        <source>xdg-open не нашёл файла</source>
+        <translation>xdg-open did not find the file</translation>
+    </message>
+    <message>
+        <source>xdg-open не нашёл программы, которая его открывает</source>
+        <translation>xdg-open found no program that opens it</translation>
+    </message>
+    <message>
+        <source>программа, которой xdg-open его открывал, не справилась</source>
+        <translation>the program xdg-open opened it with failed</translation>
+    </message>
+    <message>
+        <source>xdg-open завершился с ошибкой (код %1)</source>
+        <translation>xdg-open failed (code %1)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Файл %1 больше 64 МиБ: картинку из него не беру.</source>
@@ -931,6 +1050,43 @@ For the most allowed, see the Help.
     <message>
         <source>Не могу прочитать картинку из файла %1 (%2).</source>
         <translation>Cannot read a picture from file %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>WriterMessages</name>
+    <message>
+        <source>Эту игру сейчас записывает другая программа (%1).
+Ничего не записано, все правки на месте: сохраните ещё раз, когда она закончит.</source>
+        <translation>Another program is writing this game right now (%1).
+Nothing was written, all edits are kept: save again when it has finished.</translation>
+    </message>
+    <message>
+        <source>Сохранение не закончено: часть файлов уже заменена, остальные лежат рядом готовыми и будут заменены при следующем открытии игры или при следующем сохранении.
+
+Заменены:
+%1
+
+Ещё не заменены:
+%2</source>
+        <translation>The save is not finished: some files are already replaced, the rest lie ready beside them and will be replaced at the next open of the game or the next save.
+
+Replaced:
+%1
+
+Not replaced yet:
+%2</translation>
+    </message>
+    <message>
+        <source>Файлы записаны, но папку %1 не удалось сбросить на диск (%2): при отключении питания сохранение может пропасть.</source>
+        <translation>The files are written, but folder %1 could not be flushed to disk (%2): a power cut may lose the save.</translation>
+    </message>
+    <message>
+        <source>Эту игру сейчас записывает другая программа (%1); её файлы не тронуты.</source>
+        <translation>Another program is writing this game right now (%1); its files are untouched.</translation>
+    </message>
+    <message>
+        <source>Найдены файлы оборванного сохранения, но папку игры не удалось заблокировать (%1: %2). Все файлы оставлены как есть.</source>
+        <translation>Found the files of a save that stopped half way, but the game&apos;s folder could not be locked (%1: %2). All files are left as they are.</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1207,10 @@ For the most allowed, see the Help.
         <source>Было: %1</source>
         <translation>Before: %1</translation>
     </message>
+    <message>
+        <source>в тексте есть символ NUL</source>
+        <translation>the text holds a NUL character</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::ItemTableWindow</name>
@@ -1061,10 +1221,6 @@ For the most allowed, see the Help.
     <message>
         <source>столбец %1, значение %2: за последней строкой таблицы</source>
         <translation>column %1, value %2: past the last row of the table</translation>
-    </message>
-    <message>
-        <source>предмет %1, столбец %2, значение %3: %4</source>
-        <translation>item %1, column %2, value %3: %4</translation>
     </message>
     <message>
         <source>Все</source>
@@ -1110,6 +1266,68 @@ For the most allowed, see the Help.
         <source>Ничего не вставлено: %1</source>
         <translation>Nothing pasted: %1</translation>
     </message>
+    <message>
+        <source>Ничего не изменено: </source>
+        <translation>Nothing changed: </translation>
+    </message>
+    <message numerus="yes">
+        <source>Вставлено, изменено ячеек: %n</source>
+        <translation>
+            <numerusform>Pasted, cells changed: %n</numerusform>
+            <numerusform>Pasted, cells changed: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>предмет %1, столбец %2, значение %3: %4</source>
+        <translation>item %1, column %2, value %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::ModConflictDialog</name>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Конфликты модов</source>
+        <translation>Mod conflicts</translation>
+    </message>
+    <message>
+        <source>Моды расходятся с игрой или друг с другом. Конфликтов: %1. Выберите для каждого, чьё значение применить; Отмена не меняет ничего.</source>
+        <translation>The mods disagree with the game or with each other. Conflicts: %1. Choose for each whose value to apply; Cancel changes nothing.</translation>
+    </message>
+    <message>
+        <source>Где</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <source>Поле</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Всё из игры</source>
+        <translation>All from the game</translation>
+    </message>
+    <message>
+        <source>Всё из %1</source>
+        <translation>All from %1</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::ModFileCommands</name>
@@ -1124,20 +1342,6 @@ For the most allowed, see the Help.
     <message>
         <source>Мод|*.json|Все файлы|*</source>
         <translation>Mod|*.json|All files|*</translation>
-    </message>
-    <message>
-        <source>Мод не применён, игра не изменена.
-Конфликтов: %1
-</source>
-        <translation>The mod was not applied, the game is unchanged.
-Conflicts: %1
-</translation>
-    </message>
-    <message>
-        <source>
-… и ещё %1</source>
-        <translation>
-… and %1 more</translation>
     </message>
     <message>
         <source>«%1» (строка %2)</source>
@@ -1156,16 +1360,43 @@ Conflicts: %1
 </translation>
     </message>
     <message>
-        <source>Мод сделан для версии игры %1, а открыта версия %2.
-
-Применить его по именам полей и номерам предметов?</source>
-        <translation>The mod was made for game version %1, but version %2 is open.
-
-Apply it by field names and item numbers?</translation>
-    </message>
-    <message>
         <source>Игра уже такова, какой её делает мод: ничего не изменилось.</source>
         <translation>The game already is as the mod makes it: nothing changed.</translation>
+    </message>
+    <message>
+        <source>Исполняемый файл, байт %1</source>
+        <translation>Executable, byte %1</translation>
+    </message>
+    <message>
+        <source>Предмет %1</source>
+        <translation>Item %1</translation>
+    </message>
+    <message>
+        <source>Предмет %1 «%2»</source>
+        <translation>Item %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Таблица %1, строка %2</source>
+        <translation>Table %1, row %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Мод применён, правок: %n</source>
+        <translation>
+            <numerusform>Mod applied, edits: %n</numerusform>
+            <numerusform>Mod applied, edits: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Мод записан: %1</source>
+        <translation>Mod written: %1</translation>
+    </message>
+    <message>
+        <source>Мод %1 сделан для версии игры %2, а открыта версия %3.
+
+Применить его по именам полей и номерам предметов?</source>
+        <translation>Mod %1 was made for game version %2, but version %3 is open.
+
+Apply it by field names and item numbers?</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1437,10 @@ Apply it by field names and item numbers?</translation>
 Сохранение отменено, файлы игры не тронуты.</source>
         <translation>Cannot make a backup: %1
 The save was cancelled, the game files are untouched.</translation>
+    </message>
+    <message>
+        <source>Сохранено: %1</source>
+        <translation>Saved: %1</translation>
     </message>
 </context>
 <context>

@@ -47,21 +47,21 @@ QString Tr(const char* text) { return QCoreApplication::translate("ItemPictureVi
 QString DecodeFailureText(const Status& failure, int index) {
   switch (failure.code()) {
     case StatusCode::kTooLarge:
-      return Tr("она больше, чем можно показать (64 МиБ точек)");
+      return Tr(QT_TRANSLATE_NOOP("ItemPictureView", "она больше, чем можно показать (64 МиБ точек)"));
     case StatusCode::kInvalidArgument:
-      return Tr("в файле нет картинки номер %1").arg(index);
+      return Tr(QT_TRANSLATE_NOOP("ItemPictureView", "в файле нет картинки номер %1")).arg(index);
     default:
-      return Tr("файл повреждён или в другом формате");
+      return Tr(QT_TRANSLATE_NOOP("ItemPictureView", "файл повреждён или в другом формате"));
   }
 }
 
 // Why a picture's file could not be had, when the window can say it.
 QString LoadFailureText(const Status& failure) {
-  if (failure.detail() == kNoBigPictureEntry) return Tr("в архиве нет такой записи");
+  if (failure.detail() == kNoBigPictureEntry) return Tr(QT_TRANSLATE_NOOP("ItemPictureView", "в архиве нет такой записи"));
   const QString refusal = RefusalText(failure.detail());
   if (!refusal.isEmpty()) return refusal;
-  return failure.code() == StatusCode::kTooLarge ? Tr("файл слишком велик")
-                                                 : Tr("файл не читается или повреждён");
+  return failure.code() == StatusCode::kTooLarge ? Tr(QT_TRANSLATE_NOOP("ItemPictureView", "файл слишком велик"))
+                                                 : Tr(QT_TRANSLATE_NOOP("ItemPictureView", "файл не читается или повреждён"));
 }
 
 // Decodes sub-image `index` of `file` into `control`; an index outside 16 bits, or a
@@ -71,7 +71,7 @@ QString ShowSubImage(PictureControl* control, ByteSpan file, int index, std::uin
   control->SetTransparentColour(TransparentColour(palette));
   if (index < 0 || index > 0xFFFF) {
     control->ClearPicture();
-    return Tr("в файле нет картинки номер %1").arg(index);
+    return Tr(QT_TRANSLATE_NOOP("ItemPictureView", "в файле нет картинки номер %1")).arg(index);
   }
   const auto decoded = DecodeSubImage(file, static_cast<std::uint16_t>(index), count, palette);
   if (!decoded.ok()) {
@@ -80,9 +80,9 @@ QString ShowSubImage(PictureControl* control, ByteSpan file, int index, std::uin
   }
   if (decoded->width == 0 || decoded->height == 0) {
     control->ClearPicture();
-    return Tr("у картинки нулевая ширина или высота");
+    return Tr(QT_TRANSLATE_NOOP("ItemPictureView", "у картинки нулевая ширина или высота"));
   }
-  if (!control->SetPicture(*decoded)) return Tr("файл повреждён или в другом формате");
+  if (!control->SetPicture(*decoded)) return Tr(QT_TRANSLATE_NOOP("ItemPictureView", "файл повреждён или в другом формате"));
   return QString();
 }
 
@@ -125,7 +125,7 @@ Status ItemPictureView::ShowBig(const GameDocument& doc, int group, int picture)
     big_path_->setText(Utf8(loaded->label));
     const DisplayPalette palette = MakeDisplayPalette(loaded->file);
     const QString why = ShowSubImage(big_, loaded->file, 0, 1, palette);
-    if (!why.isEmpty()) not_shown_ = Tr("Большая картинка не показана: %1").arg(why);
+    if (!why.isEmpty()) not_shown_ = Tr(QT_TRANSLATE_NOOP("ItemPictureView", "Большая картинка не показана: %1")).arg(why);
   } else {
     const Status& failure = loaded.status();
     const std::string name = BigPictureFileName(doc.Build().name, group, picture);
@@ -135,7 +135,7 @@ Status ItemPictureView::ShowBig(const GameDocument& doc, int group, int picture)
                           failure.detail() != kNoBigPictureEntry;
     if (unopened) reported = failure;
     if (!unopened && failure.code() != StatusCode::kNotFound) {
-      not_shown_ = Tr("Большая картинка не показана: %1").arg(LoadFailureText(failure));
+      not_shown_ = Tr(QT_TRANSLATE_NOOP("ItemPictureView", "Большая картинка не показана: %1")).arg(LoadFailureText(failure));
     }
     big_path_->setText(LabelOfFailed(failure, archive, name));
     big_->ClearPicture();
@@ -149,7 +149,7 @@ void ItemPictureView::ShowSmall(const GameDocument& doc, int group, int picture)
     if (const auto file = ShownSmallPictureFile(doc, group)) {
       const QString why = ShowSubImage(small_, file->file, picture, file->count, file->palette);
       if (!why.isEmpty()) {
-        const QString text = Tr("Маленькая картинка не показана: %1").arg(why);
+        const QString text = Tr(QT_TRANSLATE_NOOP("ItemPictureView", "Маленькая картинка не показана: %1")).arg(why);
         not_shown_ = not_shown_.isEmpty() ? text : not_shown_ + QStringLiteral("; ") + text;
       }
     } else {

@@ -304,7 +304,7 @@ ItemTableModel::CellCheck ItemTableModel::Check(int item, int column, const QStr
 }
 
 QString ItemTableModel::CellProblem(int item, int column, const QString& text, const QString& error) {
-  return QStringLiteral("предмет %1, столбец %2, значение %3: %4")
+  return QCoreApplication::translate("tarvex::ItemTableWindow", "предмет %1, столбец %2, значение %3: %4")
       .arg(item)
       .arg(ColumnTitle(Column(column)), Quoted(text), error);
 }
