@@ -6,6 +6,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/open_for_cli.h"
+#include "cli/write_changes.h"
 #include "core/base/file_io.h"
 #include "core/base/file_set_writer.h"
 #include "core/base/parse_int.h"
@@ -125,6 +126,9 @@ int RunPictures(const PicturesRequest& request, std::ostream& out) {
   if (!request.replace && request.output.empty()) {
     throw CliError("pictures: give -o FOLDER or --replace ITEM big|small IMAGE.png");
   }
+  // A replacement is written holding the game's writer lock, taken before the game is read.
+  const bool writes = request.replace && !request.dry_run;
+  const WriterLock lock = writes ? LockGameForWriting(request.game) : WriterLock();
   auto doc = OpenWithPictures(request.game);
   if (request.replace) return Replace(*doc, request, out);
   return WriteEvery(*doc, request.output, out);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cli_fixture.h"
+#include "core/base/writer_lock.h"
 #include "core/game/pending_pictures.h"
 #include "core/gamedata/game_path.h"
 #include "core/gamedata/item_pictures.h"
@@ -107,6 +108,15 @@ TEST_F(PicturesTest, ReplacedBigPictureIsOneLooseFileThatShowsTheQuantizedPixels
     ASSERT_EQ(dry.status, 0) << dry.err;
     EXPECT_NE(dry.out.find("nothing written"), std::string::npos);
     EXPECT_TRUE(Differing(before, Files(game.folder)).empty());
+    {
+      // While another writer holds the game, a replacement writes nothing and says so.
+      Result<WriterLock> held = WriterLock::Take(game.folder);
+      ASSERT_TRUE(held.ok());
+      const RunResult refused = RunTool({"pictures", Str(game.exe_path), "--replace", std::to_string(kItem), "big", Str(png)});
+      EXPECT_EQ(refused.status, 2);
+      EXPECT_NE(refused.err.find("nothing written"), std::string::npos) << refused.err;
+      EXPECT_TRUE(Differing(before, Files(game.folder)).empty());
+    }
 
     const RunResult r = RunTool({"pictures", Str(game.exe_path), "--replace", std::to_string(kItem), "big", Str(png)});
     ASSERT_EQ(r.status, 0) << r.err;
