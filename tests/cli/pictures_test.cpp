@@ -4,6 +4,14 @@
 
 #include <cstdio>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "cli_fixture.h"
 #include "core/base/writer_lock.h"
 #include "core/game/pending_pictures.h"
@@ -54,6 +62,39 @@ void ExpectSameClearPixels(const RgbaPicture& got, const RgbaPicture& source) {
   for (std::size_t i = 3; i < got.rgba.size(); i += 4) wrong += (got.rgba[i] == 0) != (source.rgba[i] == 0);
   EXPECT_EQ(wrong, 0);
 }
+
+#ifndef _WIN32
+// Another process holding a lock file (flock), from construction to destruction.
+class LockHolder {
+ public:
+  explicit LockHolder(const fs::path& file) {
+    int ready[2];
+    if (::pipe(ready) != 0) return;
+    child_ = ::fork();
+    if (child_ == 0) {
+      const int fd = ::open(file.c_str(), O_RDWR | O_CREAT, 0644);
+      const char held = (fd >= 0 && ::flock(fd, LOCK_EX) == 0) ? '1' : '0';
+      (void)!::write(ready[1], &held, 1);
+      for (;;) ::pause();
+    }
+    char held = '0';
+    (void)!::read(ready[0], &held, 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(held, '1') << "the other process could not lock " << file;
+  }
+  ~LockHolder() {
+    if (child_ <= 0) return;
+    ::kill(child_, SIGKILL);
+    ::waitpid(child_, nullptr, 0);
+  }
+  LockHolder(const LockHolder&) = delete;
+  LockHolder& operator=(const LockHolder&) = delete;
+
+ private:
+  pid_t child_ = -1;
+};
+#endif
 
 class PicturesTest : public ::testing::Test {
  protected:
@@ -108,15 +149,17 @@ TEST_F(PicturesTest, ReplacedBigPictureIsOneLooseFileThatShowsTheQuantizedPixels
     ASSERT_EQ(dry.status, 0) << dry.err;
     EXPECT_NE(dry.out.find("nothing written"), std::string::npos);
     EXPECT_TRUE(Differing(before, Files(game.folder)).empty());
+#ifndef _WIN32
     {
-      // While another writer holds the game, a replacement writes nothing and says so.
-      Result<WriterLock> held = WriterLock::Take(game.folder);
-      ASSERT_TRUE(held.ok());
+      // While another program holds the game's writer lock, a replacement writes nothing and
+      // says so.
+      const LockHolder held(game.folder / kWriterLockName);
       const RunResult refused = RunTool({"pictures", Str(game.exe_path), "--replace", std::to_string(kItem), "big", Str(png)});
       EXPECT_EQ(refused.status, 2);
       EXPECT_NE(refused.err.find("nothing written"), std::string::npos) << refused.err;
       EXPECT_TRUE(Differing(before, Files(game.folder)).empty());
     }
+#endif
 
     const RunResult r = RunTool({"pictures", Str(game.exe_path), "--replace", std::to_string(kItem), "big", Str(png)});
     ASSERT_EQ(r.status, 0) << r.err;

@@ -56,7 +56,7 @@ for page in tarvex tarvex-cli; do
   done
 done
 if [ -x "$prefix/bin/tarvex-cli" ]; then
-  for command in info export import diff apply; do
+  for command in info export import diff apply pictures; do
     gzip -dc "$prefix/share/man/man1/tarvex-cli.1.gz" | grep -q "^\.B $command\b" || fail "tarvex-cli.1 lacks $command"
   done
 fi

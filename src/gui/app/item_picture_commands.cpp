@@ -17,6 +17,7 @@
 #include "gui/app/tform1.h"
 #include "gui/frame/messages.h"
 #include "gui/frame/platform.h"
+#include "gui/frame/translated_text.h"
 #include "gui/history/edit_menu.h"
 #include "gui/history/undo_recorder.h"
 #include "gui/widgets/picture_control.h"
@@ -73,10 +74,14 @@ void TForm1::SetUpPictureMenus() {
   };
   for (const PictureMenu& m : kMenus) {
     QWidget* control = c_.*m.control;
-    auto* save = new QAction(tr("Сохранить картинку как…"), control);
+    auto* save = new QAction(control);
     save->setObjectName(QLatin1String(m.save_name));
-    auto* replace = new QAction(tr("Заменить картинку…"), control);
+    auto* replace = new QAction(control);
     replace->setObjectName(QLatin1String(m.replace_name));
+    KeepTranslated(control, [save, replace] {
+      save->setText(tr("Сохранить картинку как…"));
+      replace->setText(tr("Заменить картинку…"));
+    });
     control->addActions({save, replace});
     control->setContextMenuPolicy(Qt::ActionsContextMenu);
     const PictureKind kind = m.kind;
