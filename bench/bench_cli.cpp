@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export and import of everything (every table of a Russian build with shop texts) against the
 // floor of the same file work: for export, reading the game's three files and writing an
 // output of the export's size through the safe writer; for import, reading the game's files

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a whole game (two description files and the largest executable) against the floor of
 // the same work: writing the same bytes through the safe writer with nothing else to do.
 #include <benchmark/benchmark.h>

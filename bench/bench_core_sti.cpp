@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding speed of the item pictures against the floor of copying the same output bytes.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's own work on a generated game, offscreen: the whole open (without its
 // dialog), showing each item row in turn, and a save; beside them the floors of reading the
 // files an open reads and writing the files a save writes.

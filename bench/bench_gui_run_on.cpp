@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a game whose description texts have no end mark, so that every text runs
 // on to the end of its file: showing one item row after another, beside the floor of decoding
 // the same five texts of each item.

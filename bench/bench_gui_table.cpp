@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item table on a generated game, offscreen: opening it (the model and the first paint of
 // the window), a paste of 1,000 cells, and showing item rows in the main window while it is
 // open. Beside each, the same work without the table: a plain table view of the same texts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a 256 x 256 big picture (quantizing, encoding, making it pending) against the floor
 // of reading its pixels and writing the file's bytes once. (`pictures -o` is in bench_cli.)
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window benchmarks' stand-in for the platform layer: answers every message and dialog
 // at once and never shows anything.
 #pragma once

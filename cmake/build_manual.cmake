@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Script of the manual's build step (cmake/manual.cmake): runs the screenshot tests into
 # SCREENSHOTS with the environment ENVIRONMENT ("NAME=value|..."), then copies the pages of
 # PAGES (and PAGES/en) and the pictures they show into OUT. A picture a page shows that no test made fails.

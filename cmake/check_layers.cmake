@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the layers of the code and the folders inside them depend on each other one way
 # only: every #include "<layer>/<folder>/..." in src/<layer>/<folder>/ must name the folder
 # itself or one the layer's table below allows, or a layer below; mods and cli have no folders

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs lupdate over the sources into a copy of each translation file (in WORK) and fails when
 # a text has no finished translation: a new or changed text of the sources, or one left
 # unfinished. Run by the test gui.TranslationsFinished.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tarvex-cli: the item data on the command line, over the mods library and the core (no Qt).
 # install.cmake installs it beside the editor.
 # CLI11 (header-only) reads the command line; the cross build takes a copy of its headers

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tarvex_images: pictures out of the game and into it as image files, over the core (no Qt),
 # for the command-line program and the window alike. PNG reading and writing is stb's
 # (header-only; a cross build takes a copy of its headers, mods.cmake); colour quantizing is

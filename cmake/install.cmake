@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing the product as desktop programs (cmake --install) and its Debian package
 # (make package). Included at the end of the top-level list, once every program target exists.
 include(GNUInstallDirs)

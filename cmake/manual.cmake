@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The user manual: the HTML pages of doc/manual/ with pictures made by the window tests'
 # screenshot tests. The build runs those tests (offscreen, in a home folder of the build folder)
 # and puts the pages and pictures together in manual/ of the build folder, where the editor

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # MinGW-w64 for 64-bit Windows (Debian: g++-mingw-w64-x86-64-posix, mingw-w64): the compilers
 # and where the target's libraries are found. The "posix" thread model gives std::thread and
 # std::mutex. Qt for Windows is built with this file alone (tools/build_windows_qt.sh).

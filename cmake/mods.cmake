@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tarvex_mods: the item data as tables of named cells, the changes between two games field by
 # field, mod files and their three-way apply. Over the core only (no Qt), for the command-line
 # program and the window alike.

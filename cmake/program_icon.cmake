@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's icon, from the one drawing resources/tarvex.svg. Where Qt has Qt Svg the window
 # draws the drawing itself; Qt for Windows is built without it, and there the window takes a
 # set of pictures rendered from the drawing at build time (rsvg-convert, Debian librsvg2-bin).

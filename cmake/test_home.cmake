@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests never write into the home folder of whoever runs them, nor reach their display: every
 # test runs on Qt's offscreen platform with HOME and the XDG folders pointed at test-home/ of
 # the build folder (the program's backups and configuration, Qt's and fontconfig's files all go

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's translations: the Russian texts of the sources are the source texts, and
 # translations/tarvex_<language>.ts holds what lupdate found with its translation. lrelease
 # compiles each into the program's resources (":/i18n/tarvex_<language>.qm").

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a Windows build does differently (cmake/mingw-w64.cmake): the core, the command-line
 # program and their tests, and, against a Qt built for Windows (tools/build_windows_qt.sh), the
 # window (cmake/windows_gui.cmake).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window built for Windows against Qt for Windows (tools/build_windows_qt.sh): the programs
 # with Qt link the runtime DLLs; the DLLs and plugins they load are put beside them in the build
 # folder, where the tests run them under Wine; the target windows_zip makes the portable zip.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Before the zip is made (cmake/windows_gui.cmake): the user manual it carries must have been
 # put together by the Linux build.
 if(NOT EXISTS "${MANUAL}/index.html")

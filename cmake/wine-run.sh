@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program under Wine (64-bit), in the prefix named by WINEPREFIX (the build folder
 # sets its own), creating that prefix on first use. Several test runs may start at once, so the
 # first start is done under a lock. Wine's own chatter is off.

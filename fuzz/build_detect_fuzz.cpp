@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build detection and the item tables of the executable: the size and head a file presents,
 // and every field of every record read and written through an opened document whose image
 // holds the input at one of its tables.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Configuration lines: splitting a file into lines, the tool paths they hold, a tool path
 // committed and the lines written out and read back.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV text as the command-line import reads it: any bytes either read as records or fail with
 // a message naming the file and line; records read are written and read back unchanged.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the fuzz targets: a reader that takes parameters off the front of the input, the
 // check that reports a broken invariant, and the table of targets. Each target is a plain
 // function so that the GoogleTest suite can replay kept inputs through it without libFuzzer.

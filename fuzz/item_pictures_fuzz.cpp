@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Item picture files: the picture file names of every build for any group and picture number,
 // and a picture file taken as a small-picture slot (palette, count, the picture shown).
 #include <string>

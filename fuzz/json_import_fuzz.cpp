@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JSON as the command-line import and apply read it (exports and mod files): any bytes either
 // read as tables or mod entries or fail with a message that names the file and stays short.
 #include <string>

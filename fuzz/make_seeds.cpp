@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed inputs of every fuzz target, taken from the synthetic game generator:
 // <out>/<target>/<n>, each laid out as the target reads its input.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Relation tables and names of the executable, and the device-fit matrix loaded from its table
 // and rebuilt into it. The build's offsets are moved so that the input lies at one of them,
 // which keeps every table's size and order and lets short inputs reach every table.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target of a fuzz build for FUZZ_SECONDS each (default 60), or for FUZZ_RUNS
 # executions each when that is set, starting from the seeds the synthetic game generator writes
 # and from the inputs kept by earlier runs, and prints per target the executions, the coverage

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Description texts: both reading rules over any bytes from any offset, and a text written into
 // a field of a whole description file and read back.
 #include <algorithm>

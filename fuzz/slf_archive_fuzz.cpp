@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game archive: the count, every entry, lookups by name and the data of each entry, over
 // the bytes of an archive in memory.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture encoding: a picture taken from the input is written as a file of one sub-image and
 // put in place of a sub-image of the file that follows it in the input; whatever the encoder
 // writes must decode to exactly the picture's indices, and a replacement must leave every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image decoding: every sub-image of a picture file, under its own count and under a count and
 // index taken from the input, with the file's palette.
 #include <algorithm>

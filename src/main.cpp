@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's entry: the command line, then the application, its one main window, and the
 // game executable to open when one was named.
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program as an unprivileged user, for the cases that root's permissions would
 # hide (read-only files and folders). Exit 77 tells CTest the run was skipped.
 set -u

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The home folder the tests run in, and the proof that a run leaves the real one alone.
 #   test_home.sh prepare TEST_HOME LISTING   empties TEST_HOME, makes its XDG folders, and lists
 #                                            the real home folder ($HOME) into LISTING

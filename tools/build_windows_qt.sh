@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Qt for Windows, built once per machine: Debian's own qt6-base source package, of the version
 # whose host tools (moc, rcc, uic) are installed, cross-built with MinGW-w64 as DLLs into a
 # cache folder outside the repository. Only what the window and its tests use is built: Core,

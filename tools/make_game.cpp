@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make-game: writes a synthetic game folder for one of the known builds and prints
 // the path of its executable.
 #include <charconv>

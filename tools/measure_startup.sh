@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up against an empty Qt main window built with the same flags, as whole processes: the
 # editor with a game opened from the command line, and the editor without a game, each until
 # its window is painted, then closed. Runs of the three are interleaved; each is timed by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a program and prints, on one line, its wall time, user and system CPU time in seconds
 // (to the microsecond) and its peak resident memory in KiB, as the kernel counted them for
 // the finished process: "WALL USER SYSTEM PEAK_KIB". The program's own output goes where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up probes for tools/measure_startup.sh, built with the editor's flags. Each starts,
 // shows its window, paints it once and ends, so that a whole process can be timed:
 // - startup-probe-editor GAME_EXE: the editor's own start (application object, main window)

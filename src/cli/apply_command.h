@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `apply GAME MOD... [--dry-run] [--any-build] [--prefer MOD]... [--keep]`: applies mod files
 // in the order given (apply_mods.h). A conflict that involves a mod given to --prefer is
 // settled in its favour (the first such mod given); with --keep the game keeps the fields of

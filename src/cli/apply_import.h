@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Applying an import to the open game in memory, all or nothing (the caller writes the files
 // only when every row is planned). Every cell is worked out through the window's edit rule against
 // the game as it was opened; two cells that would set the same bytes to different values are

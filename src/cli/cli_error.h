@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A failure the program reports and ends with (exit status 2): the text says what failed,
 // with the file, line or item and field it is about. Nothing is written once one is raised.
 #pragma once

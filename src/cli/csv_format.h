@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV form (RFC 4180, UTF-8) of one table: a header row with the column names, the key
 // column first, then one row per entry. An empty cell of a number, list or flag column is a
 // field not given; an empty cell of a text column is an empty text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV text as RFC 4180 gives it: cells separated by commas (or semicolons), records by line ends (CR LF, LF
 // or CR), a cell with a comma, quote or line end quoted with its quotes doubled. Reading is
 // strict: a quote may only open a cell or, doubled, stand inside a quoted one. Blanks around

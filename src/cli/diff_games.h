@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `diff A B [--format text|json] [-o FILE]`: every field that differs between two games of
 // the same build, named as the export names it; names and descriptions only when both games
 // have their description files. JSON: a mod file (mod_file.h) that turns A into B.

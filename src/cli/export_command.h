@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `export GAME [--format json|csv] [--only TABLE,...] [-o FILE]`.
 #pragma once
 

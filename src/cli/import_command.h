@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `import GAME FILE [--dry-run] [--any-build]`: applies a JSON export or one CSV table and,
 // unless --dry-run, writes the game's files when something changed; prints every field that
 // changed.

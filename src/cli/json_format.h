@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON form of the item data: one object with an array of rows per table, and the build
 // the data was exported from.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvex-cli: the item data of a game on the command line.
 #include <iostream>
 

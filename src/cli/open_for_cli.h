@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a game for the command line with the window's opening routine, its failures told
 // as one line naming the file.
 #pragma once

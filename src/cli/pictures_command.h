@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `pictures GAME -o FOLDER`: every item's big and small picture as PNG files;
 // `pictures GAME --replace ITEM big|small IMAGE.png [--dry-run]`: an item's picture replaced
 // from a PNG file, written as a loose picture file through the all-or-nothing writer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the recovery before an open did, as the one line the command-line program prints on
 // standard error.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line is written in the names of the mods library: its tables of named cells,
 // the changes between two games, mod files and the failure they raise.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of every command that changes a game (import, apply): what changed is the
 // comparison of the game as opened with the game as it will be written; nothing changed
 // writes nothing; otherwise every file goes through the all-or-nothing writer, and only then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image files of the pictures taken out of the game and put into it: PNG written and read
 // here (no Qt: the command line uses it as well as the window), with the bounds every image
 // handed in must keep whatever read it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours of a picture brought down to what a game picture file holds: a palette of 256
 // entries whose entry 0 is transparent. Quantizing and remapping are libimagequant's (with
 // dithering); fully transparent pixels become entry 0, every other pixel is taken as opaque.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quantizer of a build without libimagequant (the Windows cross build): pictures can be
 // taken out, not put in.
 #include "images/palette_quantizer.h"

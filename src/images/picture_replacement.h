@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing an item's picture from pixels: the colours reduced to the game's palette form,
 // the picture encoded as the game's files hold it, and the new file made a pending picture of
 // the open game (pending_pictures.h), which a save writes as a loose file.

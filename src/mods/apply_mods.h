@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Applying mod files to an open game, three-way and field by field: a field whose value is
 // the entry's "from" takes its "to"; one that is already "to" stays; any other value is a
 // conflict, and so are two entries (of one mod or of several) that set the same bytes

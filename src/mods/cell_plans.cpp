@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mods/cell_plans.h"
 
 #include <cstdio>

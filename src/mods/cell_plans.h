@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A cell's write (or a mod entry's value) worked out against the game as it was opened,
 // without making it: the bytes it would leave, so that the writes of a whole file can be
 // checked against each other before any is made. Every plan starts from the same state (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A failure to take what a file or a caller gives (a value that does not fit its field, a mod
 // file that is not one, ...): the text says what failed, with the file, line or item and field
 // it is about. Nothing is changed once one is raised.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The build a JSON export or mod file says it was made from: {"build": {"row": 2, "name": ...}}.
 #pragma once
 

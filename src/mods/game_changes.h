@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fields that differ between two states of a game of one build, named as the export
 // names them: the core's comparison of their bytes (ListDocumentChanges) told in the tables of
 // named cells. diff, import, apply and mod files all report through this.

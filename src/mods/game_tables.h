@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item data of an open game as tables of named cells, the way the command line and mod
 // files show, compare and edit it. Item fields are the core's shared table (item_fields.h), named as
 // the window names its controls; every write goes through the rules the window's edit

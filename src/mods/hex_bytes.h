@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bytes as mod files carry them: hexadecimal pairs separated by blanks ("0A FF 3C").
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text files read from outside (imports and mod files): bounded in size before they are
 // read, UTF-8 only (a UTF-16 file is named as such), and JSON parsed strictly: no nesting
 // deeper than the formats use, no key given twice in an object.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mod files: what `diff A B --format json` writes, the changes that turn game A into game B,
 // field by field, each with its value in A ("from") and in B ("to"):
 //

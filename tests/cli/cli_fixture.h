@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games generated on disk for the command-line tests, the program run in-process, and
 // snapshots of every file of a game folder to show what changed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // diff: exit status 0 for equal games, 1 with every differing field listed, 2 on an error.
 #include "cli_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games whose files are not what they seem, through every reading command: each names the file
 // and what is wrong with it, none blocks, and none writes anything into the game's folder.
 #include <sys/stat.h>

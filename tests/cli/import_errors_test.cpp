@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every error ends with exit status 2, a message naming the file and the line or the item and
 // field, and every file of the game byte for byte as it was: an import is all or nothing.
 #include "cli_fixture.h"

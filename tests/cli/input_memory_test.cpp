@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Large mod and import files are read without holding copies of them: the program itself, run
 // as a user runs it, stays within ten times the file plus a fixed 50 MiB at its peak, and a
 // fault in the first entry is told without the rest being held.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line program killed for real in the middle of an import's renames (strace stops it
 // with SIGKILL as it enters its N-th rename), then run again on the game: the next open settles
 // what the killed process left, says so on standard error, and the game's files are one whole set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mods that always apply: every mod diff makes applies to its source and then says "no
 // change"; entries a game cannot take are refused by name, never a crash or a silent drop;
 // conflicts are settled by --prefer and --keep, and without them nothing is written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For generated pairs of games of one build, B given edge cases (list values no entry stores,
 // the largest and smallest numbers): B's export imported into A gives A B's field bytes; the mod
 // diff makes of A and B turns A into B and then changes nothing.

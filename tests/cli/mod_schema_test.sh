@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The mod files diff writes, validated against the JSON Schema shipped for text editors:
 # a diff of two generated games (fields, texts, pairs and raw bytes), and an empty one.
 # Usage: mod_schema_test.sh MAKE_GAME TARVEX_CLI SCHEMA

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mod files and byte-honest writes: random edits made through the window's edit rules, diffed
 // to a mod file and applied onto a copy of the original, give the edited game byte for byte;
 // an import reports exactly what diff shows afterwards; a second run changes nothing; mods

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line program as real processes against one game: two imports at once never mix
 // their files, a rename that fails at any position leaves a set that is whole at the latest
 // after the next open, and a report that cannot reach standard output is an error that says the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `pictures -o` and `pictures --replace` on generated games: what they write, what the window's
 // reader then shows, and what bad input leaves as it was.
 #include <gtest/gtest.h>

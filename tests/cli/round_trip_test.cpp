@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export then import onto the same game changes nothing: no change printed, no byte written.
 #include "cli_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edits made through JSON and CSV write the same bytes as the window's edit rules: each
 // reference edit below repeats what the window's handler does with the core's shared field
 // table (number boxes store the typed number, the rate of fire and the lists go through

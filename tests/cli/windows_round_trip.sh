@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build of tarvex-cli run as a user runs it, under Wine: a generated game in a
 # folder with a Cyrillic name, every path given with a drive letter and backslashes. Info,
 # a CSV export (byte for byte: BOM, CR LF), an import of an edit and its repeat, a diff against

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's file calls with one of them made to fail: the N-th call of a kind fails (or, for
 // a short write, writes half and leaves the disk full from then on). Writes are passed on in
 // chunks so that a whole save makes many of them. Counts every call by kind and remembers which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays the inputs kept from fuzzing (tests/fuzz_inputs/<target>/) through the fuzz targets'
 // own checks, so that a fault once found stays fixed without a fuzzer in the build.
 #include <gtest/gtest.h>

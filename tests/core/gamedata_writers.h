@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small writers of the game's archive and picture formats for the tests and benchmarks of the
 // readers. They write the layout plainly so that a test can then damage single fields.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writer lock of a game folder held as another program holds it: through a lock file handle
 // of its own, which the writer's own handles do not share.
 #pragma once

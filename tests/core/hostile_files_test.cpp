@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What stands in a game file's place when it is no file: opening refuses it, naming it and what
 // it is, without blocking (a named pipe would hold a plain open for ever) and without writing.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/attach/integration_patch.h"
 
 #include <gtest/gtest.h>

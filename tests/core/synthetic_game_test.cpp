@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The synthetic game generator, checked against the file formats with small readers of
 // their own (independent of the generator's writers), and through the editor's readers.
 #include "support/synthetic_game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only Windows does to the core's files: replacing a file that another program holds open,
 // the read-only and hidden attributes, wide-character (Cyrillic) folder names, paths typed with a
 // drive letter and backslashes, and paths beyond the classic 260-character limit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box through Help → О программе: its components and texts, and the two links'
 // colours, cursor and clicks.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attachment controls of the real window as a user reaches them: the view buttons, rows
 // of the second list, the row editor's fields, arrows and pickers, the weapon page's device
 // lists and the patch command; and the relation tables of the image and of a saved file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // With TARVEX_SCREENSHOT_DIR set, the window is saved as PNGs for looking at: the second view
 // with a Combine2 row selected, and the weapon page of a weapon with the patch installed.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the editor's command line (the process itself is checked by the install test).
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the user's data folder, below which a save backs the game's originals up, where a test
 // says, and back afterwards: $XDG_DATA_HOME, or %LOCALAPPDATA% on Windows.
 #pragma once

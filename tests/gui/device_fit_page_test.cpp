@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weapon page "Аттачи?" through the real window: its eight device lists, the choices
 // they make in AttachMatrix and IntegratedMask, and what a save makes of them in the file.
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs the menus open name their title-bar buttons: a close box, no minimise or
 // maximise (a window manager offers every button to a window that names none).
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo over the attachment edit paths: the weapon page's device lists (the fit
 // matrix) and the second view's row editor (the relation tables in the image).
 #include <QAction>

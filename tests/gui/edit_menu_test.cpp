@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu "&Правка" through the real window: undo and redo over every kind of edit, the
 // find box, the list of changes and the backups a save makes of the originals.
 #include <QAction>

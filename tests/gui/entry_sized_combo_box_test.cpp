@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drop-down list sized by its entries: the same size as a QComboBox adjusting to its
 // contents, through every change of entries and font, without building its popup early.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GoogleTest entry for the window tests: one QApplication for the whole run, on the
 // offscreen platform unless the caller chose another, in Russian as the program starts (the
 // manual's English pictures are made with TARVEX_TEST_LANGUAGE=en).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on games whose files are not what they seem: it never blocks, says what stands in
 // a file's place, takes a path whose bytes are no text, and shows the pictures the decoding
 // places (a row longer than its width, a picture larger than the screen) or says why not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface language: Язык / Language switches every open window at once, keeps the
 // user's edits, is remembered in the user's configuration folder, and English leaves no
 // Russian text of the window's own anywhere the tests reach.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user does to the item pages' controls, shared by the page tests and the tests
 // through the real window.
 #pragma once

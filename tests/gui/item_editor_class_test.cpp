@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The armour, explosive and ammunition-clip pages.
 #include "item_editor_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CommonProp and the flag boxes of ItemProperties, edited through their controls.
 #include "item_editor_fixture.h"
 

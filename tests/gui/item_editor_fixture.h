@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small stand-in for the main window around the item pages: a CommonProp group and a
 // seven-page PageControl1 at their design sizes, an EditHost that records edits, errors
 // and reshows, and a document whose image has the size of a known build. Verbs act as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control sits inside its group and every group's contents fit the design sizes of
 // CommonProp and the page control. With TARVEX_SCREENSHOT_DIR set, each page is also
 // saved as a PNG with an item of its band shown, for looking at.

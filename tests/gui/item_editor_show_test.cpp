@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing an item: which groups it enables, what it empties, that it never writes or
 // counts, and that edits reach the record the item's band gives.
 #include "item_editor_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two weapon pages: boxes, the rate of fire, the shop's quoted rate and the lists.
 #include "item_editor_fixture.h"
 

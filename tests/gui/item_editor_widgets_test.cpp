@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number box's typing limit and the up-down control, driven by keys and clicks.
 #include <gtest/gtest.h>
 

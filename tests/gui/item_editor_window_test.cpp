@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item pages inside the real window: rows of Annot clicked, pages chosen by their
 // tabs, edits typed and chosen, and the saved executable read back.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures' context menus in the real window: a picture saved as PNG, a picture replaced
 // from an image file as a pending edit (shown, listed, undone, saved, shown again after
 // reopening), and image files that are refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item pictures in the real window: what BigItem and SmallItem show, pixel for pixel
 // against the generator's drawings, their labels, their place, the transparent-background
 // option, and damaged or missing picture files.

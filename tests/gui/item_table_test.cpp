@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Вид → Таблица предметов through the real window: the values as the pages show them,
 // filter and sort, editing in place through the pages' rules, undo from the main window,
 // copying and pasting blocks, and the table following the pages and the open game.

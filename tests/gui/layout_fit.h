@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What "fits" means for the item area, shared by the tests of the item pages on their own
 // and of the whole window at its sizes: a group's controls inside it and none squeezed
 // below what its text needs, every tab of a page control in sight.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every way text reaches a limited line edit, against one rule: the limit minus what stays
 // after the selection is replaced, the first line of a paste only, nothing into a read-only
 // box, while text set by the program stays whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the user manual, made through the real window as a user gets there. They are
 // written only where TARVEX_SCREENSHOT_DIR leads (the manual's build step points it into the
 // build folder, which then copies them beside the pages); without it these tests skip. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Файл → Сохранить правки как мод… and Применить мод… through the real window: the edits since
 // opening saved as a mod file and applied to the original game as pending edits that one undo
 // takes back; conflicts with the game or between mods are settled field by field in a dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driving a modal dialog that a menu entry opens: `drive` runs once the dialog is up, inside
 // its own event loop; a dialog it left open is cancelled so the test never hangs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tools → "Установить интеграцию аттачей" through the real window: offered for the patch
 // build only, asks, writes the 139 bytes, reports, and counts as an edit.
 #include "attach_fixture.h"

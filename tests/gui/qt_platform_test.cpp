@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real services of the Qt platform layer: the question about unsaved edits offers Да,
 // Нет and Отмена, and Escape or the box's own close box answer Отмена, so no single key loses
 // the edits; the desktop's opener says why it did not open a file; the file dialog's dates

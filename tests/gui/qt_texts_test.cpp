@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (standard buttons, the file dialog) are Russian whatever the system's language:
 // Qt loads no translation by itself, the program installs its Russian one at start-up (the test
 // program does the same).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tools menu's run actions (F5, F6, F7) and the manual (F1), with the scripted shell and
 // with the real one starting a program the test writes.
 #include <QAction>

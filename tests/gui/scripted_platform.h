@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the system services: questions are answered from a queue, the open and save
 // dialogs "pick" queued paths, and every message is recorded.
 #pragma once

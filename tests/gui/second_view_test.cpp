@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second view through the real window: the view buttons, each kind of row in the row
 // editor, numbers typed, stepped and picked into the relation tables, ammunition-type names,
 // and tables holding numbers that are no items.

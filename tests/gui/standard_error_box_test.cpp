@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard error box as the Qt platform and the application show it: it belongs to the
 // main window (above it, not modal, without the focus) and closes with it, so closing the
 // window leaves nothing shown that would keep the program running.

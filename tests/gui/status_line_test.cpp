@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's status line, beside the specified components: what a save wrote, and what a
 // number typed into an item page that its field cannot hold became. The line takes no room
 // from the components.

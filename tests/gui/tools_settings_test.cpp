@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tools settings dialog through the real window: what it shows, and which paths OK takes
 // into the run actions and the configuration lines (and so into the file written at close).
 #include <QAction>

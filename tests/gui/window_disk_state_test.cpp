@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What is on disk when the window saves or opens: files another program changed meanwhile are
 // overwritten only when the user says so, and what a save that died half way left is settled
 // when the game is opened again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as host of the item pages: their edits count as the window's, their conversion
 // errors reach the standard error box, and a new picture number shows the row again.
 #include "core/exe/records.h"

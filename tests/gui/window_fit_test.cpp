@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window reads cleanly on every screen, and a larger window gives its room to the lists. On one narrower than 1024 pixels the geometry
 // shrinks to three quarters but the 8-point font only to about nine tenths of the design's
 // 12 pixels, so the dense groups, the tabs and the view buttons must be tightened to match.

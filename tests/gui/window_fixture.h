@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a user drives it: a scripted platform, the real TForm1 shown on the
 // offscreen platform, keys, clicks and typing sent to the named components.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names, descriptions and sound paths typed into the five text controls, asserted on the
 // bytes of the buffers they write.
 #include <QLabel>

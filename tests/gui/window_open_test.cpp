@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a game: the lists, the first item, the caption, the failures and what they leave.
 #include <QAction>
 #include <QComboBox>

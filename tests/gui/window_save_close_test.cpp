@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving to disk, its failures and warning, the closing question and the configuration file
 // written at every close.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it stands after start-up, before any file is opened.
 #include <QAction>
 #include <QGroupBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces under the name boxes: Windows-1251 texts, typed-length limits, and the
 // conversions of the desktop's dialog filters and scaling arithmetic.
 #include <gtest/gtest.h>

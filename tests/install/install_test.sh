@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a desktop gets: the program in
 # bin/ answering on the command line without a display, a valid desktop entry that offers
 # itself for the game's executables, and the icon it names in the hicolor theme.

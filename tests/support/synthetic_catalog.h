@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The synthetic game's item list: what each of the 351 items is, its picture and its
 // texts. The executable's records and the description files and pictures are all made
 // from one catalog, so that they agree (a gun has a gun's record, name and picture).

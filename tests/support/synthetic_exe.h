@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The synthetic game executable: a build's exact size and signature, code-like filler,
 // and every item, relation and name table filled with plausible values at the build's
 // offsets.

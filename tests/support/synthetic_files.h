@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contents of the synthetic game's data files: description files, small- and
 // big-picture files and their names.
 #pragma once

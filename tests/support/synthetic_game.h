@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A complete synthetic game folder for any known build, as a Linux copy of the game
 // would look: the executable, the description files, the three archives and item
 // pictures. Deterministic for a seed; no file of the real game is used or needed.

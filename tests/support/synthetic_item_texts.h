@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names and descriptions of the synthetic items, English or Russian (Windows-1251).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Item pictures of the synthetic game: simple drawn silhouettes (a gun, a box, a vest,
 // a grenade, ...) in earthy colours on a transparent background.
 #pragma once

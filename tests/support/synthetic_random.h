@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator's one source of variation. Its own arithmetic (no standard
 // distributions, whose results differ between library implementations), so a seed
 // gives the same bytes on every platform and compiler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strict readers of the generated archives and pictures, written from the formats and
 // independent of the generator's writers and of the editor's readers: the generator's
 // tests read its files back with them. They refuse anything the generator promises

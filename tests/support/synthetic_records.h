@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plausible record values of the synthetic executable's seven item tables, made from
 // the catalog: a sniper rifle gets a sniper rifle's range, weight and price.
 #pragma once

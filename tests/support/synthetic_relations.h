@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contents of the synthetic executable's relation tables and sound name tables.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writer of the game's .slf archives: a header whose only field in use is the entry
 // count at offset 512, the entries' bytes, and at the end of the file a table of
 // 280-byte records read from the back (entry 0 is the file's last record).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writer of the game's .sti images of many sub-images sharing one palette, each compressed
 // by the core's encoder (sti_encoder.h), or given as raw control bytes to build damaged ones.
 #pragma once

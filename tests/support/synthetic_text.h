@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts as the game's files hold them: Windows-1251 bytes, the 16-bit shifted units of
 // the description files, and the 16-bit ammunition-type name units of the executable.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh folder under the build's test-tmp folder, removed when the object goes.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The portable zip as a Windows user meets it, under Wine on a virtual display: unpacked into a
 # fresh folder, tarvex.exe started on a generated game in a folder with a Cyrillic name, an item
 # shown (Down in the item list), saved (Ctrl+S: the originals are backed up and the executable

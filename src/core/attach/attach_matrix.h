@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pending device-fit choices: which of the eight managed attachment devices fits which
 // weapon. Loaded from the executable's fit table at open, edited by the weapon page, and
 // written back into the fit table by every save.

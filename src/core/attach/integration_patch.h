@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integrated-attachments patch of the one build it is made for: fixed bytes at fixed file
 // offsets that let a weapon carry attachment devices built in (IntegratedMask bits).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight relation and name tables of the executable (device fit, attach, ammunition
 // attach, exclude, two- and three-way combinations, ammunition-type names), the row
 // numbering of the second list that shows them, and the 8-bit name tables of sounds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Little-endian helpers over bounded byte spans. Every game file is little-endian;
 // values are always assembled by shifts, never by casting structs over file bytes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/base/checksum.h"
 
 // Header-only use: nothing to link, which keeps the Windows cross build as it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A 64-bit checksum of file contents (XXH3), to tell whether a file still holds the bytes it was
 // written or read with. Not a defence against someone crafting a collision: it guards against
 // torn writes and against another program's edits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commit record of a set of files: written and flushed beside the files once every
 // temporary is complete and before the first target is replaced, removed once all are. A record
 // found later means that a writer died in between: it names each temporary, its target and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery from a writer that died while replacing a set of files: what a commit record left in
 // a folder is finished or undone, and temporaries of the writer that no record names are
 // removed. It runs holding the folder's writer lock: with the lock taken, no writer is at work,

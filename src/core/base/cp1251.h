@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's 8-bit texts are Windows-1251. A plain table, so that every system shows and
 // stores the same bytes whatever code pages it was built with.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The few system calls that every file the editor writes is made of, behind one interface: the
 // system's own set (one small file per system) and, in tests, a set that fails any call.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The POSIX system calls of the file writer.
 #ifndef _WIN32
 

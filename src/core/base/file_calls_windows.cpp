@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows system calls of the file writer. Paths go to the wide-character ("W") calls, never
 // through the 8-bit code page, and in the extended-length form when they are too long for the
 // classic limit. A replacement keeps the file attributes of the file it replaces (the

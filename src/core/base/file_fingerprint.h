@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a file looked like when the editor last read or wrote it (size, modification time and
 // checksum), to notice that another program has changed it since.
 #pragma once

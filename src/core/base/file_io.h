@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reads and the one safe writer that every file the editor writes goes through.
 #pragma once
 

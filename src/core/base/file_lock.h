@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's exclusive lock on a file, which the system itself lets go when the process ends
 // however it ends: flock() on POSIX systems, LockFileEx() on Windows. The lock belongs to the
 // open file (the handle), so a second handle of the same process is refused like another process.

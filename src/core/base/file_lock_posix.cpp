@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The POSIX lock file: flock(), whose lock belongs to the open file and ends with the process.
 #ifndef _WIN32
 

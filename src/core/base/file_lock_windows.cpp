@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows lock file: LockFileEx() on its first byte, released by the system when the handle
 // closes or the process ends.
 #ifdef _WIN32

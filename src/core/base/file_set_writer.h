@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing several files all or none: each new content is first written into a temporary file
 // beside its target and flushed; only when every one of them is complete are they renamed over
 // their targets. Until then every target keeps its bytes, and a set that is given up leaves no

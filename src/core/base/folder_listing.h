@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names in a folder, read through the system's own calls (the standard library's folder
 // iterator on Windows is held to the classic 260-character path limit).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a path stays inside a folder once every symbolic link on its way is followed: a
 // link below the folder that leads elsewhere takes a path that reads as inside out of it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number conversion of every edit box: signed decimal text to a 32-bit integer.
 #pragma once
 

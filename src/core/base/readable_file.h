@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way every file the editor reads is opened: without blocking (a named pipe in a
 // file's place would otherwise hold the program for ever), and only when what was opened is a
 // regular file. Folders, pipes, devices and sockets are refused with a status naming the file

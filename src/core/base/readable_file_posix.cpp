@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The POSIX side of opening a file for reading.
 #ifndef _WIN32
 

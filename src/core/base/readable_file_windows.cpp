@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows side of opening a file for reading: wide-character calls on the system's spelling
 // of the path; a pipe or a console in a file's place is refused by the handle's type.
 #ifdef _WIN32

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result value of every core operation that can fail: a kind, the path of the
 // file concerned (if any) and a short detail. The core throws no exceptions.
 #pragma once

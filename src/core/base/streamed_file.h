@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file too large to be held in memory whole, written piece by piece and still put in place
 // all at once: the pieces go into a temporary file beside the target, which is flushed and
 // renamed over the target only when every piece is written. Until then the target keeps its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spelling of a path that the system's file calls are given.
 #pragma once
 

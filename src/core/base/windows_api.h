@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows system headers, without the min/max macros and the rarely used parts, for the
 // few files that call the system directly. Include only under _WIN32.
 #pragma once

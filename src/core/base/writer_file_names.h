@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the files the safe writer leaves beside the game's files while it works, made
 // so that they are recognised again after a crash and are never taken for anything else:
 // a temporary is "<target's name>.tarvex-<process id>-<12 hex digits>.tmp", a commit record

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One writer of a game folder at a time: every writer (a save, an import, recovery) holds the
 // exclusive lock of the folder's lock file while it has files of its own there. The system lets
 // the lock go when the process ends however it ends, so whether a commit record or temporary

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's configuration file: 8-bit (Windows-1251) text lines, of which only the three
 // tool lines "SLF=", "STI=" and "EDT=" mean anything; every other line is kept and written back
 // unchanged.

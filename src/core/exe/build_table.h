@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 21 known builds of the game executable and how to recognise them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of item fields: for every control of the item pages, the record it edits, the
 // field's offset and type, and the rule that turns the value the control shows into the
 // stored one and back. The window's pages and the command-line program read this one table;

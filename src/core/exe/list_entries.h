@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entries of the item pages' drop-down lists, as the window shows them (UTF-8). The list
 // field's rule (item_fields.h) turns an entry number into the stored value; these are the
 // texts a user picks by, in the window and on the command line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Addressing of the item record tables inside the executable image, bounds-checked field
 // access, and the rules that turn stored values into list entries and shown numbers and back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes to the open game asked for by several sources (the cells of an import, the entries
 // of mod files), gathered and checked against each other before any is made. A claim sets
 // some bits of some bytes of one buffer; two claims of different owners that set the same

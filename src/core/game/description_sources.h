@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where opening takes the two description files from: the loose files beside the game, or, for
 // one that is missing, the game's archive, whose copy is then written as the loose file (both
 // copies or neither) or kept in memory only.

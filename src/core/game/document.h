@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open game: the executable image, its recognised build, the description buffers and the
 // pending device-fit choices. Opening builds a new one and swaps it in only when complete.
 #pragma once

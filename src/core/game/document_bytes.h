@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open game's editable bytes seen as four buffers: the executable image, the two
 // description buffers and the device-fit matrix (as its entries stored little-endian, which
 // is how the fit table holds them). The edit history and the list of changes compare these.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a save would write: every field whose bytes in memory differ from a copy of the
 // document taken when it was opened or last saved. Read from the buffers themselves, not from
 // a log of edits, so it answers for every edit path. Bytes that no known field explains are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo for every edit of the open game, whatever path made it: the history keeps a
 // copy of the document's bytes as of its last record, and each Commit compares the document
 // with that copy and records the bytes that changed, with what they replaced, as one step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Noticing that another program changed the game's files while the game is open: opening
 // remembers what each file a save replaces held, every save what it wrote, and a save in the
 // window first asks about each file that holds something else now. Opening takes the

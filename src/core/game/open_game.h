@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a game executable: reading and recognising it, loading its description files
 // (taking them out of the game's archive when they are not there as loose files) and
 // building the device-fit matrix. The window reports each failure with its own message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backups of the game's original files: before a save first replaces a file of the game
 // folder, its bytes as they are on disk are copied into the user's data folder, once per
 // file for as long as the game stays open. Nothing is written into the game folder.

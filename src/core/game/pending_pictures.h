@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item pictures as the open game shows them: a picture file replaced and not yet saved
 // (GameDocument::PendingPictures) stands in for the file on disk or in the archive, and a
 // save writes it as a loose file beside the others, all or none; the archives never change.

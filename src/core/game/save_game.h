@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the open game back: the description files, the device-fit table rebuilt into the
 // image, and the whole executable, all or none: every file is written and flushed beside its
 // target first, and the targets are replaced only when all of them are complete.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Before a game is opened: a save that was interrupted between its files is finished or its
 // leftovers removed, in the executable's folder (where a save's commit record lies) and in the
 // folders the editor writes loose copies into, under the game folder's writer lock. The caller

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paths of the game's data files. The game names them for a file system that ignores
 // letter case ("\data\binarydata\itemdesc.edt" and "Data/BinaryData/ItemDesc.edt" are one
 // file), while a copy of the game on a case-sensitive system keeps whatever case its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures in the two forms the item pictures pass through outside the .sti files: palette
 // indices (what the files hold, entry 0 transparent) and red, green, blue, alpha pixels (what
 // image files and the window hold).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item pictures: the small pictures of graphic groups 0..3 (one .sti file per group, one
 // sub-image per picture number, loaded once per opened game) and the big pictures (one .sti
 // file per group and picture number, loaded each time an item is shown). Both come from loose

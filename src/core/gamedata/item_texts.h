@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five texts of an item in the description files (short name, long name, description,
 // shop name, shop description) as the window's name and description controls edit them:
 // which buffer and field each lives in, the rule it is read with, and how much text a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sub-image of a .sti file as red, green, blue, alpha pixels: what is written to an image
 // file when a picture is taken out of the game.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of the description files. Each file is 351 records of 800 bytes, one per item; each
 // field of a record holds 16-bit little-endian units ended by a 0 unit. A blank is stored as
 // 32 and every other character of the 8-bit text as its byte value plus one. A field that its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reader of the game's .slf archives: a 512-byte header, the signed 32-bit entry count at
 // offset 512, the data, and a table of 280-byte entry records filling the end of the file.
 // Entry k is the record that starts 280 * (k + 1) bytes before the end of the file, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encoder of the game's .sti pictures, the counterpart of the decoder (sti_image.h): an
 // indexed picture compressed row by row, written as a file of one sub-image or put in place
 // of one sub-image of an existing file. What it writes decodes to exactly its indices.

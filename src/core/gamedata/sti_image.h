@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoder of the game's .sti pictures: 8-bit indexed sub-images, each compressed row by row,
 // sharing one palette per file. A decoded sub-image becomes a 24-bit bottom-up bitmap file in
 // memory, the form the picture controls load.

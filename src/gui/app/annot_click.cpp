@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing the row selected in Annot: an item's names, descriptions and pages, or, for a sound
 // row, its path in LongName.
 #include <QTableWidget>

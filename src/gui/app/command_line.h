@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's command line: --help, --version, --lang, and one optional game executable to
 // open.
 // It is read before the window system is reached, so that --help and --version answer

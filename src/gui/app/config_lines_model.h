@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration lines as the rows of the hidden list ListBox1: each row's text is made when
 // it is asked for, so a file of millions of lines costs the list nothing per line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text for the terminal the editor was started from: --help, --version and what is wrong with
 // the command line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's font configuration, loaded on a thread of its own while the application object
 // connects to the window system. Where the window system's fonts come through fontconfig,
 // its first use (the first text a control measures) parses the configuration files, a good

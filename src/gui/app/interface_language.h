@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface language: Russian (the texts as written in the sources) or English (the
 // program's translation, built into it). Qt's own texts follow: its Russian translation in
 // Russian, its built-in English otherwise. The user's choice is kept in a small settings file

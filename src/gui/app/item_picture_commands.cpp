@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The context menus of BigItem and SmallItem: "Сохранить картинку как…" writes the picture
 // shown as a PNG file, transparent where the game draws nothing; "Заменить картинку…" reads
 // an image file (any format Qt reads), makes the item's picture from it and keeps it as a

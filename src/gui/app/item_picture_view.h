@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two pictures of the item on display and their labels: the big picture in BigItem (its
 // own file, loose in the big-items folder or inside the big-items archive) and the small
 // picture in SmallItem (a sub-image of the group's small-picture file, loaded at opening),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's side of the item pictures: showing them at the end of every display of a row,
 // and the option Options → transparent picture background.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as host of the item table (Вид → Таблица предметов): the undo history around
 // the table's edits, the bytes it marks against, the item list's selection, its messages.
 #include <QTabWidget>

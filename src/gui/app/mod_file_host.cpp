@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as host of the mod-file commands (Файл → Сохранить правки как мод…,
 // Применить мод…): an applied mod is shown, counted and recorded as one undo step.
 #include <QTableWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a game executable: File → Open, Ctrl+O, OpenBn, the command line and drops.
 // The new document replaces the loaded one only once it has been read and recognised, so a
 // failed open leaves the previous file loaded, shown and editable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The product's own settings: its names, version and where its makers are reached. The about
 // box, the command line and the installed desktop entry show these; change them here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's picture, drawn from the same drawing that is installed as the desktop icon.
 #pragma once
 

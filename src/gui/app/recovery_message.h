@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the recovery before an open did (core/game/save_recovery.h), as the message box the
 // window shows.
 #pragma once

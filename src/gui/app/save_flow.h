@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving (File → Save, Ctrl+S, SaveBn) and the question asked before unsaved edits could be
 // lost (closing, opening another file). It keeps the count of unsaved edits with SaveBn's
 // state, asks before overwriting a file another program changed, and backs up the game's

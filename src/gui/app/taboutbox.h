@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box (Help → О программе): the product's picture, name and version, its makers,
 // and two links, the e-mail address and the web site, opened through the desktop without
 // closing the box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/tarvex_application.h"
 
 #include <QMessageBox>

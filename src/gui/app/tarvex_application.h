@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: its title, the interface language, and the standard error box for
 // exceptions that no handler caught, after which the program goes on.
 #pragma once

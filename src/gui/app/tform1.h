@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: owns the open document and the window's edit state, and wires its parts
 // together: the components and menus (frame), the item pages and the names (editor), the
 // attachments (attach), the edit menu (history), the save flow and the tools menu. What is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three external tools of the tools menu: their paths (the file names of the run actions
 // RunSLF, RunSTI and RunEDT), the paths last chosen with the settings dialog's browse buttons
 // during this run, and how a path the dialog takes goes into the configuration lines.

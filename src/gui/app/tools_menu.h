@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tools and help menus: the external tools' run actions (F5, F6, F7), their settings
 // dialog, the manual (F1), the user manual and the about box; and the configuration file that keeps the tools'
 // paths, read at the window's first activation and written at its close.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tools settings dialog (Tools → Настройка): one row per external tool with its path and
 // a browse button. OK takes a tool's path only when its box holds exactly the path last chosen
 // with that tool's browse button; a path typed by hand is not taken.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window side of attachments and combinations: the second view with its row editor,
 // the weapon page's device lists and the patch command. The window creates one, after its
 // components and item pages, and calls it at the steps of opening and showing an item.

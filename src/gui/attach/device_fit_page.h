@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weapon page "Аттачи?": for the weapon shown, one drop-down list per managed
 // attachment device (FitDevices order) saying whether it fits. Choices go into the
 // document's AttachMatrix; with the integration patch installed the five integrable devices

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command Tools → "Установить интеграцию аттачей" (MI_PresetAttach): offered for the one
 // build the integrated-attachments patch is made for; writes the patch into the image after
 // asking, and switches the integrable device lists to offer "Интегрирован" once it is there.

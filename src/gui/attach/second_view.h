@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second view of the main window: the grid AttachesAndOther in place of the item list,
 // and the row editor beside it (Other1..Other4 with their arrows and labels, the item
 // pickers Element1..Element4). The selected row's numbers are edited in place in the

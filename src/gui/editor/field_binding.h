@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item pages as data: every number box, drop-down list and flag box with its range,
 // limits, texts and the group it sits in. The record field a control edits comes from the
 // core's table of item fields, joined by the control's name (FieldOf). The edit rules, the

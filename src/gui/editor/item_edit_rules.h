@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an edit in the item pages does to the open document, without any widget: every
 // handler tests the window's edit guard, counts the edit, converts and writes the field of
 // the selected item at once. The pages call these with the control's text or entry; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item pages: the common-properties group beside the page control and the contents of
 // its seven pages. The window owns the selection and the edit guard; this class fills the
 // controls from the open document and forwards the user's edits to the edit rules.

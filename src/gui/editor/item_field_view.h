@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a stored field is shown in its control, without any widget: numbers signed or
 // unsigned by the field's type, the rate of fire as action points per shot, list entries
 // by each list's mapping rule.

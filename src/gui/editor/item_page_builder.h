@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the controls of the item area from the binding tables: CommonProp's contents and
 // one group per page of the page control, each laid out label, box, arrows in columns.
 #pragma once

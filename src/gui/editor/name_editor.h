@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names and descriptions of the selected row: ShortName, LongName, DescWin, MirandoName
 // and MirandoDescWin with their labels. Showing a row fills them from the description buffers
 // (a sound row: its path in LongName). Their five change handlers rewrite the whole field from

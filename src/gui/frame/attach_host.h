@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the attachment controls need from the window beyond the item pages' needs: setting
 // the edit guard while they fill controls, and setting the second list's selected row, which
 // the window keeps across both views.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name and description texts of the description buffers as the window shows and edits
 // them: the core's item texts (field, read rule) converted between Windows-1251 bytes and
 // QString.

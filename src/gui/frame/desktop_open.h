@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a document or folder of ours with the desktop (the user manual, the backups'
 // folder), saying in one message why it did not open.
 #pragma once

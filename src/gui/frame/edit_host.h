@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the item pages, names and descriptions need from the window that hosts them: the open
 // document, the edit guard, the edit count and the two lists' selections. The main window
 // implements it.

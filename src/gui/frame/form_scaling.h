@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scaling a fixed form for small screens: bounds, fonts and grid metrics of every component
 // multiplied by num/den, rounded as the desktop's MulDiv rounds.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the edit menu (undo and redo, find, the list of changes, backups) needs from the main
 // window: its components and document, the two lists' selections, showing the selected row
 // again, counting the edit an undo makes, and the patch state that an undo may switch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window larger than its design size gives the room to the lists: the item list and the
 // second view grow by the extra width and height, and every component right of them or below
 // them moves along. At the design size, or smaller (the window then scrolls), every component

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling the two lists from an open game: the item list Annot (items, sounds, burst sounds)
 // and the second list AttachesAndOther (relation tables and ammunition-type names).
 // Rows are counted as the lists count them: row 0 is the header, so list row r is table row r - 1.

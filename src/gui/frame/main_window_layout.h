@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's components, built from one table at their design-size bounds, and its
 // menu, tool bar and run actions. Every object carries its component name as objectName.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What saving the edits as a mod file and applying one (Файл → Сохранить правки как мод…,
 // Применить мод…) need from the main window: the open document and its bytes as last opened
 // or saved, and the undo history around an applied mod.

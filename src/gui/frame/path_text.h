@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paths between Qt's texts and std::filesystem, without loss on either system, and as the
 // system shows them: on Windows with backslashes, as its own dialogs and messages write them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system services the main window calls. The Qt implementation shows real dialogs;
 // tests put a scripted stand-in in its place to answer questions, pick files and read
 // every message shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a file could not be read, in the window's words: what stands at a path instead of a file,
 // and what is wrong with an archive's entry. Shown on a line of its own below the message that
 // names the file.

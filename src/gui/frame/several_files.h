@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file-open dialog taking several files at once, where the platform has one: the platform
 // offers it beside its interface, and a platform without it answers with its one-file dialog,
 // whose answer may name several files, one a line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's "open" for a path or an address, as the run actions, the manual and the
 // about box's links use it. Nothing goes through a command interpreter: a program is started
 // with no arguments, and any other path or address goes to the desktop's default handler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's standard error box, for errors no handler reports itself (a conversion
 // error, a failed shell start, an exception that no handler caught).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the item table needs from the window that hosts it, beyond the item pages' needs
 // (EditHost: the document, counting an edit, the standard error box): the game's bytes as
 // last opened or saved, the undo history around its edits, the item list's selection and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of the window's own that follow the interface language. Qt tells every widget of every
 // window when the language changes (QEvent::LanguageChange); a text set through KeepTranslated
 // is set now and set again on each such change, for as long as the widget lives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enabling, disabling, showing and hiding several controls at once.
 #pragma once
 

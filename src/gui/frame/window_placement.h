@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a window that works beside the main window opens: next to it, not over it, as far as
 // the screen allows.
 #pragma once

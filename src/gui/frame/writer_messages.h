@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the message boxes about the game's writer lock and about saves that could not
 // finish in one go.
 #pragma once

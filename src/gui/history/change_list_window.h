@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Правка → Изменения…: every field whose bytes differ from the files as last opened or saved,
 // one row per field (item, field, before, after), read afresh from the buffers whenever the
 // document changes while the window is open. A double click shows the item of the row.

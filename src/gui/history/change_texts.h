@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One change of the list of changes in the window's words: the row it concerns as the lists
 // label it, the field by its label on the page, the value before and after as the control
 // shows it, and where the window shows it.

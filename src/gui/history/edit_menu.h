@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu "&Правка" (edit) after "&Файл": undo and redo of every edit, finding a row, the list
 // of changes a save would write, and the folder of the backups of the game's originals. The
 // window calls it at an edit, after an open and around a save; everything else it does on its

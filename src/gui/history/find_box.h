@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The find box (Правка → Найти…, Ctrl+F): an item number or a part of a name; Enter, the
 // button or F3 select the next matching row of the list on view, going on from the top.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a row of the item list or of the second list by number or by a part of its name:
 // letter case ignored (Cyrillic too), ё the same as е.
 #pragma once

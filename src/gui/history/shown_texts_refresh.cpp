@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/history/shown_texts_refresh.h"
 
 #include <QComboBox>

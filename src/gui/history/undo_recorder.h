@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records the open game's edits for undo and redo, whatever handler made them: once per
 // event-loop turn after an edit (or after a menu command, which may write without counting),
 // the document's bytes are compared with the history's copy (EditHistory). Undoing a step

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice, conflict by conflict, of how mod files that disagree with the game or with each
 // other are applied: a row per conflict with the field, the game's value and each mod's, one
 // choice per row (the game or a mod), and buttons that take every row from one side.

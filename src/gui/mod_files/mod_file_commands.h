@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Файл → Сохранить правки как мод… and Файл → Применить мод…: the edits made since the game
 // was opened or last saved written as a mod file, and a mod file applied to the open game by
 // the rules of `tarvex-cli apply` (three-way, field by field). A mod with any conflict changes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item table and the clipboard: the selected cells as tab-separated text with a header
 // row (what a spreadsheet pastes), and a pasted block checked cell by cell before anything is
 // written, so that a paste changes every cell it names or none.

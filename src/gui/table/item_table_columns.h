@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The columns of the item table: the item number, the five names and descriptions, then
 // every item field of the core's field table. Each is named as the command-line export names
 // it, so that what the table copies reads like an export and a header row pasted back finds

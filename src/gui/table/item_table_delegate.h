@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item table's editors: a number cell is typed into an edit box, a list cell offers its
 // entries in a drop-down list, as the pages' controls do; flag cells are check boxes ticked
 // in place. A name is typed into a name box and a description into a multi-line memo, each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every item as a row and every field as a column, read from the open document whenever the
 // view asks, so the table always shows the bytes as they are. Edits go through the item
 // pages' edit rules; each is one table edit for the host (one undo step). Cells that differ

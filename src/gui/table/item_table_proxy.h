@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item table's filter and order: a class filter by the items' number bands, a text
 // filter on the short and long names, and sorting by any column with numbers as numbers.
 #pragma once

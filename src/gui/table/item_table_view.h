@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the item table window: a spreadsheet's keys on top of the view's own, and the
 // item number and short name kept in sight on the left while the other columns scroll.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Вид → Таблица предметов: a window beside the main one with every item of the open game as
 // a row and every field as a column, filtered by class and name, sorted by any column, edited
 // in place and through the clipboard. It lives until the program ends, so its filter, order

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's 8-bit texts are Windows-1251. This converter is a plain table so that the
 // window shows and stores the same bytes on every system, whatever codecs Qt was built with.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drop-down list as wide as its longest entry, whatever entries it is given later, like a
 // QComboBox that adjusts to its contents. Qt's own way to ask for that builds the list's
 // popup (a frame, a list view, its scroll bars) at once, for every list of the window;

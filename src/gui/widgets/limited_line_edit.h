@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-line text box whose maximum length limits only what the user puts in: typing,
 // pasting (Ctrl+V, Shift+Insert, the context menu, the middle button) and input methods.
 // Text the program puts in with setText() is shown whole, so a stored value longer than

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A memo whose maximum length limits only what the user types or pastes, counting a line
 // break as two characters (CR LF), as the stored text has it. A longer text set by the
 // program is shown whole. Tab moves the focus on, it is not typed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the limited text boxes measure and cut what the user puts in. The stored texts keep
 // CR LF line breaks, so a memo counts every line break as two characters.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list cell's painter that measures no more of a cell's text than a column can show. A text
 // of a description file without end marks runs on for up to 140,000 characters; painting it
 // whole would lay out all of them for every visible cell at every repaint. The cell keeps its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boxes that show and take the numbers of the item pages: a limited line edit sized for
 // a signed 16-bit number in its own font, which keeps that size in any layout.
 #pragma once

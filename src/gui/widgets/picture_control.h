@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture control: shows one 24-bit picture at its own size and sizes itself to it. With
 // transparent drawing on, every pixel of the control's transparent colour is left out, so
 // whatever lies beneath (the window's background) shows through; with it off the picture is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pair of small arrow buttons bound to a text box, stepping the number the box shows.
 // Each step takes the position from the box's text when that holds a number, else the
 // last position it knew, adds or subtracts the increment, keeps the result inside the
