@@ -6,6 +6,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <vector>
 
 #include "gui/frame/form_scaling.h"
 #include "gui/frame/platform.h"
@@ -144,6 +149,35 @@ TEST(LimitedMemo, LineBreaksCountTwoAndTextComesBackWithCrLf) {
   QApplication::clipboard()->setText(QStringLiteral("12\r\n34567"));
   QTest::keyClick(memo.get(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(memo->WindowsText(), QStringLiteral("12\r\n34"));
+}
+
+// Where each line of the memo's first paragraph starts.
+std::vector<int> LineStarts(const LimitedMemo& memo) {
+  const QTextLayout* layout = memo.document()->firstBlock().layout();
+  std::vector<int> starts;
+  for (int i = 0; i < layout->lineCount(); ++i) starts.push_back(layout->lineAt(i).textStart());
+  return starts;
+}
+
+TEST(LimitedMemo, ShownTextsStayWholeAndWrapAtWordsUnlessAWordOutrunsEveryLine) {
+  auto memo = ShownBox<LimitedMemo>(256);
+  memo->resize(200, 80);
+  QString words;
+  for (int i = 0; i < 60; ++i) words += QStringLiteral("word%1 ").arg(i);
+  const QString overlong = words + QString(5000, QLatin1Char('B')) + QStringLiteral("\ntail");
+  // A text of ordinary words, one with a word longer than any line, then ordinary words again:
+  // the mode the long word needs must not stay behind.
+  for (const QString& text : {words, overlong, words}) {
+    memo->ShowText(text);
+    EXPECT_EQ(memo->WindowsText(), QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    const std::vector<int> starts = LineStarts(*memo);
+    ASSERT_GT(starts.size(), 10u) << "the text is wrapped to the memo's width";
+    if (text == words) {
+      for (int start : starts) {
+        EXPECT_TRUE(start == 0 || text[start - 1] == QLatin1Char(' ')) << "a line starts inside a word at " << start;
+      }
+    }
+  }
 }
 
 TEST(LimitedText, WindowsLengthAndCutCountLineBreaksAsTwo) {

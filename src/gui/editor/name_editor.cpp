@@ -47,10 +47,10 @@ void NameEditor::ShowItemRow(int item) {
   const QTableWidgetItem* cell = c_.Annot->item(item, 1);
   c_.ShortName->setText(cell != nullptr ? cell->text() : QString());
   c_.LongName->setText(ReadDescText(doc.ItemDescBuffer, item, DescText::kLongName));
-  c_.DescWin->setPlainText(ReadDescText(doc.ItemDescBuffer, item, DescText::kDescription));
+  c_.DescWin->ShowText(ReadDescText(doc.ItemDescBuffer, item, DescText::kDescription));
   if (shop) {
     c_.MirandoName->setText(ReadDescText(doc.ShopDescBuffer, item, DescText::kShopName));
-    c_.MirandoDescWin->setPlainText(
+    c_.MirandoDescWin->ShowText(
         ReadDescText(doc.ShopDescBuffer, item, DescText::kShopDescription));
   }
 }

@@ -57,7 +57,7 @@ void ItemTableDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
     return;
   }
   if (auto* memo = qobject_cast<LimitedMemo*>(editor)) {
-    memo->setPlainText(index.data(Qt::EditRole).toString());
+    memo->ShowText(index.data(Qt::EditRole).toString());
     memo->selectAll();
     return;
   }

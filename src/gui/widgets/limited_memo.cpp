@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -17,11 +18,37 @@ bool IsEnter(const QKeyEvent* event) {
   return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
+// Longer than any line of a memo and than anything the user can type into one.
+constexpr qsizetype kLongestWordWrapped = 256;
+
+// Whether two line-break opportunities of the text lie further apart than that.
+bool HasOverlongWord(const QString& text) {
+  if (text.size() <= kLongestWordWrapped) return false;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  qsizetype last = 0;
+  for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+    if (at - last > kLongestWordWrapped) return true;
+    last = at;
+  }
+  return false;
+}
+
 }  // namespace
 
 LimitedMemo::LimitedMemo(int max_chars, QWidget* parent)
     : QPlainTextEdit(parent), max_chars_(max_chars) {
   setTabChangesFocus(true);
+}
+
+void LimitedMemo::ShowText(const QString& text) {
+  const QTextOption::WrapMode mode =
+      HasOverlongWord(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+  if (mode != wordWrapMode()) {
+    // Emptied first: a new mode lays out the text the memo holds again.
+    clear();
+    setWordWrapMode(mode);
+  }
+  setPlainText(text);
 }
 
 QString LimitedMemo::WindowsText() const {

@@ -12,6 +12,11 @@ class LimitedMemo : public QPlainTextEdit {
   Q_OBJECT
  public:
   explicit LimitedMemo(int max_chars, QWidget* parent = nullptr);
+  // Puts a text in as the program shows it (setPlainText). A text holding a word far longer
+  // than a line, which only a damaged file gives, is wrapped anywhere: Qt's word wrapping
+  // measures a line's first word to its end before breaking it, so a word of n characters
+  // would cost n squared; lines of such a word break at the same places either way.
+  void ShowText(const QString& text);
   // The text with CR LF line breaks; no-break spaces and other characters kept as they are.
   QString WindowsText() const;
   int TypedMaxLength() const { return max_chars_; }
