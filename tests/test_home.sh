@@ -7,8 +7,9 @@
 #                                            that differs from LISTING
 # The listing covers the entries at the top of the home folder (files with their size and time)
 # and everything below the XDG default folders (.config, .local, .cache), where the program, Qt and fontconfig write when
-# HOME leads them there. The compiler cache below .cache is left out: builds beside a run
-# write there.
+# HOME leads them there. The compiler cache and the Windows build's Qt (.cache/tarvex, made by
+# tools/build_windows_qt.sh; the program itself keeps nothing there) are left out: builds
+# beside a run write there.
 set -eu
 mode=$1 test_home=$2 listing=$3
 real_home=${HOME:?HOME is not set}
@@ -20,7 +21,7 @@ list_home() {
        \( -type d -printf '%p %y\n' -o -printf '%p %y %s %T@\n' \) | sort
   for dir in .config .local .cache; do
     [ -d "$dir" ] || continue
-    find "$dir" -path .cache/ccache -prune -o -printf '%p %y %s %T@\n' | sort
+    find "$dir" \( -path .cache/ccache -o -path .cache/tarvex \) -prune -o -printf '%p %y %s %T@\n' | sort
   done
 }
 
