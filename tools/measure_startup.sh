@@ -53,9 +53,11 @@ for probe in empty editor nogame; do
     "$(stat $probe cpu | awk '{ print $1 * 1000 }')" "$(stat $probe mem)"
 done
 for probe in editor nogame; do
-  awk -v we="$(stat empty wall)" -v wt="$(stat $probe wall)" -v ce="$(stat empty cpu)" \
-      -v ct="$(stat $probe cpu)" -v me="$(stat empty mem)" -v mt="$(stat $probe mem)" -v p="$probe" 'BEGIN {
-    printf "%-18s %9.2fx %9.2fx %+11.1f\n", p " / empty", wt / we, (ce > 0 ? ct / ce : 0), mt - me
+  awk -v se="$(stat empty shown)" -v st="$(stat $probe shown)" -v we="$(stat empty wall)" \
+      -v wt="$(stat $probe wall)" -v ce="$(stat empty cpu)" -v ct="$(stat $probe cpu)" \
+      -v me="$(stat empty mem)" -v mt="$(stat $probe mem)" -v p="$probe" 'BEGIN {
+    printf "%-18s %9.2fx %9.2fx %9.2fx %+12.1f\n", p " / empty", (se > 0 ? st / se : 0), wt / we,
+      (ce > 0 ? ct / ce : 0), mt - me
   }'
 done
 if [ -n "$config" ]; then
