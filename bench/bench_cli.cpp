@@ -4,9 +4,11 @@
 // output of the export's size through the safe writer; for import, reading the game's files
 // and the import file and writing the game's three files through the safe writer. `pictures -o`
 // of every item against reading the two picture archives and writing files of the same sizes
-// through the safe writer.
+// through the safe writer. Export of a game whose texts have no end mark, run as a program of
+// its own for its peak memory, against the same floor as export.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <string>
@@ -22,6 +24,7 @@
 #include "core/base/file_io.h"
 #include "core/gamedata/game_path.h"
 #include "core/gamedata/item_pictures.h"
+#include "support/measured_process.h"
 #include "support/synthetic_game.h"
 #include "support/temp_dir.h"
 
@@ -111,6 +114,49 @@ BENCHMARK(BM_ExportJsonEverything)->Unit(benchmark::kMillisecond);
 
 void BM_ExportCsvItems(benchmark::State& state) { RunExport(state, "csv", "items.csv"); }
 BENCHMARK(BM_ExportCsvItems)->Unit(benchmark::kMillisecond);
+
+#ifdef TARVEX_PROCESS_TIMES
+// Every description text runs on to the end of its file, so the export writes each item's
+// texts at their longest. The program runs in a process of its own, as a user runs it; its
+// peak memory is reported beside the bound of ten times the game's files plus 50 MiB. The
+// floor: reading the game's files (also given alone) and writing an output of the export's size.
+void BM_ExportRunOnGameAsProgram(benchmark::State& state) {
+  BenchGame g;
+  if (!MakeTextsRunOn(g.game).ok()) state.SkipWithError("the texts could not be made to run on");
+  const fs::path out = g.dir.path() / "run_on.json";
+  const std::vector<std::string> args = {"export", PathText(g.game.exe_path), "-o", PathText(out)};
+  const auto run = [&] {
+    return RunMeasured(TARVEX_PROCESS_TIMES, TARVEX_CLI_PROGRAM, args, g.dir.path() / "stdout.txt",
+                       g.dir.path() / "stderr.txt");
+  };
+  if (run().status != 0) state.SkipWithError("export failed");
+  const std::string same_size(static_cast<std::size_t>(fs::file_size(out)), 'x');
+  const fs::path floor_out = g.dir.path() / "floor.out";
+  double total = 0, floor = 0, read = 0;
+  long peak_kib = 0;
+  for (auto _ : state) {
+    const MeasuredRun measured = run();
+    if (measured.status != 0) state.SkipWithError("export failed");
+    total += measured.wall_seconds;
+    peak_kib = std::max(peak_kib, measured.peak_kib);
+    state.PauseTiming();
+    read += Mean(1, [&] { g.ReadGame(); });
+    floor += Mean(1, [&] { WriteFileAtomically(floor_out, Span(same_size)); });
+    state.ResumeTiming();
+  }
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["read_floor_ms"] = read / iterations * 1000;
+  double game_bytes = 0;
+  for (const fs::path& f : g.files) game_bytes += static_cast<double>(fs::file_size(f));
+  const double mib = 1 << 20;
+  state.counters["peak_mib"] = static_cast<double>(peak_kib) / 1024;
+  state.counters["game_mib"] = game_bytes / mib;
+  state.counters["bound_mib"] = 10 * game_bytes / mib + 50;
+  state.counters["json_mib"] = static_cast<double>(fs::file_size(out)) / mib;
+  Report(state, total, (read + floor) / iterations);
+}
+BENCHMARK(BM_ExportRunOnGameAsProgram)->Unit(benchmark::kMillisecond);
+#endif
 
 // Every item's weight changes on every run (two exports applied in turn), so every run
 // applies and writes the whole game.

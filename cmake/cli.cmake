@@ -62,4 +62,10 @@ endif()
 
 if(TARGET bench_cli)
   target_link_libraries(bench_cli PRIVATE tarvex_cli_lib)
+  # The benchmark that runs the program itself for its peak memory.
+  if(TARGET process-times)
+    target_compile_definitions(bench_cli PRIVATE TARVEX_CLI_PROGRAM="$<TARGET_FILE:tarvex-cli>"
+                                                 TARVEX_PROCESS_TIMES="$<TARGET_FILE:process-times>")
+    add_dependencies(bench_cli tarvex-cli process-times)
+  endif()
 endif()

@@ -5,10 +5,19 @@
 //   with the game opened from the command line, ending once the opened file is shown;
 // - startup-probe-editor: the same without a game, ending once the window is first active;
 // - startup-probe-empty: an empty Qt main window, the floor of any Qt program's start.
+// Each prints when its window was painted, counted from the process's start.
+#ifdef __linux__
+#include <unistd.h>
+#endif
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
 #include <functional>
+#include <string>
 
 #ifdef PROBE_EDITOR
 #include "core/game/document.h"
@@ -19,10 +28,31 @@
 
 namespace {
 
-// Painted in full, then the loop ends.
+// Milliseconds since the kernel started this process (to its clock tick); -1 where the
+// system does not tell.
+double MillisecondsSinceStart() {
+#ifndef __linux__
+  return -1;
+#else
+  std::ifstream stat("/proc/self/stat");
+  std::string field;
+  // The start time is field 22, after the name in parentheses (which may hold blanks).
+  std::getline(stat, field, ')');
+  for (int i = 3; i <= 22 && stat >> field; ++i) {
+  }
+  timespec now{};
+  if (!stat || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+  const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started) * 1000;
+#endif
+}
+
+// Painted in full, then the loop ends; says when the window was up.
 void PaintAndQuit(QWidget& window) {
   window.repaint();
   QApplication::processEvents();
+  std::printf("shown after %.0f ms\n", MillisecondsSinceStart());
+  std::fflush(stdout);
   QApplication::quit();
 }
 

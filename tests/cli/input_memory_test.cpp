@@ -3,13 +3,8 @@
 // as a user runs it, stays within ten times the file plus a fixed 50 MiB at its peak, and a
 // fault in the first entry is told without the rest being held.
 #if !defined(_WIN32) && defined(TARVEX_PROCESS_TIMES)
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <sstream>
-
 #include "cli_fixture.h"
+#include "support/measured_process.h"
 
 namespace tarvex::cli {
 namespace {
@@ -20,31 +15,11 @@ struct Peak {
   std::string err;
 };
 
-// Run under process-times, which waits for the program itself: a process started from this
-// one would be counted with this one's memory.
 Peak RunProgram(const std::vector<std::string>& args, const fs::path& dir) {
-  std::vector<char*> argv{const_cast<char*>(TARVEX_PROCESS_TIMES), const_cast<char*>(TARVEX_CLI_PROGRAM)};
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
   const fs::path out = dir / "out.txt", err = dir / "err.txt";
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  pid_t child = 0;
-  const int started = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&files);
-  if (started != 0) return {-1, 0, "cannot start " + std::string(argv[0])};
-  int status = 0;
-  waitpid(child, &status, 0);
-  // The last line: "WALL USER SYSTEM PEAK_KIB".
-  const std::string times = Text(out);
-  const std::size_t last = times.rfind('\n', times.size() - 2);
-  std::istringstream line(times.substr(last == std::string::npos ? 0 : last + 1));
-  double wall = 0, user = 0, system = 0;
-  long peak = 0;
-  line >> wall >> user >> system >> peak;
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, peak, Text(err)};
+  const MeasuredRun run = RunMeasured(TARVEX_PROCESS_TIMES, TARVEX_CLI_PROGRAM, args, out, err);
+  if (run.status < 0 && run.peak_kib == 0) return {-1, 0, "cannot start " TARVEX_PROCESS_TIMES};
+  return {run.status, run.peak_kib, Text(err)};
 }
 
 std::string Repeated(std::string_view head, std::string_view part, std::string_view tail, std::size_t bytes) {

@@ -66,6 +66,35 @@ TEST(CommitToolPath, InsertsAtThreeFourFiveOrAppends) {
   EXPECT_EQ(shorter, (ConfigLines{"0", "1", "EDT=e"}));
 }
 
+TEST(ConfigLines, InsertingOrReplacingALineKeepsEveryOtherLine) {
+  struct Case {
+    bool insert;
+    std::size_t at;
+    const char* text;
+    ConfigLines after;
+  };
+  const Case cases[] = {
+      {true, 0, "new", {"new", "", "bb", "c"}},
+      {true, 2, "", {"", "bb", "", "c"}},
+      {true, 3, "new", {"", "bb", "c", "new"}},
+      {false, 0, "longer", {"longer", "bb", "c"}},
+      {false, 1, "", {"", "", "c"}},
+      {false, 1, "much longer", {"", "much longer", "c"}},
+      {false, 2, "x", {"", "bb", "x"}},
+  };
+  for (const Case& c : cases) {
+    ConfigLines lines = {"", "bb", "c"};
+    if (c.insert) {
+      lines.insert(c.at, c.text);
+    } else {
+      lines.replace(c.at, c.text);
+    }
+    EXPECT_EQ(lines, c.after) << (c.insert ? "insert at " : "replace at ") << c.at;
+    lines.push_back("end");
+    EXPECT_EQ(lines[lines.size() - 1], "end");
+  }
+}
+
 class ConfigFile : public ::testing::Test {
  protected:
   TempDir dir;

@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/base/checksum.h"
 
+#ifdef TARVEX_XXHASH_DISPATCH
+// The library's XXH3 picks the widest vector unit of the processor when it runs (twice the
+// speed of the portable code on a processor with AVX2); the values are the same.
+#define XXH_STATIC_LINKING_ONLY
+#include <xxhash.h>
+#include <xxh_x86dispatch.h>
+#else
 // Header-only use: nothing to link, which keeps the Windows cross build as it is.
 #define XXH_INLINE_ALL
 #include <xxhash.h>
+#endif
 
 namespace tarvex {
 

@@ -78,23 +78,29 @@ ConfigLines::ConfigLines(std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) push_back(line);
 }
 
-ConfigLines::Line ConfigLines::Append(std::string_view line) {
-  const Line l{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(line.size())};
+void ConfigLines::push_back(std::string_view line) {
   text_.append(line);
-  return l;
+  ends_.push_back(static_cast<std::uint32_t>(text_.size()));
 }
 
-void ConfigLines::push_back(std::string_view line) { lines_.push_back(Append(line)); }
-
-void ConfigLines::insert(std::size_t at, std::string_view line) {
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Append(line));
+void ConfigLines::Splice(std::size_t at, std::size_t replaced, std::string_view line) {
+  const std::uint32_t start = Start(at);
+  const std::uint32_t old_length = replaced == 0 ? 0 : ends_[at] - start;
+  text_.replace(start, old_length, line);
+  const auto it = ends_.begin() + static_cast<std::ptrdiff_t>(at);
+  if (replaced == 0) ends_.insert(it, start);
+  const std::uint32_t added = static_cast<std::uint32_t>(line.size());
+  for (auto e = ends_.begin() + static_cast<std::ptrdiff_t>(at); e != ends_.end(); ++e) {
+    *e = *e - old_length + added;
+  }
 }
 
-// The old text stays in the block unused: tool paths change a few times in a run.
-void ConfigLines::replace(std::size_t at, std::string_view line) { lines_[at] = Append(line); }
+void ConfigLines::insert(std::size_t at, std::string_view line) { Splice(at, 0, line); }
+
+void ConfigLines::replace(std::size_t at, std::string_view line) { Splice(at, 1, line); }
 
 void ConfigLines::reserve(std::size_t lines, std::size_t text_bytes) {
-  lines_.reserve(lines);
+  ends_.reserve(lines);
   text_.reserve(text_bytes);
 }
 

@@ -20,22 +20,24 @@ namespace tarvex {
 namespace fs = std::filesystem;
 
 // The file's lines in order, as bytes (Windows-1251), without their line endings. Held as one
-// block of text and a small record per line: a file of millions of empty lines costs a few
-// bytes per line, not a string object each.
+// block of the lines' text in order and the end of each line in it: a file of millions of
+// empty lines costs four bytes per line, not a string object each.
 class ConfigLines {
  public:
   ConfigLines() = default;
   ConfigLines(std::initializer_list<std::string_view> lines);
 
-  std::size_t size() const { return lines_.size(); }
-  bool empty() const { return lines_.empty(); }
+  std::size_t size() const { return ends_.size(); }
+  bool empty() const { return ends_.empty(); }
   std::string_view operator[](std::size_t i) const {
-    return std::string_view(text_).substr(lines_[i].start, lines_[i].length);
+    const std::uint32_t start = Start(i);
+    return std::string_view(text_).substr(start, ends_[i] - start);
   }
   void push_back(std::string_view line);
   void insert(std::size_t at, std::string_view line);
   void replace(std::size_t at, std::string_view line);
   // Room for `lines` lines of `text_bytes` bytes in all, so that filling allocates once.
+  // Inserting or replacing a line moves the lines after it: tool paths change a few times a run.
   void reserve(std::size_t lines, std::size_t text_bytes);
 
   class const_iterator {
@@ -60,14 +62,13 @@ class ConfigLines {
   friend bool operator==(const ConfigLines& a, const ConfigLines& b);
 
  private:
-  struct Line {
-    std::uint32_t start;  // in text_, which the file's size limit keeps below 4 GiB
-    std::uint32_t length;
-  };
-  Line Append(std::string_view line);
+  std::uint32_t Start(std::size_t i) const { return i == 0 ? 0 : ends_[i - 1]; }
+  // Puts `line` in place of the text of lines [at, at + replaced) (replaced is 0 or 1).
+  void Splice(std::size_t at, std::size_t replaced, std::string_view line);
 
   std::string text_;
-  std::vector<Line> lines_;
+  // Where each line ends in text_, which the file's size limit keeps below 4 GiB.
+  std::vector<std::uint32_t> ends_;
 };
 
 enum class ToolKey { kSlf, kSti, kEdt };
