@@ -32,7 +32,9 @@ class ModFaults : public ::testing::Test {
   template <typename Edit>
   fs::path ModOf(const SyntheticGame& clean, const fs::path& from_exe, const std::string& name, Edit edit) {
     const fs::path exe = CopyGame(clean, dir.path() / name);
-    fs::copy_file(from_exe, exe, fs::copy_options::overwrite_existing);
+    // Removed first: MinGW's copy_file refuses to overwrite even when asked to.
+    fs::remove(exe);
+    fs::copy_file(from_exe, exe);
     {
       std::unique_ptr<GameDocument> doc = Open(exe);
       edit(*doc);
