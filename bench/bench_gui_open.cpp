@@ -18,6 +18,8 @@
 #include "core/base/file_io.h"
 #include "core/exe/records.h"
 #include "core/game/document.h"
+#include "core/game/open_game.h"
+#include "core/gamedata/item_pictures.h"
 #include "core/gamedata/shifted_text.h"
 #include "gui/app/item_picture_view.h"
 #include "gui/app/tform1.h"
@@ -94,6 +96,24 @@ void BM_FloorReadOpenedFiles(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FloorReadOpenedFiles)->Unit(benchmark::kMillisecond);
+
+// The core's part of the open, over the same files as the floor: the executable and the
+// description files read, checked and fingerprinted, and the small pictures loaded. The rest of
+// BM_OpenWholeGame is the window's own work (lists, pages, pictures shown, undo history).
+void BM_OpenGameFiles(benchmark::State& state) {
+  const SyntheticGame& game = Shared().game;
+  for (auto _ : state) {
+    OpenOutcome opened = OpenGameDocument(game.exe_path, ArchiveCopies::kInMemoryOnly);
+    if (opened.failure != OpenFailure::kNone) {
+      state.SkipWithError("the game did not open");
+      return;
+    }
+    GameDocument& doc = *opened.doc;
+    LoadSmallPictures(doc.GameFolder, doc.Build().name, doc.SmallPictures, false);
+    benchmark::DoNotOptimize(doc.SmallPictures.data());
+  }
+}
+BENCHMARK(BM_OpenGameFiles)->Unit(benchmark::kMillisecond);
 
 // Each item row shown in turn, as clicking down the list does: names, pages and both
 // pictures (the big one taken out of the big-items archive each time).
