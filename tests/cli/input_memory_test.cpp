@@ -65,6 +65,9 @@ class InputMemory : public ::testing::TestWithParam<BigFile> {
 };
 
 TEST_P(InputMemory, PeakStaysWithinTenTimesTheFileAndFiftyMiB) {
+#ifdef TARVEX_SANITIZED
+  GTEST_SKIP() << "under the sanitizers the peak is mostly their shadow memory";
+#endif
   const BigFile& c = GetParam();
   const SyntheticGame game = MakeGame(dir.path(), "game", 2, 1);
   const fs::path file = dir.path() / c.file;

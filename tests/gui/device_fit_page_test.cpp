@@ -17,6 +17,7 @@ const QStringList kChoicesIntegrated = {QStringLiteral("Нет"), QStringLiteral
                                         QStringLiteral("Интегрирован")};
 
 TEST_F(DeviceFitPageTest, EightListsWithTheirLabelsFitTheirPage) {
+  SKIP_LAYOUT_UNDER_WINE();
   const struct {
     const char* list;
     const char* label;

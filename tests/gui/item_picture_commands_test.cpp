@@ -12,6 +12,7 @@
 #include "gui/history/change_list_window.h"
 #include "gui/widgets/picture_control.h"
 #include "images/image_files.h"
+#include "images/palette_quantizer.h"
 #include "window_fixture.h"
 
 namespace tarvex {
@@ -85,6 +86,7 @@ TEST_F(ItemPictureCommandsTest, SaveAsWritesTheShownPictureClearWhereTheGameDraw
 }
 
 TEST_F(ItemPictureCommandsTest, ReplacedBigPictureIsAPendingEditUntilSaved) {
+  if (!CanQuantize()) GTEST_SKIP() << "this build has no colour quantizer (the Windows cross build)";
   const SyntheticGame game = StartWithGame();
   ClickAnnotRow(kItem + 1);
   const ItemPicture p = ItemPictureOf(Doc(), kItem);
@@ -122,6 +124,7 @@ TEST_F(ItemPictureCommandsTest, ReplacedBigPictureIsAPendingEditUntilSaved) {
 }
 
 TEST_F(ItemPictureCommandsTest, ReplacedSmallPictureShowsAtOnce) {
+  if (!CanQuantize()) GTEST_SKIP() << "this build has no colour quantizer (the Windows cross build)";
   StartWithGame();
   ClickAnnotRow(kItem + 1);
   platform_.QueueFile(GradientPng("small.png", 31, 17));

@@ -14,7 +14,27 @@
 #include <QToolButton>
 #include <string>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace tarvex::testing {
+
+// Wine draws with substitute fonts wider than Windows' own, so the layouts are checked where
+// the fonts are the ones the window is made for (the Linux build's tests).
+inline bool UnderWine() {
+#ifdef _WIN32
+  const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+  return ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
+#else
+  return false;
+#endif
+}
+#define SKIP_LAYOUT_UNDER_WINE() \
+  if (::tarvex::testing::UnderWine()) GTEST_SKIP() << "Wine's substitute fonts are wider than Windows' own"
 
 // The groups whose controls a grid places; AttachTab is left to the attachment editor.
 inline const char* const kLaidOutGroups[] = {"CommonProp", "ItemProperties", "WeaponTab1",

@@ -92,6 +92,9 @@ void WriteScript(const std::filesystem::path& path, const std::string& body) {
 }
 
 TEST(DesktopOpen, SaysWhyWhenTheDesktopsOpenerIsMissingOrGivesUp) {
+#ifdef _WIN32
+  GTEST_SKIP() << "xdg-open is the Linux desktop's opener; Windows opens through its shell";
+#endif
   TempDir temp;
   const std::filesystem::path bin = temp.path() / "bin";
   std::filesystem::create_directories(bin);

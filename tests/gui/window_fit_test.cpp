@@ -19,6 +19,7 @@ namespace {
 using WindowFitTest = WindowTest;
 
 TEST_F(WindowFitTest, ItemAreaAndViewButtonsFitOnEveryScreen) {
+  SKIP_LAYOUT_UNDER_WINE();
   const SyntheticGame game = MakeGame();
   for (const int screen_width : {1000, 1280}) {
     SCOPED_TRACE(screen_width);

@@ -61,10 +61,11 @@ session() {
   wait "$desktop" 2>/dev/null
   return 0
 }
-export -f session winpath
 export wine_run program game work
 
-USER=${USER:-$(id -un)} xvfb-run -a -s "-screen 0 1280x900x24" bash -c session
+# xvfb-run is a POSIX shell script, which drops exported bash functions: the session's code goes
+# in the command itself.
+USER=${USER:-$(id -un)} xvfb-run -a -s "-screen 0 1280x900x24" bash -c "$(declare -f session winpath); session"
 status=$?
 [ "$(stat -c %Y "$game/kdl.exe")" != "$written_before" ] || { echo "FAILED: the save did not rewrite $game/kdl.exe" >&2; status=1; }
 [ -f "$work/smoke.png" ] || { echo "FAILED: no screenshot" >&2; status=1; }

@@ -97,7 +97,8 @@ QStringList ToolsMenu::ShippedManualPlaces() const {
   QStringList places;
   for (const QString& pages : {english, QString()}) {
     for (const char* folder : {"manual/", "../share/doc/tarvex/manual/"})
-      places << QDir::cleanPath(program.filePath(QLatin1String(folder) + pages + QStringLiteral("index.html")));
+      places << QDir::toNativeSeparators(
+          QDir::cleanPath(program.filePath(QLatin1String(folder) + pages + QStringLiteral("index.html"))));
   }
   places.removeDuplicates();
   return places;
