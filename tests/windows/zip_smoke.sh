@@ -14,6 +14,8 @@ for tool in xvfb-run xdotool xwd convert unzip; do
   command -v "$tool" >/dev/null || { echo "zip_smoke: $tool is missing" >&2; exit 1; }
 done
 export LANG=C.UTF-8 LC_ALL=C.UTF-8  # Wine turns the arguments into UTF-16 by the locale
+# Nothing of the run goes into the user's home folder: the graphics library's shader cache.
+export XDG_CACHE_HOME=$work/cache MESA_SHADER_CACHE_DISABLE=true
 # A prefix of this run's own: its desktop and its processes concern no other test.
 export WINEPREFIX=$work/wine
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
@@ -28,13 +30,17 @@ game="$work/Моя игра"
 mv "$work/made" "$game" || exit 1
 written_before=$(stat -c %Y "$game/kdl.exe")
 
+# Whether the program runs: its own process, not the desktop or the Wine wrapper that started it
+# (their command lines name it too).
+running() { pgrep -af 'tarvex\.exe' | grep -v -e 'explorer' -e 'wine-run' -e 'xvfb-run' -e 'bash -c' >/dev/null; }
+
 # Runs inside the virtual display.
 session() {
   export TARVEX_WINE_DISPLAY=1
   "$wine_run" explorer /desktop=main,1260x880 "$(winpath "$program")" "$(winpath "$game/kdl.exe")" &
   local desktop=$!
   local waited=0
-  until pgrep -f 'tarvex\.exe' >/dev/null; do
+  until running; do
     sleep 1; waited=$((waited + 1))
     [ $waited -lt 180 ] || { echo "FAILED: tarvex.exe did not start" >&2; return 1; }
   done
@@ -50,9 +56,13 @@ session() {
   sleep 2
   xdotool key alt+F4
   waited=0
-  while pgrep -f 'tarvex\.exe' >/dev/null; do
+  while running; do
     sleep 1; waited=$((waited + 1))
-    [ $waited -lt 60 ] || { echo "FAILED: tarvex.exe still runs after Alt+F4" >&2; return 1; }
+    if [ $waited -ge 60 ]; then
+      xwd -root -silent > "$work/close.xwd" && convert "$work/close.xwd" "$work/close.png"
+      echo "FAILED: tarvex.exe still runs after Alt+F4 (screenshot $work/close.png)" >&2
+      return 1
+    fi
   done
   # The desktop ends with the prefix's server.
   for server in /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver wineserver; do
@@ -65,7 +75,7 @@ export wine_run program game work
 
 # xvfb-run is a POSIX shell script, which drops exported bash functions: the session's code goes
 # in the command itself.
-USER=${USER:-$(id -un)} xvfb-run -a -s "-screen 0 1280x900x24" bash -c "$(declare -f session winpath); session"
+USER=${USER:-$(id -un)} xvfb-run -a -s "-screen 0 1280x900x24" bash -c "$(declare -f session winpath running); session"
 status=$?
 [ "$(stat -c %Y "$game/kdl.exe")" != "$written_before" ] || { echo "FAILED: the save did not rewrite $game/kdl.exe" >&2; status=1; }
 [ -f "$work/smoke.png" ] || { echo "FAILED: no screenshot" >&2; status=1; }
