@@ -90,7 +90,8 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdg-utils")
 include(CPack)
 
-if(TARGET tarvex)
+# The Linux install's layout; the Windows build is handed out as its zip (windows_gui.cmake).
+if(TARGET tarvex AND NOT WIN32)
   add_test(NAME install.DesktopProgramInTemporaryPrefix
     COMMAND ${CMAKE_SOURCE_DIR}/tests/install/install_test.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR}
             ${PROJECT_VERSION})
