@@ -46,6 +46,21 @@ inline void Put(const fs::path& p, std::string_view text) {
 
 using Snapshot = std::map<fs::path, Bytes>;
 
+// A copy of the game's folder at `to`; the copy's executable.
+inline fs::path CopyGame(const SyntheticGame& game, const fs::path& to) {
+  fs::copy(game.folder, to, fs::copy_options::recursive);
+  return to / game.exe_path.filename();
+}
+
+// The lines of a command's output, each without its line end.
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
 // The writer lock's file, which the first write leaves in the game folder, is no file of the game.
 inline Snapshot Files(const fs::path& folder) {
   Snapshot files;

@@ -15,11 +15,6 @@
 namespace tarvex::cli {
 namespace {
 
-fs::path CopyGame(const SyntheticGame& game, const fs::path& to) {
-  fs::copy(game.folder, to, fs::copy_options::recursive);
-  return to / game.exe_path.filename();
-}
-
 std::string LastLine(const std::string& out) {
   const std::size_t end = out.find_last_not_of('\n');
   const std::size_t start = out.rfind('\n', end);

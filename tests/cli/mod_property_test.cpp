@@ -11,19 +11,6 @@
 namespace tarvex::cli {
 namespace {
 
-fs::path CopyGame(const SyntheticGame& game, const fs::path& to) {
-  fs::copy(game.folder, to, fs::copy_options::recursive);
-  return to / game.exe_path.filename();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(text.substr(start, end - start));
-  return lines;
-}
-
 // Stored values at the edges of each item field, on items chosen at random.
 void GiveEdgeCases(GameDocument& doc, std::uint32_t seed) {
   GameView view(doc);

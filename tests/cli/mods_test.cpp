@@ -13,24 +13,11 @@
 namespace tarvex::cli {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(text.substr(start, end - start));
-  return lines;
-}
-
 // The change lines of an import or apply, without the closing count.
 std::vector<std::string> ChangeLines(const std::string& out) {
   std::vector<std::string> lines = Lines(out);
   if (!lines.empty()) lines.pop_back();
   return lines;
-}
-
-fs::path CopyGame(const SyntheticGame& game, const fs::path& to) {
-  fs::copy(game.folder, to, fs::copy_options::recursive);
-  return to / game.exe_path.filename();
 }
 
 // Edits cells at random through the command line's view of the window's edit rules.
