@@ -126,7 +126,9 @@ TEST_F(ModFaults, ExportOfEveryListFieldGivesBackTheStoredValue) {
     std::unique_ptr<GameDocument> doc = Open(a.exe_path);
     const GameView view(*doc);
     for (const Column& c : view.Columns(TableId::kItems))
-      if (c.name == o.field) EXPECT_EQ(view.Stored(c, o.item), o.stored) << o.field;
+      if (c.name == o.field) {
+        EXPECT_EQ(view.Stored(c, o.item), o.stored) << o.field;
+      }
   }
 }
 

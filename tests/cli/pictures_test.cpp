@@ -128,7 +128,9 @@ TEST_F(PicturesTest, OutWritesEveryItemsPicturesAndLeavesTheGameAsItWas) {
         continue;
       }
       ++written;
-      if (got.ok()) EXPECT_TRUE(got->rgba == want->rgba) << file;
+      if (got.ok()) {
+        EXPECT_TRUE(got->rgba == want->rgba) << file;
+      }
     }
   }
   EXPECT_GT(written, kItemCount);  // most items have both pictures
@@ -202,7 +204,9 @@ TEST_F(PicturesTest, ReplacedSmallPictureKeepsTheOtherSubImagesBytes) {
     return Bytes(f.begin() + area + DecodeU32(rec), f.begin() + area + DecodeU32(rec) + DecodeU32(rec + 4));
   };
   for (int k = 0; k < old->count; ++k) {
-    if (k != p.picture) EXPECT_TRUE(data(now, k) == data(original, k)) << "sub-image " << k;
+    if (k != p.picture) {
+      EXPECT_TRUE(data(now, k) == data(original, k)) << "sub-image " << k;
+    }
   }
   EXPECT_TRUE(std::equal(original.begin(), original.begin() + kStiTableOffset, now.begin(),
                          [i = 0](std::uint8_t a, std::uint8_t b) mutable {
