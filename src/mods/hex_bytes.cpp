@@ -2,6 +2,8 @@
 #include "mods/hex_bytes.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "mods/data_error.h"
 
@@ -9,12 +11,19 @@ namespace tarvex::mods {
 
 namespace {
 
-int Nibble(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+// The value of each character as a hexadecimal digit; -1 for any other.
+constexpr std::array<std::int8_t, 256> kNibbles = [] {
+  std::array<std::int8_t, 256> t{};
+  t.fill(-1);
+  for (int c = 0; c < 10; ++c) t[static_cast<std::size_t>('0' + c)] = static_cast<std::int8_t>(c);
+  for (int c = 0; c < 6; ++c) {
+    t[static_cast<std::size_t>('a' + c)] = static_cast<std::int8_t>(10 + c);
+    t[static_cast<std::size_t>('A' + c)] = static_cast<std::int8_t>(10 + c);
+  }
+  return t;
+}();
+
+int Nibble(char c) { return kNibbles[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
@@ -31,8 +40,9 @@ std::string HexText(ByteSpan bytes) {
 Bytes HexBytes(const Json& value) {
   if (!value.is_string()) throw DataError("bytes are given as hexadecimal text (\"0A FF\")");
   const std::string& s = value.get_ref<const std::string&>();
-  Bytes out;
-  out.reserve(s.size() / 3 + 1);
+  // At most one byte for every two characters; the vector is cut to the bytes found.
+  Bytes out(s.size() / 2);
+  std::size_t n = 0;
   for (std::size_t i = 0; i < s.size();) {
     if (s[i] == ' ') {
       ++i;
@@ -43,9 +53,10 @@ Bytes HexBytes(const Json& value) {
       throw DataError("bytes are given as hexadecimal text (\"0A FF\"), not " +
                       ShortPrefix(value.dump(-1, ' ', false, Json::error_handler_t::replace)));
     }
-    out.push_back(static_cast<std::uint8_t>(high << 4 | low));
+    out[n++] = static_cast<std::uint8_t>(high << 4 | low);
     i += 2;
   }
+  out.resize(n);
   return out;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game/byte_claims.h"
 
+#include <algorithm>
+
 namespace tarvex {
 
 ByteClaims::Page* ByteClaims::PageOf(DocBuffer buffer, std::size_t page) const {
@@ -25,26 +27,34 @@ std::optional<ClaimClash> ByteClaims::Claim(int owner, DocBuffer buffer, std::si
     if (held.mask == 0 || held.owner == owner) return -1;
     return ((held.value ^ value[i]) & held.mask & mask_at(i)) != 0 ? held.owner : -1;
   };
-  // Byte by byte, the page looked up once for each run of bytes in it.
   const auto page_at = [&](std::size_t i) { return PageOf(buffer, (offset + i) / kPageBytes); };
-  const Page* page = nullptr;
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    if (i == 0 || (offset + i) % kPageBytes == 0) page = page_at(i);
-    const int other = clashes_with(page, i);
-    if (other < 0) continue;
-    std::size_t end = i + 1;
-    while (end < value.size() && clashes_with(page_at(end), end) == other) ++end;
-    return ClaimClash{other, owner, buffer, offset + i, end - i};
+  // The bytes `i` to `i + n` that lie in one page (raw ranges run to megabytes).
+  const auto run_at = [&](std::size_t i) { return std::min(value.size() - i, kPageBytes - (offset + i) % kPageBytes); };
+  for (std::size_t i = 0; i < value.size();) {
+    const std::size_t n = run_at(i);
+    if (const Page* page = page_at(i)) {
+      for (std::size_t k = i; k < i + n; ++k) {
+        const int other = clashes_with(page, k);
+        if (other < 0) continue;
+        std::size_t end = k + 1;
+        while (end < value.size() && clashes_with(page_at(end), end) == other) ++end;
+        return ClaimClash{other, owner, buffer, offset + k, end - k};
+      }
+    }
+    i += n;
   }
-  Page* held = nullptr;
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    if (i == 0 || (offset + i) % kPageBytes == 0) held = &HoldPage(buffer, (offset + i) / kPageBytes);
-    const std::uint8_t m = mask_at(i);
-    if (m == 0) continue;
-    Bits& bits = (*held)[(offset + i) % kPageBytes];
-    if (bits.mask == 0) bits.owner = owner;
-    bits.value = static_cast<std::uint8_t>((bits.value & ~m) | (value[i] & m));
-    bits.mask |= m;
+  for (std::size_t i = 0; i < value.size();) {
+    const std::size_t n = run_at(i);
+    Page& held = HoldPage(buffer, (offset + i) / kPageBytes);
+    for (std::size_t k = i; k < i + n; ++k) {
+      const std::uint8_t m = mask_at(k);
+      if (m == 0) continue;
+      Bits& bits = held[(offset + k) % kPageBytes];
+      if (bits.mask == 0) bits.owner = owner;
+      bits.value = static_cast<std::uint8_t>((bits.value & ~m) | (value[k] & m));
+      bits.mask |= m;
+    }
+    i += n;
   }
   return std::nullopt;
 }
@@ -56,13 +66,14 @@ void ByteClaims::ApplyTo(GameDocument& doc) const {
     Bytes scratch;
     const ByteSpan now = BufferBytes(doc, b, scratch);
     Bytes bytes(now.begin(), now.end());
-    for (std::size_t p = 0; p < pages.size(); ++p) {
+    for (std::size_t p = 0; p < pages.size() && p * kPageBytes < bytes.size(); ++p) {
       if (!pages[p]) continue;
-      for (std::size_t i = 0; i < kPageBytes; ++i) {
-        const Bits& bits = (*pages[p])[i];
-        const std::size_t at = p * kPageBytes + i;
-        if (bits.mask == 0 || at >= bytes.size()) continue;
-        bytes[at] = static_cast<std::uint8_t>((bytes[at] & ~bits.mask) | (bits.value & bits.mask));
+      const Page& page = *pages[p];
+      const std::size_t first = p * kPageBytes, n = std::min(kPageBytes, bytes.size() - first);
+      for (std::size_t i = 0; i < n; ++i) {
+        const Bits& bits = page[i];
+        std::uint8_t& at = bytes[first + i];
+        at = static_cast<std::uint8_t>((at & ~bits.mask) | (bits.value & bits.mask));
       }
     }
     WriteBufferBytes(doc, b, 0, bytes);
