@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mods/input_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -8,8 +9,11 @@
 #include <set>
 #include <vector>
 
-// The reader's SSE2 blank skipping is left off: it loads whole aligned 16-byte blocks and so
-// reads past the end of the text it is given.
+// The reader's SSE2 scanning of blanks and strings loads whole aligned 16-byte blocks, up to 15
+// bytes past the end mark: the text is read from a copy with that much more room after it.
+#if defined(__SSE2__) || defined(_M_X64)
+#define RAPIDJSON_SSE2
+#endif
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
@@ -19,6 +23,9 @@
 namespace tarvex::mods {
 
 namespace {
+
+// The end mark and the room after it that the reader's 16-byte loads may touch.
+constexpr std::size_t kReadPast = 16;
 
 bool LooksUtf16(std::string_view s) {
   if (s.starts_with("\xFF\xFE") || s.starts_with("\xFE\xFF")) return true;
@@ -215,7 +222,7 @@ std::string ReadInputFile(const std::filesystem::path& path) {
     throw DataError(name + ": larger than " + std::to_string(kMaxInputBytes >> 20) +
                    " MiB, which no export or mod file is");
   }
-  std::string content(bytes->begin(), bytes->end());
+  std::string content(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   if (LooksUtf16(content)) throw DataError(name + ": the file is UTF-16; it must be UTF-8");
   return content;
 }
@@ -275,7 +282,9 @@ void ReadJsonRows(const std::string& file, std::string_view content, JsonRows& r
   // Read in place in one copy of the text (the reader decodes each string over its own
   // bytes), so that strings are copied only into the row being built; the text itself is
   // kept for the places that messages name.
-  std::string text(content);
+  std::string text;
+  text.reserve(content.size() + kReadPast);
+  text.append(content).append(kReadPast, '\0');
   rapidjson::InsituStringStream stream(text.data());
   rapidjson::Reader reader;
   const rapidjson::ParseResult result =

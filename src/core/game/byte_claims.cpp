@@ -2,6 +2,7 @@
 #include "core/game/byte_claims.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tarvex {
 
@@ -13,7 +14,7 @@ ByteClaims::Page* ByteClaims::PageOf(DocBuffer buffer, std::size_t page) const {
 ByteClaims::Page& ByteClaims::HoldPage(DocBuffer buffer, std::size_t page) {
   auto& pages = pages_[static_cast<std::size_t>(buffer)];
   if (page >= pages.size()) pages.resize(page + 1);
-  if (!pages[page]) pages[page] = std::make_unique<Page>();  // zeroed: nothing claimed
+  if (!pages[page]) pages[page] = std::make_unique<Page>();  // value-initialised: nothing claimed
   return *pages[page];
 }
 
@@ -23,9 +24,10 @@ std::optional<ClaimClash> ByteClaims::Claim(int owner, DocBuffer buffer, std::si
   // The owner of a claim this one would set differently; -1 for none.
   const auto clashes_with = [&](const Page* page, std::size_t i) -> int {
     if (page == nullptr) return -1;
-    const Bits& held = (*page)[(offset + i) % kPageBytes];
-    if (held.mask == 0 || held.owner == owner) return -1;
-    return ((held.value ^ value[i]) & held.mask & mask_at(i)) != 0 ? held.owner : -1;
+    const std::size_t at = (offset + i) % kPageBytes;
+    const std::uint8_t held = page->mask[at];
+    if (held == 0 || page->owner[at] == owner) return -1;
+    return ((page->value[at] ^ value[i]) & held & mask_at(i)) != 0 ? page->owner[at] : -1;
   };
   const auto page_at = [&](std::size_t i) { return PageOf(buffer, (offset + i) / kPageBytes); };
   // The bytes `i` to `i + n` that lie in one page (raw ranges run to megabytes).
@@ -46,13 +48,22 @@ std::optional<ClaimClash> ByteClaims::Claim(int owner, DocBuffer buffer, std::si
   for (std::size_t i = 0; i < value.size();) {
     const std::size_t n = run_at(i);
     Page& held = HoldPage(buffer, (offset + i) / kPageBytes);
+    if (mask.empty()) {  // whole bytes, as raw ranges and texts claim them
+      for (std::size_t k = i, at = (offset + i) % kPageBytes; k < i + n; ++k, ++at) {
+        if (held.mask[at] == 0) held.owner[at] = owner;
+        held.value[at] = value[k];
+        held.mask[at] = 0xFF;
+      }
+      i += n;
+      continue;
+    }
     for (std::size_t k = i; k < i + n; ++k) {
       const std::uint8_t m = mask_at(k);
       if (m == 0) continue;
-      Bits& bits = held[(offset + k) % kPageBytes];
-      if (bits.mask == 0) bits.owner = owner;
-      bits.value = static_cast<std::uint8_t>((bits.value & ~m) | (value[k] & m));
-      bits.mask |= m;
+      const std::size_t at = (offset + k) % kPageBytes;
+      if (held.mask[at] == 0) held.owner[at] = owner;
+      held.value[at] = static_cast<std::uint8_t>((held.value[at] & ~m) | (value[k] & m));
+      held.mask[at] |= m;
     }
     i += n;
   }
@@ -70,11 +81,19 @@ void ByteClaims::ApplyTo(GameDocument& doc) const {
       if (!pages[p]) continue;
       const Page& page = *pages[p];
       const std::size_t first = p * kPageBytes, n = std::min(kPageBytes, bytes.size() - first);
-      for (std::size_t i = 0; i < n; ++i) {
-        const Bits& bits = page[i];
-        std::uint8_t& at = bytes[first + i];
-        at = static_cast<std::uint8_t>((at & ~bits.mask) | (bits.value & bits.mask));
+      std::uint8_t* to = bytes.data() + first;
+      // Eight bytes at a time: the claimed bits of a word over the buffer's.
+      std::size_t i = 0;
+      for (; i + 8 <= n; i += 8) {
+        std::uint64_t was, value, mask;
+        std::memcpy(&was, to + i, 8);
+        std::memcpy(&value, page.value.data() + i, 8);
+        std::memcpy(&mask, page.mask.data() + i, 8);
+        was = (was & ~mask) | (value & mask);
+        std::memcpy(to + i, &was, 8);
       }
+      for (; i < n; ++i)
+        to[i] = static_cast<std::uint8_t>((to[i] & ~page.mask[i]) | (page.value[i] & page.mask[i]));
     }
     WriteBufferBytes(doc, b, 0, bytes);
   }
