@@ -44,14 +44,14 @@ std::string PictureGamePath(const GameDocument& doc, PictureKind kind, int group
   return name.empty() ? name : std::string(kInterfaceFolder) + "\\" + name;
 }
 
-Result<BigPicture> ShownBigPicture(const GameDocument& doc, int group, int picture) {
+Result<BigPicture> ShownBigPicture(const GameDocument& doc, int group, int picture, FolderListings* listings) {
   const std::string game_path = PictureGamePath(doc, PictureKind::kBig, group, picture);
   if (const Bytes* pending = Pending(doc, game_path)) {
     return BigPicture{*pending,
-                      PictureFileLabel(ResolveGamePath(doc.GameFolder, kBigItemsFolder),
+                      PictureFileLabel(ResolveGamePath(doc.GameFolder, kBigItemsFolder, listings),
                                        BigPictureFileName(doc.Build().name, group, picture))};
   }
-  return LoadBigPicture(doc.GameFolder, doc.Build().name, group, picture);
+  return LoadBigPicture(doc.GameFolder, doc.Build().name, group, picture, listings);
 }
 
 std::optional<SmallPictureFile> ShownSmallPictureFile(const GameDocument& doc, int group) {

@@ -29,8 +29,9 @@ ItemPicture ItemPictureOf(const GameDocument& doc, int item);
 std::string PictureGamePath(const GameDocument& doc, PictureKind kind, int group, int picture);
 
 // The big picture of (group, picture) as shown: the pending file (labelled with the loose
-// file it will be saved as) or LoadBigPicture's.
-Result<BigPicture> ShownBigPicture(const GameDocument& doc, int group, int picture);
+// file it will be saved as) or LoadBigPicture's (`listings` as there).
+Result<BigPicture> ShownBigPicture(const GameDocument& doc, int group, int picture,
+                                   FolderListings* listings = nullptr);
 
 // The small-picture file of a group as shown: the pending file, else the slot loaded at
 // opening; none for a group outside 0..3 or a slot left empty.

@@ -128,10 +128,11 @@ std::string PictureFileLabel(const fs::path& folder, std::string_view name) {
   return label;
 }
 
-std::string SmallPictureLabel(const fs::path& game_folder, std::string_view build_name, int group) {
+std::string SmallPictureLabel(const fs::path& game_folder, std::string_view build_name, int group,
+                              FolderListings* listings) {
   const std::string name = SmallPictureFileName(build_name, group);
   if (name.empty()) return name;
-  return PictureFileLabel(ResolveGamePath(game_folder, kInterfaceFolder), name);
+  return PictureFileLabel(ResolveGamePath(game_folder, kInterfaceFolder, listings), name);
 }
 
 Status LoadSmallPictures(const fs::path& game_folder, std::string_view build_name,
@@ -170,9 +171,9 @@ Status LoadSmallPictures(const fs::path& game_folder, std::string_view build_nam
 }
 
 Result<BigPicture> LoadBigPicture(const fs::path& game_folder, std::string_view build_name, int group,
-                                  int picture) {
+                                  int picture, FolderListings* listings) {
   const std::string name = BigPictureFileName(build_name, group, picture);
-  const fs::path loose = ResolveGamePath(game_folder, Concat(kBigItemsFolder, name));
+  const fs::path loose = ResolveGamePath(game_folder, Concat(kBigItemsFolder, name), listings);
   if (FileExists(loose)) {
     auto bytes = ReadWholeFile(loose, kMaxPictureFileBytes);
     if (!bytes.ok()) return bytes.status();
@@ -181,7 +182,7 @@ Result<BigPicture> LoadBigPicture(const fs::path& game_folder, std::string_view 
                                                      std::string(on_disk.begin(), on_disk.end()))};
   }
 
-  const fs::path archive_path = ResolveGamePath(game_folder, kBigItemsArchive);
+  const fs::path archive_path = ResolveGamePath(game_folder, kBigItemsArchive, listings);
   auto archive = SlfArchive::Open(archive_path);
   if (!archive.ok()) return archive.status();
   std::string label = PathText(archive_path) + " " + name;

@@ -64,7 +64,8 @@ std::string PictureFileLabel(const fs::path& folder, std::string_view name);
 
 // The label under the small picture of `group`: the interface folder, a separator and the
 // group's file name (the loose file, wherever its bytes came from); empty outside 0..3.
-std::string SmallPictureLabel(const fs::path& game_folder, std::string_view build_name, int group);
+std::string SmallPictureLabel(const fs::path& game_folder, std::string_view build_name, int group,
+                              FolderListings* listings = nullptr);
 
 inline constexpr std::string_view kNoBigPictureEntry = "no such entry in the archive";
 
@@ -82,7 +83,8 @@ struct BigPicture {
 //   the archive has no such entry;
 // - kCorrupt/kTooLarge with the archive's path, or kIoError/kTooLarge with the loose file's path,
 //   when the bytes cannot be read.
+// With `listings`, the folders are looked into through them.
 Result<BigPicture> LoadBigPicture(const fs::path& game_folder, std::string_view build_name,
-                                  int group, int picture);
+                                  int group, int picture, FolderListings* listings = nullptr);
 
 }  // namespace tarvex

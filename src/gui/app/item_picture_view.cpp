@@ -100,7 +100,7 @@ ItemPictureView::ItemPictureView(const MainWindowComponents& c)
 }
 
 Status ItemPictureView::Show(const GameDocument& doc, const QString& graphic,
-                             const QString& picture) {
+                             const QString& picture, FolderListings* listings) {
   const std::optional<int> g = NumberIn(graphic);
   const std::optional<int> p = NumberIn(picture);
   shown_.reset();
@@ -114,13 +114,13 @@ Status ItemPictureView::Show(const GameDocument& doc, const QString& graphic,
     return Status::Ok();
   }
   not_shown_.clear();
-  Status reported = ShowBig(doc, *g, *p);
-  ShowSmall(doc, *g, *p);
+  Status reported = ShowBig(doc, *g, *p, listings);
+  ShowSmall(doc, *g, *p, listings);
   return reported;
 }
 
-Status ItemPictureView::ShowBig(const GameDocument& doc, int group, int picture) {
-  auto loaded = ShownBigPicture(doc, group, picture);
+Status ItemPictureView::ShowBig(const GameDocument& doc, int group, int picture, FolderListings* listings) {
+  auto loaded = ShownBigPicture(doc, group, picture, listings);
   Status reported;
   if (loaded.ok()) {
     big_path_->setText(Utf8(loaded->label));
@@ -130,7 +130,7 @@ Status ItemPictureView::ShowBig(const GameDocument& doc, int group, int picture)
   } else {
     const Status& failure = loaded.status();
     const std::string name = BigPictureFileName(doc.Build().name, group, picture);
-    const std::string archive = PathText(ResolveGamePath(doc.GameFolder, kBigItemsArchive));
+    const std::string archive = PathText(ResolveGamePath(doc.GameFolder, kBigItemsArchive, listings));
     const bool unopened = failure.path() == archive && (failure.code() == StatusCode::kNotFound ||
                                                         failure.code() == StatusCode::kIoError) &&
                           failure.detail() != kNoBigPictureEntry;
@@ -145,7 +145,7 @@ Status ItemPictureView::ShowBig(const GameDocument& doc, int group, int picture)
   return reported;
 }
 
-void ItemPictureView::ShowSmall(const GameDocument& doc, int group, int picture) {
+void ItemPictureView::ShowSmall(const GameDocument& doc, int group, int picture, FolderListings* listings) {
   if (group >= 0 && group < static_cast<int>(doc.SmallPictures.size())) {
     if (const auto file = ShownSmallPictureFile(doc, group)) {
       const QString why = ShowSubImage(small_, file->file, picture, file->count, file->palette);
@@ -156,11 +156,11 @@ void ItemPictureView::ShowSmall(const GameDocument& doc, int group, int picture)
     } else {
       small_->ClearPicture();
     }
-    small_path_->setText(Utf8(SmallPictureLabel(doc.GameFolder, doc.Build().name, group)));
+    small_path_->setText(Utf8(SmallPictureLabel(doc.GameFolder, doc.Build().name, group, listings)));
   } else {
     // Only groups 0 to 3 have a small-picture file: the label names the folder alone.
     small_->ClearPicture();
-    small_path_->setText(FolderLabel(ResolveGamePath(doc.GameFolder, kInterfaceFolder), ""));
+    small_path_->setText(FolderLabel(ResolveGamePath(doc.GameFolder, kInterfaceFolder, listings), ""));
   }
   Centre(small_);
 }

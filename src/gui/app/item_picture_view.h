@@ -33,7 +33,9 @@ class ItemPictureView {
   // bytes) leaves its control empty while its label names the file looked for. The one
   // failure the window reports is returned: the big-items archive cannot be opened (its
   // path in the status); the big picture is then empty and the small one shown all the same.
-  Status Show(const GameDocument& doc, const QString& graphic, const QString& picture);
+  // With `listings`, the game's folders are looked into through them.
+  Status Show(const GameDocument& doc, const QString& graphic, const QString& picture,
+              FolderListings* listings = nullptr);
 
   // Why a picture of the last Show is not shown (a file that is no file, damaged bytes, a
   // picture too large or of no size), for the status bar; empty when both are shown or
@@ -47,8 +49,8 @@ class ItemPictureView {
   std::optional<ItemPicture> ShownNumbers() const { return shown_; }
 
  private:
-  Status ShowBig(const GameDocument& doc, int group, int picture);
-  void ShowSmall(const GameDocument& doc, int group, int picture);
+  Status ShowBig(const GameDocument& doc, int group, int picture, FolderListings* listings);
+  void ShowSmall(const GameDocument& doc, int group, int picture, FolderListings* listings);
   // Left edge = R + (D - R - W) / 2: R the right edge of Annot, D the left edge of DescWin.
   void Centre(QWidget* picture) const;
 

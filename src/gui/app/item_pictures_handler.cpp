@@ -16,8 +16,8 @@ namespace tarvex {
 // on, so the guard is set afterwards as usual and the user's edits are still applied.
 void TForm1::ShowItemPictures() {
   if (doc_ == nullptr) return;
-  const Status failure =
-      item_pictures_->Show(*doc_, item_editor_->Graphic1Text(), item_editor_->PictureText());
+  const Status failure = item_pictures_->Show(*doc_, item_editor_->Graphic1Text(),
+                                              item_editor_->PictureText(), open_listings_);
   if (!failure.ok()) {
     platform_->ShowMessage(msg::SmallError(),
                            msg::CannotOpen(QString::fromUtf8(failure.path().c_str())),

@@ -124,7 +124,9 @@ void TForm1::ShowOpenedDocument(const QString& chosen_path, FolderListings* list
     const QSignalBlocker quiet(c_.Annot);
     c_.Annot->setCurrentCell(0, 1);
   }
+  open_listings_ = listings;
   AnnotClick();
+  open_listings_ = nullptr;
 
   names_->EnableFor(shop);
   SetEnabled(true, c_.Other, c_.Items);

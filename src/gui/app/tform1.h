@@ -165,6 +165,7 @@ class TForm1 : public QMainWindow, public AttachHost, public HistoryHost, public
   bool activated_ = false;
   std::filesystem::path open_after_activation_;
   QString picture_status_;  // the status bar's line about a picture not shown, if any
+  FolderListings* open_listings_ = nullptr;  // while an open shows its first item: its listings
 };
 
 }  // namespace tarvex

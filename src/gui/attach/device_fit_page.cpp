@@ -82,8 +82,11 @@ void DeviceFitPage::SetIntegrableChoices(const QStringList& choices) {
   for (int row = 0; row < kFitDeviceCount; ++row) {
     if (FitDevices[static_cast<std::size_t>(row)].integrated_bit == 0) continue;
     QComboBox* list = lists_[static_cast<std::size_t>(row)];
-    list->clear();
-    for (const QString& choice : choices) AddTranslatedEntry(list, "DeviceFits", choice.toUtf8().constData());
+    // Opening another file of the same kind gives the choices the list already holds.
+    if (!HoldsTranslatedEntries(*list, "DeviceFits", choices)) {
+      list->clear();
+      for (const QString& choice : choices) AddTranslatedEntry(list, "DeviceFits", choice.toUtf8().constData());
+    }
     list->setCurrentIndex(-1);
   }
 }

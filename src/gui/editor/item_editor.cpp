@@ -34,6 +34,15 @@ void SelectEntry(QComboBox* list, std::optional<int> entry) {
   list->setCurrentIndex(*entry >= 0 && *entry < list->count() ? *entry : -1);
 }
 
+// Whether the ammunition list holds the empty entry and then exactly `names`.
+bool HoldsNames(const QComboBox& list, const QStringList& names) {
+  if (list.count() != names.size() + 1 || !list.itemText(0).isEmpty()) return false;
+  for (int i = 0; i < names.size(); ++i) {
+    if (list.itemText(i + 1) != names[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void ItemEditor::Impl::ShowGroup(EditGroup group, const GameDocument& doc, int item) {
@@ -154,6 +163,7 @@ void ItemEditor::SetAmmoTypeNames(const QStringList& names) {
   for (std::size_t i = 0; i < lists.size(); ++i) {
     if (!lists[i].ammo_types) continue;
     QComboBox* list = impl_->controls.lists[i];
+    if (HoldsNames(*list, names)) continue;  // another file with the same names
     const int shown = list->currentIndex();
     list->clear();
     list->addItem(QString());

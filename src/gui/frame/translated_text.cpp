@@ -41,6 +41,16 @@ QString TranslatedEntry(const QComboBox& list, int index) {
 
 }  // namespace
 
+bool HoldsTranslatedEntries(const QComboBox& list, const char* context, const QStringList& sources) {
+  if (list.count() != sources.size()) return false;
+  for (int i = 0; i < list.count(); ++i) {
+    if (list.itemData(i, kContextRole).toByteArray() != context ||
+        list.itemData(i, kSourceRole).toByteArray() != sources[i].toUtf8())
+      return false;
+  }
+  return true;
+}
+
 void AddTranslatedEntry(QComboBox* list, const char* context, const char* source) {
   const int index = list->count();
   list->addItem(QString());

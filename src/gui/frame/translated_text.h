@@ -4,6 +4,7 @@
 // is set now and set again on each such change, for as long as the widget lives.
 #pragma once
 
+#include <QStringList>
 #include <functional>
 
 class QComboBox;
@@ -20,5 +21,8 @@ void KeepTranslated(QWidget* widget, std::function<void()> apply);
 // with the entry, as copies). On each language change the entry's text is
 // translated again in place, so the entry chosen stays chosen and no choice is reported.
 void AddTranslatedEntry(QComboBox* list, const char* context, const char* source);
+
+// Whether `list` holds exactly the entries `sources` added in `context`, in that order.
+bool HoldsTranslatedEntries(const QComboBox& list, const char* context, const QStringList& sources);
 
 }  // namespace tarvex
