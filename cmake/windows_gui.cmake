@@ -76,6 +76,8 @@ set(TARVEX_ZIP_LICENSES
   "/usr/share/doc/nlohmann-json3-dev/copyright|nlohmann-json.txt"
   "/usr/share/doc/rapidjson-dev/copyright|rapidjson.txt"
   "/usr/share/doc/libcli11-dev/copyright|cli11.txt"
+  "/usr/share/doc/libstb-dev/copyright|stb.txt"
+  "${TARVEX_IMAGEQUANT_SOURCE}/debian/copyright|libimagequant.txt"
   "/usr/share/common-licenses/LGPL-3|LGPL-3.txt")
 # Qt for Windows is built from the source package of the host tools' version.
 execute_process(COMMAND dpkg-query -W "-f=\${Version}" qt6-base-dev-tools
