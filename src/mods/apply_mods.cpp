@@ -107,27 +107,35 @@ struct ModApplication::Plans {
   Json GameValue(const ModEntry& e) const {
     const GameView& view = planner.View();
     if (!e.table) {
-      const Bytes to = HexBytes(e.to);
-      return HexText(ReadBufferRange(view.doc(), DocBuffer::kExe, static_cast<std::size_t>(e.row), to.size()));
+      const std::size_t size = HexByteCount(e.to.get_ref<const std::string&>());  // checked when planned
+      return HexText(ReadBufferRange(view.doc(), DocBuffer::kExe, static_cast<std::size_t>(e.row), size));
     }
     if (TableOf(*e.table).pairs) return view.HasPair(*e.table, {e.row, *GameView::DeviceRow(e.field)});
     return view.Read(*e.table, e.row, ColumnOf(e));
   }
 
-  // The entry's "from" or "to" as writes.
-  std::vector<CellPlan> PlanValue(const ModEntry& e, bool to_side) {
+  // A raw entry's bytes, read from their hexadecimal text once for all that is planned of it.
+  struct RawSides {
+    Bytes from, to;
+  };
+  static RawSides RawOf(const ModEntry& e) {
+    RawSides raw;
+    raw.to = HexBytes(e.to);
+    raw.from = HexBytes(e.from);
+    if (raw.from.size() != raw.to.size()) throw DataError("\"from\" and \"to\" give different numbers of bytes");
+    return raw;
+  }
+
+  // The entry's "from" or "to" as writes; `raw` holds a raw entry's bytes.
+  std::vector<CellPlan> PlanValue(const ModEntry& e, bool to_side, const RawSides* raw) {
     const Json& value = to_side ? e.to : e.from;
     const std::optional<std::int64_t>& stored = to_side ? e.to_stored : e.from_stored;
     const std::string* bytes = !e.bytes ? nullptr : to_side ? &e.bytes->to : &e.bytes->from;
     if (!e.table) {
-      const Bytes all = HexBytes(value);
-      if (HexBytes(to_side ? e.from : e.to).size() != all.size())
-        throw DataError("\"from\" and \"to\" give different numbers of bytes");
+      const ByteSpan all = to_side ? raw->to : raw->from;
       std::vector<CellPlan> plans;
-      for (const auto& [at, size] : RawParts(e, all.size())) {
-        const auto first = all.begin() + static_cast<std::ptrdiff_t>(at - static_cast<std::size_t>(e.row));
-        plans.push_back(planner.PlanBytes(DocBuffer::kExe, at, Bytes(first, first + static_cast<std::ptrdiff_t>(size))));
-      }
+      for (const auto& [at, size] : RawParts(e, all.size()))
+        plans.push_back(planner.PlanBytes(DocBuffer::kExe, at, all.subspan(at - static_cast<std::size_t>(e.row), size)));
       return plans;
     }
     const TableId t = *e.table;
@@ -161,22 +169,27 @@ struct ModApplication::Plans {
       throw DataError("bytes of another build's executable cannot be applied");
     }
     if (e.table && TableOf(*e.table).pairs) DeviceOf(e);
-    const std::vector<CellPlan> to = PlanValue(e, true);
+    const std::optional<RawSides> raw = e.table ? std::nullopt : std::optional<RawSides>(RawOf(e));
+    const RawSides* sides = raw ? &*raw : nullptr;
+    std::vector<CellPlan> to = PlanValue(e, true, sides);
     const std::vector<std::string> cut = planner.View().TakeWarnings();
     // A field equals a value when it shows it (the stored value, when the entry gives one),
-    // or when writing the value would change nothing.
+    // or when writing the value would change nothing. The game's value is read once.
+    std::optional<Json> game;
     const auto equals = [&](bool to_side, const auto& plans) {
       const std::optional<std::int64_t>& stored = to_side ? e.to_stored : e.from_stored;
       if (stored) return planner.View().Stored(ColumnOf(e), e.row) == stored;
       if (e.bytes || !e.table) return !Changes(plans());
-      return GameValue(e) == (to_side ? e.to : e.from) || !Changes(plans());
+      if (!game) game = GameValue(e);
+      return *game == (to_side ? e.to : e.from) || !Changes(plans());
     };
-    Entry entry{mod_index, &e, State::kChanges, to};
-    if (equals(true, [&] { return to; })) {
+    const bool already = equals(true, [&]() -> const std::vector<CellPlan>& { return to; });
+    Entry entry{mod_index, &e, State::kChanges, std::move(to)};
+    if (already) {
       entry.state = State::kAlready;
       for (CellPlan& p : entry.claims)
         p.value = ReadBufferRange(planner.View().doc(), p.bytes.buffer, p.bytes.offset, p.bytes.size);
-    } else if (!equals(false, [&] { return PlanValue(e, false); })) {
+    } else if (!equals(false, [&] { return PlanValue(e, false, sides); })) {
       entry.state = State::kDisagrees;
     }
     planner.View().TakeWarnings();  // of the "from": only what is written is told
@@ -298,6 +311,12 @@ const std::vector<std::string>& ModApplication::Warnings() const { return plans_
 
 std::vector<std::string> ModApplication::ApplyTo(GameDocument& doc, const std::vector<int>& choices) const {
   const Plans& p = *plans_;
+  // Without a conflict no claim met another of different bytes: the claims made while
+  // planning are the ones to make.
+  if (p.conflicts.empty()) {
+    p.claims.ApplyTo(doc);
+    return {};
+  }
   ByteClaims claims;
   std::vector<std::string> left_out;
   const auto claim = [&](std::size_t i) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mods/cell_plans.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "mods/data_error.h"
@@ -23,7 +24,10 @@ Bytes ReadBufferRange(const GameDocument& doc, DocBuffer buffer, std::size_t off
   }
   Bytes scratch;
   const ByteSpan all = BufferBytes(doc, buffer, scratch);
-  for (std::size_t i = 0; i < size && offset + i < all.size(); ++i) out[i] = all[offset + i];
+  if (offset < all.size()) {
+    const std::size_t n = std::min(size, all.size() - offset);
+    std::copy_n(all.begin() + static_cast<std::ptrdiff_t>(offset), n, out.begin());
+  }
   return out;
 }
 
@@ -91,13 +95,20 @@ CellPlan CellPlanner::PlanPair(TableId t, DevicePair p, bool present) {
   return Run(view_.PairBytes(t, p), [&] { view_.WritePair(t, p, present); });
 }
 
-CellPlan CellPlanner::PlanBytes(DocBuffer buffer, std::size_t offset, const Bytes& value) {
+CellPlan CellPlanner::PlanBytes(DocBuffer buffer, std::size_t offset, ByteSpan value) {
   Bytes scratch;
-  if (!InRange(BufferBytes(start_, buffer, scratch).size(), offset, value.size())) {
+  const ByteSpan now = BufferBytes(start_, buffer, scratch);
+  if (!InRange(now.size(), offset, value.size())) {
     throw DataError("bytes past the end of the " + DescribeBytes(buffer, offset, value.size()));
   }
-  return Run(CellBytes{buffer, offset, value.size(), {}},
-             [&] { WriteBufferBytes(scratch_, buffer, offset, value); });
+  const CellBytes where{buffer, offset, value.size(), {}};
+  // A buffer other than the matrix holds bytes as they are written: the plan is the value
+  // itself (raw ranges of the executable run to megabytes: no write and read back).
+  if (buffer != DocBuffer::kFitMatrix) {
+    const bool changes = !std::equal(value.begin(), value.end(), now.begin() + static_cast<std::ptrdiff_t>(offset));
+    return CellPlan{where, Bytes(value.begin(), value.end()), changes};
+  }
+  return Run(where, [&] { WriteBufferBytes(scratch_, buffer, offset, value); });
 }
 
 }  // namespace tarvex::mods

@@ -35,7 +35,7 @@ class CellPlanner {
   CellPlan PlanStored(int item, const Column& c, std::int64_t stored);
   CellPlan PlanPair(TableId t, DevicePair p, bool present);
   // Bytes as they are; throws DataError past the buffer's end.
-  CellPlan PlanBytes(DocBuffer buffer, std::size_t offset, const Bytes& value);
+  CellPlan PlanBytes(DocBuffer buffer, std::size_t offset, ByteSpan value);
 
  private:
   template <typename Write>

@@ -2,6 +2,8 @@
 #include "mods/game_tables.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "mods/data_error.h"
@@ -148,32 +150,66 @@ std::string Change::Where() const {
                    : GameView::Where(*table, row);
 }
 
+namespace {
+
+// Whether a text holds no control character, quote or backslash, eight bytes at a time (a
+// list of changes prints megabytes of hexadecimal bytes). Bytes from 0x80 up pass.
+bool NothingToEscape(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+  // Whether any byte of `x` is below `n` (n at most 0x80), or equals `c`.
+  const auto below = [](std::uint64_t x, std::uint64_t n) { return ((x - kOnes * n) & ~x & kHigh) != 0; };
+  const auto holds = [&](std::uint64_t x, std::uint64_t c) { return below(x ^ (kOnes * c), 1); };
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, text.data() + i, sizeof x);
+    if (below(x, 0x20) || holds(x, '"') || holds(x, '\\')) return false;
+  }
+  return std::none_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), [](char ch) {
+    return static_cast<unsigned char>(ch) < 0x20 || ch == '"' || ch == '\\';
+  });
+}
+
+}  // namespace
+
 std::string FormatChange(const Change& c) {
-  const auto show = [](const Json& v) -> std::string {
+  // A text with nothing to escape as it is (a list of every change prints thousands, and
+  // bytes of the executable megabytes): no copy of it but into the line.
+  const auto plain = [](const Json& v) -> const std::string* {
+    if (!v.is_string()) return nullptr;
+    const std::string& text = v.get_ref<const std::string&>();
+    return NothingToEscape(text) && !FirstInvalidUtf8(text) ? &text : nullptr;
+  };
+  const auto show = [&](const Json& v) -> std::string {
     if (v.is_boolean()) return v.get<bool>() ? "yes" : "no";
     if (v.is_null()) return "-";
     if (v.is_number_integer()) return v.is_number_unsigned() ? std::to_string(v.get<std::uint64_t>())
                                                               : std::to_string(v.get<std::int64_t>());
-    // A text with nothing to escape as it is (a list of every change prints thousands).
-    if (v.is_string()) {
-      const std::string& text = v.get_ref<const std::string&>();
-      if (std::none_of(text.begin(), text.end(), [](char ch) {
-            return static_cast<unsigned char>(ch) < 0x20 || ch == '"' || ch == '\\';
-          }) && !FirstInvalidUtf8(text)) {
-        return '"' + text + '"';
-      }
-    }
+    if (const std::string* text = plain(v)) return '"' + *text + '"';
     return v.dump(-1, ' ', false, Json::error_handler_t::replace);
   };
   if (c.after.is_null() && c.before.is_string()) {
     return c.Where() + " " + c.field + ": " + c.before.get<std::string>();  // a note, not a value
   }
-  std::string before = show(c.before), after = show(c.after);
-  if (c.stored_before && c.stored_after && before == after) {
-    before += " (" + std::to_string(*c.stored_before) + ")";
-    after += " (" + std::to_string(*c.stored_after) + ")";
+  std::string line = c.Where() + " " + c.field + ": ";
+  if (c.stored_before && c.stored_after) {
+    std::string before = show(c.before), after = show(c.after);
+    if (before == after) {
+      before += " (" + std::to_string(*c.stored_before) + ")";
+      after += " (" + std::to_string(*c.stored_after) + ")";
+    }
+    return line + before + " \u2192 " + after;
   }
-  return c.Where() + " " + c.field + ": " + before + " \u2192 " + after;
+  const std::string *before = plain(c.before), *after = plain(c.after);
+  line.reserve(line.size() + (before ? before->size() + 2 : 32) + (after ? after->size() + 2 : 32) + 5);
+  const auto put = [&](const Json& v, const std::string* text) {
+    if (text) line.append(1, '"').append(*text).append(1, '"');
+    else line += show(v);
+  };
+  put(c.before, before);
+  line += " \u2192 ";
+  put(c.after, after);
+  return line;
 }
 
 GameView::GameView(GameDocument& doc) : doc_(doc), lists_(ItemFields().size()) {

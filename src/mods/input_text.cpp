@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mods/input_text.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <set>
 #include <vector>
 
-// The reader's SSE2 blank skipping is left off: it loads whole aligned 16-byte blocks and so
-// reads past the end of the text it is given.
-#include <rapidjson/encodedstream.h>
+// The reader's SSE2 scanning of blanks and strings loads whole aligned 16-byte blocks, up to 15
+// bytes past the end mark: the text is read from a copy with that much more room after it.
+#if defined(__SSE2__) || defined(_M_X64)
+#define RAPIDJSON_SSE2
+#endif
 #include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
 #include "mods/data_error.h"
@@ -19,6 +23,9 @@
 namespace tarvex::mods {
 
 namespace {
+
+// The end mark and the room after it that the reader's 16-byte loads may touch.
+constexpr std::size_t kReadPast = 16;
 
 bool LooksUtf16(std::string_view s) {
   if (s.starts_with("\xFF\xFE") || s.starts_with("\xFE\xFF")) return true;
@@ -33,7 +40,8 @@ class RowBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RowBui
  public:
   using Size = rapidjson::SizeType;
 
-  RowBuilder(JsonRows& rows, const std::string& not_an_object) : rows_(rows), not_an_object_(not_an_object) {}
+  RowBuilder(JsonRows& rows, const std::string& not_an_object)
+      : rows_(rows), not_an_object_(not_an_object), by_members_(rows.TakesRowMembers()) {}
 
   bool Null() { return Put(nullptr); }
   bool Bool(bool v) { return Put(v); }
@@ -51,6 +59,13 @@ class RowBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RowBui
   bool Key(const char* text, Size size, bool) {
     const std::string_view k(text, size);
     Frame& f = frames_.back();
+    if (f.kind == Frame::kMembers) {
+      for (const RowMember& m : members_) {
+        if (m.key == k) return Refuse(Place(frames_.size() - 1) + ": key \"" + ShortPrefix(k, 40) + "\" given twice");
+      }
+      members_.push_back({k, nullptr});
+      return true;
+    }
     f.key = k;
     if (f.kind == Frame::kTop) {
       if (!top_keys_.insert(f.key).second) return Refuse(Place(0) + ": key \"" + ShortPrefix(k, 40) + "\" given twice");
@@ -71,7 +86,7 @@ class RowBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RowBui
 
  private:
   struct Frame {
-    enum Kind { kTop, kRows, kValue } kind;
+    enum Kind { kTop, kRows, kValue, kMembers } kind;  // kMembers: a row taken as its members
     Json* value = nullptr;  // kValue: the object or array being built
     std::string key;        // kTop, and objects: the member being read
     std::size_t index = 0;  // kRows, and arrays: the element being read
@@ -84,6 +99,7 @@ class RowBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RowBui
     switch (f.kind) {
       case Frame::kTop: return Hand([&] { rows_.Member(f.key, std::move(v)); });
       case Frame::kRows: return Hand([&] { rows_.Element(frames_[0].key, f.index++, std::move(v)); });
+      case Frame::kMembers: members_.back().value = std::move(v); return true;
       case Frame::kValue:
         if (f.value->is_object()) {
           *slot_ = std::move(v);
@@ -111,6 +127,11 @@ class RowBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RowBui
       frames_.push_back({Frame::kRows, nullptr, {}, 0});
       return true;
     }
+    if (f.kind == Frame::kRows && by_members_ && empty.is_object()) {
+      members_.clear();
+      frames_.push_back({Frame::kMembers, nullptr, {}, 0});
+      return true;
+    }
     Json* target = nullptr;
     if (f.kind != Frame::kValue) {
       building_[frames_.size() - 1] = std::move(empty);
@@ -122,17 +143,24 @@ class RowBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RowBui
       f.value->push_back(std::move(empty));
       target = &f.value->back();
     }
+    // A row's few members without regrowing its list of them.
+    if (target->is_object()) target->get_ref<Json::object_t&>().reserve(8);
     frames_.push_back({Frame::kValue, target, {}, 0});
     return true;
   }
   bool Close() {
     const Frame done = std::move(frames_.back());
     frames_.pop_back();
+    if (done.kind == Frame::kMembers) {
+      Frame& rows = frames_.back();
+      return Hand([&] { rows_.Row(frames_[0].key, rows.index++, members_); });
+    }
     if (done.kind != Frame::kValue || frames_.empty()) return true;
     Frame& f = frames_.back();
     switch (f.kind) {
       case Frame::kTop: return Hand([&] { rows_.Member(f.key, std::move(*done.value)); });
       case Frame::kRows: return Hand([&] { rows_.Element(frames_[0].key, f.index++, std::move(*done.value)); });
+      case Frame::kMembers: return true;  // not reached: members are never objects or arrays
       case Frame::kValue:
         if (f.value->is_array()) ++f.index;
         return true;
@@ -157,6 +185,10 @@ class RowBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RowBui
     std::string path;
     for (std::size_t i = 0; i < depth; ++i) {
       const Frame& f = frames_[i];
+      if (f.kind == Frame::kMembers) {
+        path += "." + ShortPrefix(members_.empty() ? std::string_view() : members_.back().key, 40);
+        continue;
+      }
       const bool object = f.kind == Frame::kTop || (f.kind == Frame::kValue && f.value->is_object());
       if (object) path += (path.empty() ? "" : ".") + ShortPrefix(f.key, 40);
       else path += "[" + std::to_string(f.index) + "]";
@@ -170,6 +202,8 @@ class RowBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RowBui
 
   JsonRows& rows_;
   const std::string& not_an_object_;
+  const bool by_members_;
+  std::vector<RowMember> members_;  // of the row taken as its members
   std::vector<Frame> frames_;
   Json building_[kMaxJsonDepth];  // the member (depth 1) or row (depth 2) being built
   std::set<std::string> top_keys_;
@@ -188,7 +222,7 @@ std::string ReadInputFile(const std::filesystem::path& path) {
     throw DataError(name + ": larger than " + std::to_string(kMaxInputBytes >> 20) +
                    " MiB, which no export or mod file is");
   }
-  std::string content(bytes->begin(), bytes->end());
+  std::string content(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   if (LooksUtf16(content)) throw DataError(name + ": the file is UTF-16; it must be UTF-8");
   return content;
 }
@@ -196,6 +230,14 @@ std::string ReadInputFile(const std::filesystem::path& path) {
 std::optional<std::size_t> FirstInvalidUtf8(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
+    // Mostly ASCII (mod files of hexadecimal bytes are megabytes of it): eight bytes at a time.
+    while (i + 8 <= s.size()) {
+      std::uint64_t block;
+      std::memcpy(&block, s.data() + i, sizeof block);
+      if ((block & 0x8080808080808080u) != 0) break;
+      i += 8;
+    }
+    if (i >= s.size()) break;
     const auto c = static_cast<unsigned char>(s[i]);
     std::size_t n = 0;
     std::uint32_t min = 0, cp = 0;
@@ -237,11 +279,16 @@ void ReadJsonRows(const std::string& file, std::string_view content, JsonRows& r
     throw DataError(file + " " + LineAndColumn(content, nul) + ": a NUL byte; not valid JSON");
   }
   RowBuilder builder(rows, not_an_object);
-  // Read where it stands: strings are copied only into the row being built.
-  rapidjson::MemoryStream memory(content.data(), content.size());
-  rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(memory);
+  // Read in place in one copy of the text (the reader decodes each string over its own
+  // bytes), so that strings are copied only into the row being built; the text itself is
+  // kept for the places that messages name.
+  std::string text;
+  text.reserve(content.size() + kReadPast);
+  text.append(content).append(kReadPast, '\0');
+  rapidjson::InsituStringStream stream(text.data());
   rapidjson::Reader reader;
-  const rapidjson::ParseResult result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, builder);
+  const rapidjson::ParseResult result =
+      reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseInsituFlag>(stream, builder);
   if (!result.IsError()) return;
   if (builder.Failure()) std::rethrow_exception(builder.Failure());
   if (!builder.Refused().empty()) throw DataError(file + ": " + builder.Refused());

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mods/game_tables.h"
 
@@ -33,12 +34,24 @@ inline constexpr int kMaxJsonDepth = 2;
 // What a file of the formats' shape holds, handed over as it is read, so that a file of any
 // size is never held whole: each member of the top object that is not an array as one value,
 // each element of an array member as soon as it ends.
+//
+// A row that is an object may instead be handed over as its members (a reader answering
+// TakesRowMembers): no object is built for it. Its members are never objects or arrays (those
+// are nested deeper than the formats allow), and keys given twice are refused before it is
+// handed over. Elements that are no objects still come to Element.
+struct RowMember {
+  std::string_view key;  // valid until the reading ends
+  Json value;
+};
+
 class JsonRows {
  public:
   virtual ~JsonRows() = default;
   virtual void Member(const std::string& key, Json value) = 0;
   virtual void ArrayStart(const std::string& key) = 0;
   virtual void Element(const std::string& key, std::size_t index, Json value) = 0;
+  virtual bool TakesRowMembers() const { return false; }
+  virtual void Row(const std::string& /*key*/, std::size_t /*index*/, std::vector<RowMember>& /*members*/) {}
 };
 
 // Reads `content` strictly into `rows`. Throws DataError naming the file (with the line, or the

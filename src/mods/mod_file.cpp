@@ -100,8 +100,13 @@ class ModReader : public JsonRows {
     if (key != kChanges) Unknown(key);
     changes_ = true;
   }
-  void Element(const std::string&, std::size_t index, Json value) override {
-    mod_.entries.push_back(EntryOf(index, value));
+  // A change is an object: its members come to Row; anything else is refused here.
+  void Element(const std::string&, std::size_t index, Json) override {
+    throw DataError(mod_.file + " changes[" + std::to_string(index) + "]: a change is an object");
+  }
+  bool TakesRowMembers() const override { return true; }
+  void Row(const std::string&, std::size_t index, std::vector<RowMember>& members) override {
+    mod_.entries.push_back(EntryOf(index, members));
   }
 
   ModFile Finish() {
@@ -126,39 +131,39 @@ class ModReader : public JsonRows {
     }
   }
 
-  ModEntry EntryOf(std::size_t i, Json& e) const {
+  ModEntry EntryOf(std::size_t i, std::vector<RowMember>& members) const {
     const auto where = [&] { return mod_.file + " changes[" + std::to_string(i) + "]"; };
-    if (!e.is_object()) throw DataError(where() + ": a change is an object");
     ModEntry entry;
     entry.index = i;
     int keys = 0;
     std::optional<std::int64_t> row;
     bool has_from = false, has_to = false;
     std::optional<std::string> from_bytes, to_bytes;
-    const auto number = [&](const std::string& key, const Json& v) -> std::int64_t {
+    const auto number = [&](std::string_view key, const Json& v) -> std::int64_t {
       const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= (1u << 30)
                         : v.is_number_integer()  ? v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= (1 << 30)
                                                  : false;
       if (!fits) {
-        throw DataError(where() + ": " + key + ": a row number is expected, not " +
+        throw DataError(where() + ": " + std::string(key) + ": a row number is expected, not " +
                        ShortPrefix(v.dump(-1, ' ', false, Json::error_handler_t::replace)));
       }
       return v.get<std::int64_t>();
     };
-    for (auto& [key, value] : e.get_ref<Json::object_t&>()) {
+    for (auto& [key, value] : members) {
       if (key == "field") {
         if (!value.is_string()) throw DataError(where() + ": no \"field\"");
         entry.field = std::move(value.get_ref<std::string&>());
       } else if (key == "from" || key == "to") {
-        if (value.is_structured()) throw DataError(where() + ": " + key + ": a number, text or true/false is expected");
+        if (value.is_structured())
+          throw DataError(where() + ": " + std::string(key) + ": a number, text or true/false is expected");
         (key == "from" ? has_from : has_to) = true;
         (key == "from" ? entry.from : entry.to) = std::move(value);
       } else if (key == "from_stored" || key == "to_stored") {
         if (!value.is_number_integer() || (value.is_number_unsigned() && value.get<std::uint64_t>() > 0xFFFFFFFFu))
-          throw DataError(where() + ": " + key + ": a stored number is expected");
+          throw DataError(where() + ": " + std::string(key) + ": a stored number is expected");
         (key == "from_stored" ? entry.from_stored : entry.to_stored) = value.get<std::int64_t>();
       } else if (key == "from_bytes" || key == "to_bytes") {
-        if (!value.is_string()) throw DataError(where() + ": " + key + ": hexadecimal bytes are expected");
+        if (!value.is_string()) throw DataError(where() + ": " + std::string(key) + ": hexadecimal bytes are expected");
         (key == "from_bytes" ? from_bytes : to_bytes) = std::move(value.get_ref<std::string&>());
       } else if (key == kBytesKey) {
         ++keys;

@@ -66,6 +66,13 @@ const BadMod kBadMods[] = {
      "mod.json: format \"tarvex-mod/2\" is not one this program reads (it reads \"tarvex-mod/1\")"},
     {"BytesOfUnequalLength", R"({"executable": 100, "from": "00 01", "to": "02"})",
      "mod.json changes[0]: executable : \"from\" and \"to\" give different numbers of bytes"},
+    // The reader's own refusals win over what a member would be refused for.
+    {"KeyGivenTwiceInAChange", R"({"item": "x", "item": 3, "field": "Weight", "from": 12, "to": 14})",
+     "mod.json: changes[0]: key \"item\" given twice"},
+    {"ValueNestedInAChange", R"({"item": "x", "field": "Weight", "from": {"a": 1}, "to": 14})",
+     "mod.json: changes[0].from: nested deeper than the format allows"},
+    {"ChangeThatIsNoObject", R"({"item": 3, "field": "Weight", "from": 12, "to": 14}, [3, "Weight"])",
+     "mod.json changes[1]: a change is an object"},
 };
 
 class BadMods : public ::testing::TestWithParam<BadMod> {

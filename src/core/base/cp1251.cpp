@@ -27,19 +27,6 @@ constexpr std::array<char16_t, 128> kUpperHalf = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {  // the table holds no character beyond the basic plane
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
-
 // Decodes one character at `pos` and moves past it; nullopt for bytes that are not UTF-8
 // (overlong forms, surrogates and values past U+10FFFF included).
 std::optional<char32_t> NextUtf8(std::string_view s, std::size_t& pos) {
@@ -86,9 +73,24 @@ int Cp1251Byte(char32_t c) {
 }
 
 std::string Cp1251ToUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size() * 2);
-  for (const char ch : bytes) AppendUtf8(out, Cp1251Char(static_cast<unsigned char>(ch)));
+  // Every byte gives at most three bytes of UTF-8: written in place, then cut to size (the
+  // texts of a whole game are read through here several times over).
+  std::string out(bytes.size() * 3, '\0');
+  char* to = out.data();
+  for (const char ch : bytes) {
+    const char32_t c = Cp1251Char(static_cast<unsigned char>(ch));
+    if (c < 0x80) {
+      *to++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+      *to++ = static_cast<char>(0xC0 | (c >> 6));
+      *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {  // the table holds no character beyond the basic plane
+      *to++ = static_cast<char>(0xE0 | (c >> 12));
+      *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  out.resize(static_cast<std::size_t>(to - out.data()));
   return out;
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game/byte_claims.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace tarvex {
 
 ByteClaims::Page* ByteClaims::PageOf(DocBuffer buffer, std::size_t page) const {
@@ -11,7 +14,7 @@ ByteClaims::Page* ByteClaims::PageOf(DocBuffer buffer, std::size_t page) const {
 ByteClaims::Page& ByteClaims::HoldPage(DocBuffer buffer, std::size_t page) {
   auto& pages = pages_[static_cast<std::size_t>(buffer)];
   if (page >= pages.size()) pages.resize(page + 1);
-  if (!pages[page]) pages[page] = std::make_unique<Page>();  // zeroed: nothing claimed
+  if (!pages[page]) pages[page] = std::make_unique<Page>();  // value-initialised: nothing claimed
   return *pages[page];
 }
 
@@ -21,30 +24,48 @@ std::optional<ClaimClash> ByteClaims::Claim(int owner, DocBuffer buffer, std::si
   // The owner of a claim this one would set differently; -1 for none.
   const auto clashes_with = [&](const Page* page, std::size_t i) -> int {
     if (page == nullptr) return -1;
-    const Bits& held = (*page)[(offset + i) % kPageBytes];
-    if (held.mask == 0 || held.owner == owner) return -1;
-    return ((held.value ^ value[i]) & held.mask & mask_at(i)) != 0 ? held.owner : -1;
+    const std::size_t at = (offset + i) % kPageBytes;
+    const std::uint8_t held = page->mask[at];
+    if (held == 0 || page->owner[at] == owner) return -1;
+    return ((page->value[at] ^ value[i]) & held & mask_at(i)) != 0 ? page->owner[at] : -1;
   };
-  // Byte by byte, the page looked up once for each run of bytes in it.
   const auto page_at = [&](std::size_t i) { return PageOf(buffer, (offset + i) / kPageBytes); };
-  const Page* page = nullptr;
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    if (i == 0 || (offset + i) % kPageBytes == 0) page = page_at(i);
-    const int other = clashes_with(page, i);
-    if (other < 0) continue;
-    std::size_t end = i + 1;
-    while (end < value.size() && clashes_with(page_at(end), end) == other) ++end;
-    return ClaimClash{other, owner, buffer, offset + i, end - i};
+  // The bytes `i` to `i + n` that lie in one page (raw ranges run to megabytes).
+  const auto run_at = [&](std::size_t i) { return std::min(value.size() - i, kPageBytes - (offset + i) % kPageBytes); };
+  for (std::size_t i = 0; i < value.size();) {
+    const std::size_t n = run_at(i);
+    if (const Page* page = page_at(i)) {
+      for (std::size_t k = i; k < i + n; ++k) {
+        const int other = clashes_with(page, k);
+        if (other < 0) continue;
+        std::size_t end = k + 1;
+        while (end < value.size() && clashes_with(page_at(end), end) == other) ++end;
+        return ClaimClash{other, owner, buffer, offset + k, end - k};
+      }
+    }
+    i += n;
   }
-  Page* held = nullptr;
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    if (i == 0 || (offset + i) % kPageBytes == 0) held = &HoldPage(buffer, (offset + i) / kPageBytes);
-    const std::uint8_t m = mask_at(i);
-    if (m == 0) continue;
-    Bits& bits = (*held)[(offset + i) % kPageBytes];
-    if (bits.mask == 0) bits.owner = owner;
-    bits.value = static_cast<std::uint8_t>((bits.value & ~m) | (value[i] & m));
-    bits.mask |= m;
+  for (std::size_t i = 0; i < value.size();) {
+    const std::size_t n = run_at(i);
+    Page& held = HoldPage(buffer, (offset + i) / kPageBytes);
+    if (mask.empty()) {  // whole bytes, as raw ranges and texts claim them
+      for (std::size_t k = i, at = (offset + i) % kPageBytes; k < i + n; ++k, ++at) {
+        if (held.mask[at] == 0) held.owner[at] = owner;
+        held.value[at] = value[k];
+        held.mask[at] = 0xFF;
+      }
+      i += n;
+      continue;
+    }
+    for (std::size_t k = i; k < i + n; ++k) {
+      const std::uint8_t m = mask_at(k);
+      if (m == 0) continue;
+      const std::size_t at = (offset + k) % kPageBytes;
+      if (held.mask[at] == 0) held.owner[at] = owner;
+      held.value[at] = static_cast<std::uint8_t>((held.value[at] & ~m) | (value[k] & m));
+      held.mask[at] |= m;
+    }
+    i += n;
   }
   return std::nullopt;
 }
@@ -56,14 +77,23 @@ void ByteClaims::ApplyTo(GameDocument& doc) const {
     Bytes scratch;
     const ByteSpan now = BufferBytes(doc, b, scratch);
     Bytes bytes(now.begin(), now.end());
-    for (std::size_t p = 0; p < pages.size(); ++p) {
+    for (std::size_t p = 0; p < pages.size() && p * kPageBytes < bytes.size(); ++p) {
       if (!pages[p]) continue;
-      for (std::size_t i = 0; i < kPageBytes; ++i) {
-        const Bits& bits = (*pages[p])[i];
-        const std::size_t at = p * kPageBytes + i;
-        if (bits.mask == 0 || at >= bytes.size()) continue;
-        bytes[at] = static_cast<std::uint8_t>((bytes[at] & ~bits.mask) | (bits.value & bits.mask));
+      const Page& page = *pages[p];
+      const std::size_t first = p * kPageBytes, n = std::min(kPageBytes, bytes.size() - first);
+      std::uint8_t* to = bytes.data() + first;
+      // Eight bytes at a time: the claimed bits of a word over the buffer's.
+      std::size_t i = 0;
+      for (; i + 8 <= n; i += 8) {
+        std::uint64_t was, value, mask;
+        std::memcpy(&was, to + i, 8);
+        std::memcpy(&value, page.value.data() + i, 8);
+        std::memcpy(&mask, page.mask.data() + i, 8);
+        was = (was & ~mask) | (value & mask);
+        std::memcpy(to + i, &was, 8);
       }
+      for (; i < n; ++i)
+        to[i] = static_cast<std::uint8_t>((to[i] & ~page.mask[i]) | (page.value[i] & page.mask[i]));
     }
     WriteBufferBytes(doc, b, 0, bytes);
   }

@@ -33,14 +33,14 @@ class ByteClaims {
   void ApplyTo(GameDocument& doc) const;
 
  private:
-  struct Bits {
-    std::uint8_t value, mask;  // mask 0: not claimed
-    int owner;
-  };
   // Claims are held in pages of the buffer made as they are first claimed: a mod of every
-  // field claims hundreds of thousands of bytes, looked up one by one.
+  // field claims hundreds of thousands of bytes, looked up one by one, and a mod of raw
+  // ranges megabytes, laid over the buffer as whole pages.
   static constexpr std::size_t kPageBytes = 4096;
-  using Page = std::array<Bits, kPageBytes>;
+  struct Page {
+    std::array<std::uint8_t, kPageBytes> value, mask;  // mask 0: not claimed
+    std::array<int, kPageBytes> owner;
+  };
   Page* PageOf(DocBuffer buffer, std::size_t page) const;  // null: nothing claimed in it
   Page& HoldPage(DocBuffer buffer, std::size_t page);
 
