@@ -35,9 +35,23 @@ TEST(ResolveGamePath, MatchesExistingComponentsWithoutRegardToCase) {
       {"\\data\\New\\Sub\\File.sti", game / "Data" / "New" / "Sub" / "File.sti"},
       {"\\data\\binarydata\\itemdesc.edt2", game / "Data" / "BinaryData" / "itemdesc.edt2"},
   };
+  FolderListings listings;  // the same answers from listings kept across the lookups
   for (const Case& c : cases) {
     EXPECT_EQ(ResolveGamePath(game, c.asked), c.expected) << c.asked;
+    EXPECT_EQ(ResolveGamePath(game, c.asked, &listings), c.expected) << c.asked << ", listings kept";
   }
+}
+
+TEST(ResolveGamePath, KeptListingsShowTheFoldersAsFirstListedUntilForgotten) {
+  TempDir dir;
+  const fs::path game = dir.path();
+  Touch(game / "Data" / "a.sti");
+  FolderListings listings;
+  EXPECT_EQ(ResolveGamePath(game, "\\data\\b.sti", &listings), game / "Data" / "b.sti");
+  Touch(game / "Data" / "B.STI");
+  EXPECT_EQ(ResolveGamePath(game, "\\data\\b.sti", &listings), game / "Data" / "b.sti");
+  listings.Forget();
+  EXPECT_EQ(ResolveGamePath(game, "\\data\\b.sti", &listings), game / "Data" / "B.STI");
 }
 
 TEST(ResolveGamePath, PrefersExactSpellingThenFirstInByteOrder) {
@@ -53,6 +67,9 @@ TEST(ResolveGamePath, PrefersExactSpellingThenFirstInByteOrder) {
   EXPECT_EQ(ResolveGamePath(game, "\\data\\a.sti"), game / "data" / "a.sti");
   // No exact spelling: "DATA" < "Data" < "data" in byte order.
   EXPECT_EQ(ResolveGamePath(game, "\\dAtA\\a.sti"), game / "DATA" / "a.sti");
+  FolderListings listings;
+  EXPECT_EQ(ResolveGamePath(game, "\\data\\a.sti", &listings), game / "data" / "a.sti");
+  EXPECT_EQ(ResolveGamePath(game, "\\dAtA\\a.sti", &listings), game / "DATA" / "a.sti");
 #endif
 }
 

@@ -134,10 +134,15 @@ struct Found {
   WriterFileName name;
 };
 
-std::vector<Found> WriterFilesIn(std::span<const fs::path> folders) {
+std::vector<Found> WriterFilesIn(std::span<const fs::path> folders, FolderListings* listings) {
   std::vector<Found> ours;
   for (const fs::path& folder : folders) {
-    std::vector<std::string> names = FolderEntryNames(folder);
+    std::vector<std::string> names;
+    if (listings == nullptr) {
+      names = FolderEntryNames(folder);
+    } else if (const std::vector<std::string>* listed = listings->Names(folder)) {
+      names = *listed;
+    }
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
       WriterFileName kind = RecogniseWriterFileName(name);
@@ -151,16 +156,17 @@ std::vector<Found> WriterFilesIn(std::span<const fs::path> folders) {
 }  // namespace
 
 RecoveryReport RecoverFolders(std::span<const fs::path> folders, const fs::path& lock_folder, FileCalls& calls,
-                              std::chrono::milliseconds wait) {
+                              std::chrono::milliseconds wait, FolderListings* listings) {
   RecoveryReport report;
-  if (WriterFilesIn(folders).empty()) return report;  // nothing to do: no lock needed
+  if (WriterFilesIn(folders, listings).empty()) return report;  // nothing to do: no lock needed
+  ForgetListings(listings);  // what follows changes the folders
   Result<WriterLock> lock = WriterLock::Take(lock_folder, wait);
   if (!lock.ok()) {
     report.lock = lock.status();
     return report;
   }
   // Listed again under the lock: a writer that was at work a moment ago has finished since.
-  const std::vector<Found> ours = WriterFilesIn(folders);
+  const std::vector<Found> ours = WriterFilesIn(folders, nullptr);
   std::set<fs::path> named;  // temporaries of the records, handled with them
   bool unusable = false;
   for (const Found& f : ours) {

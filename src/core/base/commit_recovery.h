@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/base/file_calls.h"
+#include "core/base/folder_listing.h"
 #include "core/base/status.h"
 #include "core/base/writer_lock.h"
 
@@ -47,8 +48,11 @@ struct RecoveryReport {
 // path outside its folder or a file that is not a temporary of its own is reported and never
 // acted on; no temporary in any of the folders is removed then, as it may be one that the record
 // names.
+// With `listings`, the first look into the folders takes their listings from there; when
+// anything is found, the folders are listed anew under the lock and `listings` is forgotten.
 RecoveryReport RecoverFolders(std::span<const fs::path> folders, const fs::path& lock_folder,
                               FileCalls& calls = SystemFileCalls(),
-                              std::chrono::milliseconds wait = kWriterLockWait);
+                              std::chrono::milliseconds wait = kWriterLockWait,
+                              FolderListings* listings = nullptr);
 
 }  // namespace tarvex

@@ -12,15 +12,13 @@ namespace tarvex {
 
 namespace {
 
-// Size and time; false when there is no regular file.
+// Its size; false when there is no regular file.
 bool Look(const fs::path& path, FileFingerprint& print) {
   std::error_code ec;
   const fs::path system = SystemPath(path);
   if (!fs::is_regular_file(system, ec)) return false;
   print.size = fs::file_size(system, ec);
-  if (ec) return false;
-  print.modified = fs::last_write_time(system, ec);
-  return true;
+  return !ec;
 }
 
 }  // namespace
@@ -49,13 +47,13 @@ FileFingerprint TakeFingerprint(const fs::path& path) {
   return print;
 }
 
-FileFingerprint FingerprintOfRead(const fs::path& path, ByteSpan content) {
+FileFingerprint FingerprintOfRead(const fs::path& path, std::uint64_t opened_size, ByteSpan content) {
+  if (opened_size != content.size()) return TakeFingerprint(path);
   FileFingerprint print;
   print.path = path;
-  print.exists = Look(path, print);
-  // A file that is not the size read has changed since: its own bytes are read then.
-  if (!print.exists || print.size != content.size()) return TakeFingerprint(path);
+  print.exists = true;
   print.readable = true;
+  print.size = opened_size;
   print.checksum = Checksum64(content);
   return print;
 }

@@ -1,22 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef _WIN32
 
-#include <system_error>
+#include <dirent.h>
+
+#include <cstring>
 
 #include "core/base/folder_listing.h"
 
 namespace tarvex {
 
-std::vector<std::string> FolderEntryNames(const fs::path& folder) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  fs::directory_iterator it(folder, ec);
-  if (ec) return names;
-  for (; it != fs::directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    names.push_back(it->path().filename().string());
+bool ListFolder(const fs::path& folder, std::vector<std::string>& names) {
+  names.clear();
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return false;
+  while (const dirent* entry = ::readdir(dir)) {
+    const char* name = entry->d_name;
+    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+    names.emplace_back(name);
   }
-  return names;
+  ::closedir(dir);
+  return true;
 }
 
 }  // namespace tarvex

@@ -8,8 +8,8 @@
 
 namespace tarvex {
 
-std::vector<std::string> FolderEntryNames(const fs::path& folder) {
-  std::vector<std::string> names;
+bool ListFolder(const fs::path& folder, std::vector<std::string>& names) {
+  names.clear();
   std::wstring pattern = SystemPath(folder).native();
   if (pattern.empty()) pattern = L".";
   if (pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
@@ -17,7 +17,7 @@ std::vector<std::string> FolderEntryNames(const fs::path& folder) {
   WIN32_FIND_DATAW entry{};
   const HANDLE find = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch,
                                          nullptr, FIND_FIRST_EX_LARGE_FETCH);
-  if (find == INVALID_HANDLE_VALUE) return names;
+  if (find == INVALID_HANDLE_VALUE) return false;
   do {
     const std::wstring name = entry.cFileName;
     if (name == L"." || name == L"..") continue;
@@ -25,7 +25,7 @@ std::vector<std::string> FolderEntryNames(const fs::path& folder) {
     names.emplace_back(u8.begin(), u8.end());
   } while (::FindNextFileW(find, &entry));
   ::FindClose(find);
-  return names;
+  return true;
 }
 
 }  // namespace tarvex

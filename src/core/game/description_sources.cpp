@@ -10,6 +10,7 @@
 
 #include "core/base/file_fingerprint.h"
 #include "core/base/file_set_writer.h"
+#include "core/base/readable_file.h"
 #include "core/base/system_path.h"
 #include "core/base/writer_lock.h"
 #include "core/gamedata/game_path.h"
@@ -116,31 +117,48 @@ struct ArchiveCopy {
   Bytes bytes;
 };
 
-// Takes at most kDescFileSize bytes into a zero-filled buffer of exactly that size: those of
-// the copy just taken out of the archive, else those of the file.
-OpenOutcome ReadDescription(const DescriptionFile& file, std::optional<Bytes> copy) {
-  Result<Bytes> bytes = copy ? Result<Bytes>(std::move(*copy)) : ReadFilePrefix(*file.path, kDescFileSize);
-  if (!bytes.ok()) return Failed(file.cannot_open, *file.path, bytes.status().detail());
-  if (!copy) *file.print = FingerprintOfRead(*file.path, *bytes);
+// Cuts the copy just taken out of the archive to exactly kDescFileSize bytes, or fills a shorter
+// one with zeros.
+OpenOutcome TakeCopy(const DescriptionFile& file, Bytes copy) {
   try {
-    bytes->resize(kDescFileSize);  // cuts a longer copy, fills a shorter one with zeros
+    copy.resize(kDescFileSize);
   } catch (const std::bad_alloc&) {
     return Failed(file.no_memory, *file.path);
   }
-  *file.buffer = std::move(*bytes);
+  *file.buffer = std::move(copy);
+  return {};
+}
+
+// Reads at most kDescFileSize bytes of the opened loose file into a zero-filled buffer of
+// exactly that size, and fingerprints the file from the bytes read.
+OpenOutcome ReadLoose(const DescriptionFile& file, const ReadableFile& opened) {
+  Bytes bytes;
+  try {
+    bytes.resize(kDescFileSize);
+  } catch (const std::bad_alloc&) {
+    return Failed(file.no_memory, *file.path);
+  }
+  const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(opened.size(), kDescFileSize));
+  const auto got = opened.ReadUpTo(0, MutableByteSpan(bytes).first(want));
+  if (!got) return Failed(file.cannot_open, *file.path, "read failed");
+  *file.print = FingerprintOfRead(*file.path, opened.size(), ByteSpan(bytes).first(*got));
+  *file.buffer = std::move(bytes);
   return {};
 }
 
 // Loads one description file; a copy taken out of the archive is appended to `copies`.
 OpenOutcome LoadDescription(const fs::path& game_folder, const DescriptionFile& file,
                             bool write_copies, std::vector<ArchiveCopy>& copies,
-                            std::optional<fs::path>& created_folder) {
-  *file.path = ResolveGamePath(game_folder, file.game_path);
+                            std::optional<fs::path>& created_folder, FolderListings* listings) {
+  *file.path = ResolveGamePath(game_folder, file.game_path, listings);
+  auto opened = ReadableFile::Open(SystemPath(*file.path));
+  if (opened.ok()) return ReadLoose(file, *opened);
+  // Why it could not be opened: nothing there (the archive's copy is taken), or something else.
   const PathKind kind = KindAt(SystemPath(*file.path));
   if (kind != PathKind::kNothing && kind != PathKind::kFile) return NotAFile(file.cannot_open, *file.path, kind);
-  if (kind == PathKind::kFile) return ReadDescription(file, std::nullopt);
+  if (kind == PathKind::kFile) return Failed(file.cannot_open, *file.path, opened.status().detail());
 
-  const fs::path archive_path = ResolveGamePath(game_folder, kBinaryDataArchive);
+  const fs::path archive_path = ResolveGamePath(game_folder, kBinaryDataArchive, listings);
   std::optional<Bytes> extracted;
   if (OpenOutcome f = ExtractFromArchive(archive_path, file.archive_entries, extracted);
       f.failure != OpenFailure::kNone)
@@ -151,16 +169,17 @@ OpenOutcome LoadDescription(const fs::path& game_folder, const DescriptionFile& 
                       Listed(file.archive_entries));
   }
   if (write_copies) {
-    const fs::path data_folder = ResolveGamePath(game_folder, "\\Data\\BinaryData");
+    const fs::path data_folder = ResolveGamePath(game_folder, "\\Data\\BinaryData", listings);
     std::error_code ec;
     if (!DirectoryExists(data_folder) && fs::create_directory(SystemPath(data_folder), ec)) {
       created_folder = data_folder;
     }
     // The folder may have been created just now under another spelling.
-    *file.path = ResolveGamePath(game_folder, file.game_path);
+    ForgetListings(listings);
+    *file.path = ResolveGamePath(game_folder, file.game_path, listings);
   }
   copies.push_back({&file, *extracted});
-  return ReadDescription(file, std::move(extracted));
+  return TakeCopy(file, std::move(*extracted));
 }
 
 // Writes the copies as loose files, both or neither, holding the game folder's writer lock as
@@ -201,7 +220,7 @@ OpenOutcome WriteCopies(const fs::path& game_folder, const std::vector<ArchiveCo
 
 }  // namespace
 
-OpenOutcome LoadDescriptionFiles(GameDocument& doc, ArchiveCopies archive_copies) {
+OpenOutcome LoadDescriptionFiles(GameDocument& doc, ArchiveCopies archive_copies, FolderListings* listings) {
   const bool write_copies = archive_copies == ArchiveCopies::kWriteLoose;
   const GameBuild& row = doc.Build();
   FileFingerprint item_print, shop_print;
@@ -215,11 +234,12 @@ OpenOutcome LoadDescriptionFiles(GameDocument& doc, ArchiveCopies archive_copies
 
   std::vector<ArchiveCopy> copies;
   std::optional<fs::path> created_folder;
-  OpenOutcome out = LoadDescription(doc.GameFolder, item_file, write_copies, copies, created_folder);
+  OpenOutcome out = LoadDescription(doc.GameFolder, item_file, write_copies, copies, created_folder, listings);
   if (out.failure == OpenFailure::kNone && !doc.NoShopTexts) {
-    out = LoadDescription(doc.GameFolder, shop_file, write_copies, copies, created_folder);
+    out = LoadDescription(doc.GameFolder, shop_file, write_copies, copies, created_folder, listings);
   }
   if (out.failure == OpenFailure::kNone && write_copies) out = WriteCopies(doc.GameFolder, copies);
+  if (write_copies && !copies.empty()) ForgetListings(listings);  // loose copies written
   if (out.failure == OpenFailure::kNone) {
     // A copy taken out of the archive is looked at anew, once written (or not).
     for (const ArchiveCopy& c : copies) *c.file->print = TakeFingerprint(*c.file->path);

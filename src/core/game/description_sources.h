@@ -13,6 +13,8 @@ namespace tarvex {
 // A failure that names an archive's entry names the archive as its path. A folder created for
 // the copies is removed again when the opening fails. Fills the description paths and buffers
 // and NoShopTexts of `doc`; returns a failure without document, or an outcome with kNone.
-OpenOutcome LoadDescriptionFiles(GameDocument& doc, ArchiveCopies copies);
+// With `listings`, the folders are looked into through them (and they are forgotten once a copy
+// is written).
+OpenOutcome LoadDescriptionFiles(GameDocument& doc, ArchiveCopies copies, FolderListings* listings = nullptr);
 
 }  // namespace tarvex

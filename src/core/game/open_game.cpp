@@ -23,7 +23,7 @@ OpenOutcome Failed(OpenFailure failure, const fs::path& path) {
 
 }  // namespace
 
-OpenOutcome OpenGameDocument(const fs::path& exe_path, ArchiveCopies archive_copies) {
+OpenOutcome OpenGameDocument(const fs::path& exe_path, ArchiveCopies archive_copies, FolderListings* listings) {
   auto doc = std::make_unique<GameDocument>();
   std::error_code ec;
   doc->ExePath = fs::absolute(exe_path, ec);
@@ -56,12 +56,12 @@ OpenOutcome OpenGameDocument(const fs::path& exe_path, ArchiveCopies archive_cop
   doc->ExeSize = static_cast<std::uint32_t>(size);
   doc->ExeImage = std::move(image);
 
-  if (OpenOutcome f = LoadDescriptionFiles(*doc, archive_copies); f.failure != OpenFailure::kNone)
+  if (OpenOutcome f = LoadDescriptionFiles(*doc, archive_copies, listings); f.failure != OpenFailure::kNone)
     return f;
 
   doc->AttachMatrix.Clear();
   LoadAttachMatrix(doc->AttachMatrix, doc->ExeImage, doc->Build());
-  doc->OnDisk.push_back(FingerprintOfRead(doc->ExePath, doc->ExeImage));
+  doc->OnDisk.push_back(FingerprintOfRead(doc->ExePath, size, doc->ExeImage));
 
   OpenOutcome out;
   out.doc = std::move(doc);

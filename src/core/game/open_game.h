@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/base/file_io.h"
+#include "core/base/folder_listing.h"
 #include "core/base/readable_file.h"
 #include "core/game/document.h"
 
@@ -52,7 +53,9 @@ inline constexpr const char* kBinaryDataArchive = "\\Data\\binarydata.slf";
 // must leave the folder as it was keeps them in memory.
 enum class ArchiveCopies { kWriteLoose, kInMemoryOnly };
 
+// With `listings`, the game's folders are looked into through them (see FolderListings).
 OpenOutcome OpenGameDocument(const fs::path& exe_path,
-                             ArchiveCopies copies = ArchiveCopies::kWriteLoose);
+                             ArchiveCopies copies = ArchiveCopies::kWriteLoose,
+                             FolderListings* listings = nullptr);
 
 }  // namespace tarvex

@@ -15,6 +15,7 @@ namespace tarvex {
 namespace fs = std::filesystem;
 
 RecoveryReport RecoverGameFolder(const fs::path& exe_path, FileCalls& calls = SystemFileCalls(),
-                                 std::chrono::milliseconds wait = kWriterLockWait);
+                                 std::chrono::milliseconds wait = kWriterLockWait,
+                                 FolderListings* listings = nullptr);
 
 }  // namespace tarvex

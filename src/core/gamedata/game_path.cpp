@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/gamedata/game_path.h"
 
-#include <optional>
 #include <string>
 #include <system_error>
 
@@ -22,21 +21,21 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The entry of `folder` named exactly `wanted`, else the one whose name equals it ignoring
-// ASCII case (the first in byte order), or none.
-std::optional<fs::path> FindFolding(const fs::path& folder, std::string_view wanted) {
-  std::optional<std::string> best;
-  for (std::string& name : FolderEntryNames(folder)) {
-    if (name == wanted) return folder / PathFromText(name);
-    if (EqualIgnoringAsciiCase(name, wanted) && (!best || name < *best)) best = std::move(name);
+// The entry of `names` that is exactly `wanted`, else the one that equals it ignoring ASCII
+// case (the first in byte order), or none.
+const std::string* Pick(const std::vector<std::string>& names, std::string_view wanted) {
+  const std::string* best = nullptr;
+  for (const std::string& name : names) {
+    if (name == wanted) return &name;
+    if (EqualIgnoringAsciiCase(name, wanted) && (best == nullptr || name < *best)) best = &name;
   }
-  if (!best) return std::nullopt;
-  return folder / PathFromText(*best);
+  return best;
 }
 
 }  // namespace
 
-fs::path ResolveGamePath(const fs::path& game_folder, std::string_view backslash_path) {
+fs::path ResolveGamePath(const fs::path& game_folder, std::string_view backslash_path,
+                         FolderListings* listings) {
   fs::path result = game_folder;
   bool on_disk = true;  // false once a component is missing: nothing below it can exist
   std::size_t pos = 0;
@@ -48,6 +47,15 @@ fs::path ResolveGamePath(const fs::path& game_folder, std::string_view backslash
     if (component.empty()) continue;
 
     const fs::path asked = result / PathFromText(component);
+    if (on_disk && listings != nullptr && component != "." && component != "..") {
+      // A folder's listing also tells whether the exact spelling is there.
+      if (const std::vector<std::string>* names = listings->Names(result)) {
+        const std::string* found = Pick(*names, component);
+        on_disk = found != nullptr;
+        result = on_disk ? result / PathFromText(*found) : asked;
+        continue;
+      }
+    }
     if (on_disk) {
       std::error_code ec;
       // Where the file system ignores case, finding "data" for "Data" says nothing of how it is
@@ -56,8 +64,9 @@ fs::path ResolveGamePath(const fs::path& game_folder, std::string_view backslash
         result = asked;
         continue;
       }
-      if (auto folded = FindFolding(result, component)) {
-        result = std::move(*folded);
+      const std::vector<std::string> names = FolderEntryNames(result);
+      if (const std::string* folded = Pick(names, component)) {
+        result /= PathFromText(*folded);
         continue;
       }
       on_disk = false;

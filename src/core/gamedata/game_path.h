@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/base/folder_listing.h"
+
 namespace tarvex {
 
 namespace fs = std::filesystem;
@@ -17,7 +19,9 @@ namespace fs = std::filesystem;
 // that exists is spelled as on disk: the exact spelling when present, else the one entry of
 // the folder that equals it without regard to ASCII letter case (the first in byte order
 // when several do). From the first component that does not exist on, the spelling asked for
-// is kept, so a folder created at the returned path is named as asked.
-fs::path ResolveGamePath(const fs::path& game_folder, std::string_view backslash_path);
+// is kept, so a folder created at the returned path is named as asked. With `listings`, each
+// folder's listing is taken from there (and kept there) instead of being read anew.
+fs::path ResolveGamePath(const fs::path& game_folder, std::string_view backslash_path,
+                         FolderListings* listings = nullptr);
 
 }  // namespace tarvex

@@ -38,12 +38,14 @@ std::string Concat(std::string_view a, std::string_view b) {
 }
 
 
-// Reads the loose file whole into the slot; a file that cannot be read leaves it empty.
-void LoadLoose(const fs::path& path, SmallPictureSlot& slot) {
+// Reads the loose file whole into the slot; a file that cannot be read leaves it empty. False
+// when there is no regular file at `path`.
+bool LoadLoose(const fs::path& path, SmallPictureSlot& slot) {
   auto bytes = ReadWholeFile(path, kMaxPictureFileBytes);
-  if (!bytes.ok()) return;
+  if (!bytes.ok()) return FileExists(path);
   slot.file = std::move(*bytes);
   slot.loaded = true;
+  return true;
 }
 
 // The loose copies of the pictures taken out of the archive, written all or none when the
@@ -65,8 +67,11 @@ class LooseCopies {
       failed_ = true;
     }
   }
-  void Commit() {
-    if (!failed_) writer_.Commit();
+  // False when nothing was written.
+  bool Commit() {
+    if (failed_ || !locked_) return false;
+    writer_.Commit();
+    return true;
   }
 
  private:
@@ -80,8 +85,8 @@ class LooseCopies {
 // Takes `name` out of the interface archive into the slot and stages a loose copy at `loose`.
 // Fails only when the archive cannot be opened.
 Status LoadFromArchive(const fs::path& game_folder, const std::string& name, const fs::path& loose,
-                       SmallPictureSlot& slot, LooseCopies& copies) {
-  auto archive = SlfArchive::Open(ResolveGamePath(game_folder, kInterfaceArchive));
+                       SmallPictureSlot& slot, LooseCopies& copies, FolderListings* listings) {
+  auto archive = SlfArchive::Open(ResolveGamePath(game_folder, kInterfaceArchive, listings));
   if (!archive.ok()) return archive.status();
   const auto entry = archive->FindEntry(name);
   if (!entry) return Status::Ok();
@@ -130,12 +135,13 @@ std::string SmallPictureLabel(const fs::path& game_folder, std::string_view buil
 }
 
 Status LoadSmallPictures(const fs::path& game_folder, std::string_view build_name,
-                         SmallPictureSet& set, bool write_copies) {
+                         SmallPictureSet& set, bool write_copies, FolderListings* listings) {
   set = SmallPictureSet{};
-  const fs::path interface_folder = ResolveGamePath(game_folder, kInterfaceFolder);
+  const fs::path interface_folder = ResolveGamePath(game_folder, kInterfaceFolder, listings);
   if (write_copies && !DirectoryExists(interface_folder)) {
     std::error_code ec;
     fs::create_directories(interface_folder, ec);  // without it only the loose copies are lost
+    ForgetListings(listings);
   }
 
   Status outcome;
@@ -144,18 +150,16 @@ Status LoadSmallPictures(const fs::path& game_folder, std::string_view build_nam
     SmallPictureSlot& slot = set[static_cast<std::size_t>(group)];
     const std::string standard = kSmallFiles[static_cast<std::size_t>(group)].standard;
     const std::string own = SmallPictureFileName(build_name, group);
-    const fs::path loose = ResolveGamePath(game_folder, Concat(kInterfaceFolder, "\\" + standard));
+    const fs::path loose = ResolveGamePath(game_folder, Concat(kInterfaceFolder, "\\" + standard), listings);
     // "DI5 Rus" keeps its own files for groups 0..2 and never takes them out of the archive.
     if (own != standard) {
-      LoadLoose(ResolveGamePath(game_folder, Concat(kInterfaceFolder, "\\" + own)), slot);
-    } else if (FileExists(loose)) {
-      LoadLoose(loose, slot);
-    } else {
-      outcome = LoadFromArchive(game_folder, standard, loose, slot, copies);
+      LoadLoose(ResolveGamePath(game_folder, Concat(kInterfaceFolder, "\\" + own), listings), slot);
+    } else if (!LoadLoose(loose, slot)) {
+      outcome = LoadFromArchive(game_folder, standard, loose, slot, copies, listings);
       if (!outcome.ok()) break;
     }
   }
-  copies.Commit();
+  if (copies.Commit()) ForgetListings(listings);
 
   for (SmallPictureSlot& slot : set) {
     if (!slot.loaded) continue;

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/base/bytes.h"
+#include "core/base/folder_listing.h"
 #include "core/base/status.h"
 #include "core/gamedata/sti_image.h"
 
@@ -51,9 +52,11 @@ using SmallPictureSet = std::array<SmallPictureSlot, 4>;
 // ignored). A loose file that cannot be read or an archive without the entry leaves that slot
 // empty and goes on. When the archive cannot be opened, the result names it (kNotFound or
 // kIoError, path = the archive's path) and the later groups stay empty. Without
-// `write_copies` nothing is created or written: a reader that leaves the folder as it was.
+// `write_copies` nothing is created or written: a reader that leaves the folder as it was. With
+// `listings`, the folders are looked into through them (forgotten once a copy is written).
 Status LoadSmallPictures(const fs::path& game_folder, std::string_view build_name,
-                         SmallPictureSet& set, bool write_copies = true);
+                         SmallPictureSet& set, bool write_copies = true,
+                         FolderListings* listings = nullptr);
 
 // How the picture labels name a loose file: "<folder><separator><name>". (An archive's entry
 // is "<archive> <name>".)

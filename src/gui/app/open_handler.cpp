@@ -84,14 +84,17 @@ void TForm1::OpenPath(const QString& path) { OpenPath(PathFromQString(path)); }
 
 void TForm1::OpenPath(const std::filesystem::path& path) {
   if (!save_flow_->ConfirmDiscardOrSave()) return;  // edits of the file loaded now
+  // Each folder of the game is listed once for the whole open.
+  FolderListings listings;
   // What a save that died half way left in the game's folder is settled before anything is read.
-  const RecoveryMessage recovered = RecoveryMessageOf(RecoverGameFolder(path));
+  const RecoveryMessage recovered =
+      RecoveryMessageOf(RecoverGameFolder(path, SystemFileCalls(), kWriterLockWait, &listings));
   if (!recovered.text.isEmpty()) {
     platform_->ShowMessage(msg::SaveTroubleCaption(), recovered.text, MessageButtons::kOk, recovered.icon);
   }
   const bool guard_before = edit_guard_;
   edit_guard_ = false;
-  OpenOutcome outcome = OpenGameDocument(path);
+  OpenOutcome outcome = OpenGameDocument(path, ArchiveCopies::kWriteLoose, &listings);
   if (outcome.doc == nullptr) {
     const FailureMessage m = MessageOf(outcome);
     platform_->ShowMessage(m.caption, m.text, MessageButtons::kOk, MessageIcon::kError);
@@ -99,11 +102,12 @@ void TForm1::OpenPath(const std::filesystem::path& path) {
     return;
   }
   doc_ = std::move(outcome.doc);
-  ShowOpenedDocument(QString::fromUtf8(PathText(path).c_str()));
+  ShowOpenedDocument(QString::fromUtf8(PathText(path).c_str()), &listings);
 }
 
-void TForm1::ShowOpenedDocument(const QString& chosen_path) {
-  const Status pictures = LoadSmallPictures(doc_->GameFolder, doc_->Build().name, doc_->SmallPictures);
+void TForm1::ShowOpenedDocument(const QString& chosen_path, FolderListings* listings) {
+  const Status pictures =
+      LoadSmallPictures(doc_->GameFolder, doc_->Build().name, doc_->SmallPictures, true, listings);
   // The shop texts of the file before go before a message can show them, and when the new
   // file has none; otherwise showing its first item replaces them.
   if (!pictures.ok() || doc_->NoShopTexts) names_->ClearShopTexts();

@@ -26,6 +26,7 @@ namespace tarvex {
 
 class AttachEditor;
 class EditMenu;
+class FolderListings;
 class ListAreaGrowth;
 class ItemEditor;
 class ItemTableWindow;
@@ -114,7 +115,8 @@ class TForm1 : public QMainWindow, public AttachHost, public HistoryHost, public
   // Opening (open_handler.cpp)
   void MI_F_OpenClick();
   void OpenBnClick() { MI_F_OpenClick(); }
-  void ShowOpenedDocument(const QString& chosen_path);
+  // `listings`: the game's folders as the open listed them.
+  void ShowOpenedDocument(const QString& chosen_path, FolderListings* listings);
 
   // Showing a row of Annot (annot_click.cpp)
   void AnnotClick();
