@@ -14,14 +14,17 @@ DEBIAN_PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   nlohmann-json3-dev libcli11-dev rapidjson-dev libxxhash-dev libstb-dev libimagequant-dev \
   clang-14 libclang-rt-14-dev llvm-14 strace python3-jsonschema groff-base
 # The Windows cross build: MinGW-w64, Wine to run its tests, GoogleTest's sources, the
-# command-line program's header-only libraries and the checksums' XXH3.
+# command-line program's header-only libraries, the checksums' XXH3, what fetches and unpacks
+# the colour quantizer's Debian source (of libimagequant-dev's version), and the fonts Wine
+# recommends (without them Wine's stand-in for Arial and the dialog font is a math font).
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix mingw-w64 wine64 libgtest-dev \
-  nlohmann-json3-dev libcli11-dev rapidjson-dev libxxhash-dev libstb-dev
+  nlohmann-json3-dev libcli11-dev rapidjson-dev libxxhash-dev libstb-dev libimagequant-dev dpkg-dev \
+  fonts-wine fonts-liberation
 WINDOWS_BUILD ?= build-windows
 # The window for Windows besides: Qt's host tools and source package, Ninja to build Qt, the
 # icon's tools, Qt's Russian texts, and for the smoke run a virtual display, screenshots and keys.
 WINDOWS_GUI_PACKAGES := $(WINDOWS_PACKAGES) qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools \
-  dpkg-dev ninja-build librsvg2-bin icoutils xvfb xauth x11-apps imagemagick xdotool unzip
+  ninja-build librsvg2-bin icoutils xvfb xauth x11-apps imagemagick xdotool unzip
 # Qt for Windows is built once per machine into this folder (tools/build_windows_qt.sh).
 QT_WINDOWS_CACHE ?= $(HOME)/.cache/tarvex
 

@@ -76,6 +76,8 @@ set(TARVEX_ZIP_LICENSES
   "/usr/share/doc/nlohmann-json3-dev/copyright|nlohmann-json.txt"
   "/usr/share/doc/rapidjson-dev/copyright|rapidjson.txt"
   "/usr/share/doc/libcli11-dev/copyright|cli11.txt"
+  "/usr/share/doc/libstb-dev/copyright|stb.txt"
+  "${TARVEX_IMAGEQUANT_SOURCE}/debian/copyright|libimagequant.txt"
   "/usr/share/common-licenses/LGPL-3|LGPL-3.txt")
 # Qt for Windows is built from the source package of the host tools' version.
 execute_process(COMMAND dpkg-query -W "-f=\${Version}" qt6-base-dev-tools
@@ -114,6 +116,20 @@ add_test(NAME gui.HelpUnderWine COMMAND tarvex --help)
 set_tests_properties(gui.HelpUnderWine PROPERTIES LABELS window
   ENVIRONMENT "WINEPREFIX=${TARVEX_WINE_PREFIX};LANG=C.UTF-8"
   PASS_REGULAR_EXPRESSION "Использование: tarvex \\[параметры\\]")
+# The layout checks and the boxes' drawing on the windows platform itself, with Wine's GDI fonts
+# on a virtual display, in Russian and in English (Qt's offscreen platform on Windows has no
+# fonts, so the window tests skip them there). A prefix of their own, made with the fonts that
+# Wine installs beside itself.
+set(TARVEX_LAYOUT_TESTS_en "WindowFitTest.*:ItemEditorTest.ControlsFitInsideTheirGroups:ItemEditorTest.EveryBoxHasItsArrowsAndLabelInItsGroup")
+set(TARVEX_LAYOUT_TESTS_ru "${TARVEX_LAYOUT_TESTS_en}:DeviceFitPageTest.*:ItemPicturesTest.*")
+foreach(language ru en)
+  add_test(NAME gui.LayoutUnderWindows.${language}
+    COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${CMAKE_CROSSCOMPILING_EMULATOR}
+            $<TARGET_FILE:tarvex_gui_tests> -platform windows --gtest_filter=${TARVEX_LAYOUT_TESTS_${language}})
+  set_tests_properties(gui.LayoutUnderWindows.${language} PROPERTIES LABELS window TIMEOUT 900
+    RESOURCE_LOCK wine-display
+    ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-display;TARVEX_WINE_DISPLAY=1;TARVEX_TEST_LANGUAGE=${language};LANG=C.UTF-8")
+endforeach()
 add_test(NAME gui.ZipStartsUnderWine
   COMMAND ${CMAKE_SOURCE_DIR}/tests/windows/zip_smoke.sh ${CMAKE_CROSSCOMPILING_EMULATOR}
           $<TARGET_FILE:make-game> ${TARVEX_ZIP} ${CMAKE_BINARY_DIR}/zip-smoke)

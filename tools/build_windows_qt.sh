@@ -11,8 +11,7 @@
 # Prints the installed Qt's folder on standard output, and nothing else there. A finished build is recognised by the
 # stamp written after its install, or, for a build made by hand the same way, by the install's
 # manifest and its libraries; it is then used as it is. Runs of several makes at once wait for
-# one another. The machine's apt configuration is not touched: the source is fetched through a
-# private apt state whose source list is made from the machine's own Debian entries.
+# one another. The source comes from Debian through tools/debian_source.sh.
 set -euo pipefail
 # Everything but the answer goes to standard error.
 exec 3>&1 1>&2
@@ -57,32 +56,10 @@ fi
 start=$(date +%s)
 echo "build_windows_qt: building Qt $qt_version for Windows into $prefix (about 30 minutes on 2 cores)"
 
-# The source, through a private apt state: the machine's Debian entries as source entries.
-apt_state=$cache/apt
-mkdir -p "$apt_state/lists/partial" "$apt_state/cache/archives/partial" "$apt_state/parts"
-found=""
-for f in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$f" ] || continue
-  sed 's/^Types: deb$/Types: deb-src/' "$f" > "$apt_state/parts/$(basename "$f")"
-  found=1
-done
-if [ -f /etc/apt/sources.list ]; then
-  sed -n 's/^deb /deb-src /p' /etc/apt/sources.list > "$apt_state/parts/machine.list"
-  [ -s "$apt_state/parts/machine.list" ] && found=1
-fi
-[ -n "$found" ] || { echo "build_windows_qt: no Debian entry in /etc/apt to fetch sources from" >&2; exit 1; }
-apt_options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt_state/parts"
-             -o "Dir::State::Lists=$apt_state/lists" -o "Dir::Cache=$apt_state/cache")
-
+# The source: Debian's own, of the host tools' version.
 mkdir -p "$src"
+"$repo/tools/debian_source.sh" "$cache" qt6-base "$host_tools" "$src/qtbase" >/dev/null
 cd "$src"
-if [ ! -f qtbase/.tarvex-unpacked ]; then
-  rm -rf qtbase
-  apt-get "${apt_options[@]}" -q update
-  apt-get "${apt_options[@]}" -q source --download-only "qt6-base=$host_tools"
-  dpkg-source -x "qt6-base_${host_tools#*:}.dsc" qtbase
-  touch qtbase/.tarvex-unpacked
-fi
 
 # Qt builds with the project's MinGW-w64 settings (cmake/mingw-w64-base.cmake), copied into the
 # cache so that the installed Qt does not depend on where this repository lies.

@@ -42,7 +42,7 @@ int RunDiff(const DiffOptions& o, std::ostream& out, std::ostream& err) {
       WriteOutputFile(o.output, mod);
     }
   } else {
-    for (const Change& c : changes) out << FormatChange(c) << "\n";
+    for (const Change& c : changes) PrintChange(out, c);
   }
   return changes.empty() ? 0 : 1;
 }

@@ -109,7 +109,7 @@ int WriteChanges(const GameDocument& start, GameDocument& doc, bool dry_run, std
       std::count_if(changes.begin(), changes.end(), [](const Change& c) { return c.table || !c.after.is_null(); }));
   const std::string count = std::to_string(made) + (made == 1 ? " change" : " changes");
   if (dry_run) {
-    for (const Change& c : changes) out << FormatChange(c) << "\n";
+    for (const Change& c : changes) PrintChange(out, c);
     out << count << "; dry run, nothing written\n";
     return 0;
   }
@@ -121,7 +121,7 @@ int WriteChanges(const GameDocument& start, GameDocument& doc, bool dry_run, std
   }
   std::string written = PathText(doc.ExePath) + ", " + PathText(doc.ItemDescPath);
   if (!doc.NoShopTexts) written += ", " + PathText(doc.ShopDescPath);
-  for (const Change& c : changes) out << FormatChange(c) << "\n";
+  for (const Change& c : changes) PrintChange(out, c);
   out << count << "; written: " << written << "\n";
   if (!out.flush()) throw CliError("cannot write the report to standard output; the files were written: " + written);
   return 0;

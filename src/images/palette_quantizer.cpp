@@ -93,8 +93,6 @@ void ToIndices(const Bytes& rgba, const Bytes& remapped, const std::array<std::u
 
 }  // namespace
 
-bool CanQuantize() { return true; }
-
 Result<QuantizedPicture> QuantizePicture(const RgbaPicture& picture,
                                          const std::array<std::uint8_t, 3>& transparent) {
   if (Status st = CheckPixels(picture); !st.ok()) return st;

@@ -12,10 +12,6 @@
 
 namespace tarvex {
 
-// Whether this build can reduce colours (and so replace pictures): not a build without the
-// quantizing library.
-bool CanQuantize();
-
 struct QuantizedPicture {
   FilePalette palette{};
   IndexedPicture picture;

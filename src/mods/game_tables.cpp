@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <ostream>
 
 #include "mods/data_error.h"
 #include "mods/input_text.h"
@@ -172,9 +173,13 @@ bool NothingToEscape(std::string_view text) {
 
 }  // namespace
 
-std::string FormatChange(const Change& c) {
-  // A text with nothing to escape as it is (a list of every change prints thousands, and
-  // bytes of the executable megabytes): no copy of it but into the line.
+namespace {
+
+// The pieces of a change's line in order, each handed to `put`. A text with nothing to escape
+// goes as it is (a list of every change prints thousands, and bytes of the executable
+// megabytes): no copy of it but where the line goes.
+template <typename Put>
+void ChangePieces(const Change& c, Put put) {
   const auto plain = [](const Json& v) -> const std::string* {
     if (!v.is_string()) return nullptr;
     const std::string& text = v.get_ref<const std::string&>();
@@ -188,28 +193,45 @@ std::string FormatChange(const Change& c) {
     if (const std::string* text = plain(v)) return '"' + *text + '"';
     return v.dump(-1, ' ', false, Json::error_handler_t::replace);
   };
+  put(c.Where() + " " + c.field + ": ");
   if (c.after.is_null() && c.before.is_string()) {
-    return c.Where() + " " + c.field + ": " + c.before.get<std::string>();  // a note, not a value
+    put(c.before.get_ref<const std::string&>());  // a note, not a value
+    return;
   }
-  std::string line = c.Where() + " " + c.field + ": ";
   if (c.stored_before && c.stored_after) {
     std::string before = show(c.before), after = show(c.after);
     if (before == after) {
       before += " (" + std::to_string(*c.stored_before) + ")";
       after += " (" + std::to_string(*c.stored_after) + ")";
     }
-    return line + before + " \u2192 " + after;
+    put(before + " \u2192 " + after);
+    return;
   }
-  const std::string *before = plain(c.before), *after = plain(c.after);
-  line.reserve(line.size() + (before ? before->size() + 2 : 32) + (after ? after->size() + 2 : 32) + 5);
-  const auto put = [&](const Json& v, const std::string* text) {
-    if (text) line.append(1, '"').append(*text).append(1, '"');
-    else line += show(v);
+  const auto value = [&](const Json& v) {
+    if (const std::string* text = plain(v)) {
+      put("\"");
+      put(*text);
+      put("\"");
+    } else {
+      put(show(v));
+    }
   };
-  put(c.before, before);
-  line += " \u2192 ";
-  put(c.after, after);
+  value(c.before);
+  put(" \u2192 ");
+  value(c.after);
+}
+
+}  // namespace
+
+std::string FormatChange(const Change& c) {
+  std::string line;
+  ChangePieces(c, [&](std::string_view piece) { line.append(piece); });
   return line;
+}
+
+void PrintChange(std::ostream& out, const Change& c) {
+  ChangePieces(c, [&](std::string_view piece) { out.write(piece.data(), static_cast<std::streamsize>(piece.size())); });
+  out << '\n';
 }
 
 GameView::GameView(GameDocument& doc) : doc_(doc), lists_(ItemFields().size()) {

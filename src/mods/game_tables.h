@@ -6,6 +6,7 @@
 // when no single entry shows it), flags as booleans, texts as UTF-8.
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
@@ -82,6 +83,8 @@ struct Change {
   std::string Where() const;
 };
 std::string FormatChange(const Change& c);
+// The same line and its end, written to `out` piece by piece.
+void PrintChange(std::ostream& out, const Change& c);
 
 // Where the bytes of a cell lie and which bits of them it sets (an empty mask: all).
 struct CellBytes {

@@ -102,9 +102,6 @@ class PicturesTest : public ::testing::Test {
   TempDir dir_;
 };
 
-#define SKIP_WITHOUT_QUANTIZER() \
-  if (!CanQuantize()) GTEST_SKIP() << "this build has no colour quantizer (the Windows cross build)"
-
 TEST_F(PicturesTest, OutWritesEveryItemsPicturesAndLeavesTheGameAsItWas) {
   const SyntheticGame game = MakeGame(dir_.path(), "game", 2);
   const Snapshot before = Files(game.folder);
@@ -138,7 +135,6 @@ TEST_F(PicturesTest, OutWritesEveryItemsPicturesAndLeavesTheGameAsItWas) {
 }
 
 TEST_F(PicturesTest, ReplacedBigPictureIsOneLooseFileThatShowsTheQuantizedPixels) {
-  SKIP_WITHOUT_QUANTIZER();
   for (const int build : {2, 16}) {  // 16: the build with pictures of its own names
     SCOPED_TRACE(build);
     const SyntheticGame game = MakeGame(dir_.path(), "game" + std::to_string(build), build);
@@ -185,7 +181,6 @@ TEST_F(PicturesTest, ReplacedBigPictureIsOneLooseFileThatShowsTheQuantizedPixels
 }
 
 TEST_F(PicturesTest, ReplacedSmallPictureKeepsTheOtherSubImagesBytes) {
-  SKIP_WITHOUT_QUANTIZER();
   const SyntheticGame game = MakeGame(dir_.path(), "game", 2);
   const auto doc = OpenWithPictures(game.exe_path);
   const ItemPicture p = ItemPictureOf(*doc, kItem);

@@ -17,7 +17,7 @@ const QStringList kChoicesIntegrated = {QStringLiteral("Нет"), QStringLiteral
                                         QStringLiteral("Интегрирован")};
 
 TEST_F(DeviceFitPageTest, EightListsWithTheirLabelsFitTheirPage) {
-  SKIP_LAYOUT_UNDER_WINE();
+  SKIP_LAYOUT_WITHOUT_FONTS();
   const struct {
     const char* list;
     const char* label;

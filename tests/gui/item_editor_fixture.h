@@ -23,6 +23,7 @@
 #include "core/game/document.h"
 #include "gui/editor/item_editor.h"
 #include "gui/frame/edit_host.h"
+#include "gui/frame/main_window_layout.h"
 #include "gui/widgets/number_box.h"
 #include "gui/widgets/up_down.h"
 #include "item_editor_actions.h"
@@ -88,9 +89,7 @@ inline std::ostream& operator<<(std::ostream& os, const TypedCase& c) {
 class ItemEditorTest : public ::testing::Test {
  protected:
   ItemEditorTest() : doc_(MakeTestDocument()) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    window_.setFont(font);
+    window_.setFont(DesignFont(kWindowFontPixels));
     window_.resize(1019, 700);
     common_ = new QGroupBox(QStringLiteral("Общие для всех предметов в Игре параметры"), &window_);
     common_->setObjectName(QStringLiteral("CommonProp"));

@@ -13,7 +13,7 @@ namespace {
 
 // At the design size of CommonProp and PageControl1 with the window's 12-pixel font.
 TEST_F(ItemEditorTest, ControlsFitInsideTheirGroups) {
-  SKIP_LAYOUT_UNDER_WINE();
+  SKIP_LAYOUT_WITHOUT_FONTS();
   Select(1);
   for (const char* name : kLaidOutGroups) {
     OpenPage(name);

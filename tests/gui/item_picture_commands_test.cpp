@@ -86,7 +86,6 @@ TEST_F(ItemPictureCommandsTest, SaveAsWritesTheShownPictureClearWhereTheGameDraw
 }
 
 TEST_F(ItemPictureCommandsTest, ReplacedBigPictureIsAPendingEditUntilSaved) {
-  if (!CanQuantize()) GTEST_SKIP() << "this build has no colour quantizer (the Windows cross build)";
   const SyntheticGame game = StartWithGame();
   ClickAnnotRow(kItem + 1);
   const ItemPicture p = ItemPictureOf(Doc(), kItem);
@@ -124,7 +123,6 @@ TEST_F(ItemPictureCommandsTest, ReplacedBigPictureIsAPendingEditUntilSaved) {
 }
 
 TEST_F(ItemPictureCommandsTest, ReplacedSmallPictureShowsAtOnce) {
-  if (!CanQuantize()) GTEST_SKIP() << "this build has no colour quantizer (the Windows cross build)";
   StartWithGame();
   ClickAnnotRow(kItem + 1);
   platform_.QueueFile(GradientPng("small.png", 31, 17));

@@ -30,8 +30,9 @@ class ItemPicturesTest : public WindowTest {
  public:
   PictureControl* Big() const { return Find<PictureControl>("BigItem"); }
   PictureControl* Small() const { return Find<PictureControl>("SmallItem"); }
-  QString BigLabel() const { return Find<QLabel>("BigItemPath")->text(); }
-  QString SmallLabel() const { return Find<QLabel>("SmallItemPath")->text(); }
+  // The labels as read, without the break points after backslashes.
+  QString BigLabel() const { return Find<QLabel>("BigItemPath")->text().remove(QChar(0x200B)); }
+  QString SmallLabel() const { return Find<QLabel>("SmallItemPath")->text().remove(QChar(0x200B)); }
   NumberBox* Box(const char* name) const { return Find<NumberBox>(name); }
 
   // The control's area as the window draws it.

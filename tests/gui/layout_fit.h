@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -14,27 +15,14 @@
 #include <QToolButton>
 #include <string>
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#endif
 
 namespace tarvex::testing {
 
-// Wine draws with substitute fonts wider than Windows' own, so the layouts are checked where
-// the fonts are the ones the window is made for (the Linux build's tests).
-inline bool UnderWine() {
-#ifdef _WIN32
-  const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
-  return ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
-#else
-  return false;
-#endif
-}
-#define SKIP_LAYOUT_UNDER_WINE() \
-  if (::tarvex::testing::UnderWine()) GTEST_SKIP() << "Wine's substitute fonts are wider than Windows' own"
+// Qt's offscreen platform on Windows knows no fonts (every letter a square as wide as the font
+// is tall), so there the layouts are measured on the windows platform instead
+// (gui.LayoutUnderWindows runs these tests under Wine on a virtual display).
+#define SKIP_LAYOUT_WITHOUT_FONTS() \
+  if (QFontDatabase::families().isEmpty()) GTEST_SKIP() << "this platform has no fonts to measure the layout with"
 
 // The groups whose controls a grid places; AttachTab is left to the attachment editor.
 inline const char* const kLaidOutGroups[] = {"CommonProp", "ItemProperties", "WeaponTab1",

@@ -19,7 +19,7 @@ namespace {
 using WindowFitTest = WindowTest;
 
 TEST_F(WindowFitTest, ItemAreaAndViewButtonsFitOnEveryScreen) {
-  SKIP_LAYOUT_UNDER_WINE();
+  SKIP_LAYOUT_WITHOUT_FONTS();
   const SyntheticGame game = MakeGame();
   for (const int screen_width : {1000, 1280}) {
     SCOPED_TRACE(screen_width);
@@ -79,6 +79,23 @@ TEST_F(WindowFitTest, ALargerWindowGrowsTheListsAndMovesTheRestAlong) {
   QApplication::processEvents();
   for (const char* name : names) EXPECT_EQ(Find(name)->geometry(), design[name]) << name;
   EXPECT_EQ(Annot()->columnWidth(1), 247);
+}
+
+// The one-line boxes draw the item's values: where the design's font is missing (Wine without
+// Windows' fonts) a face in which such boxes draw nothing must not stand in for it.
+TEST_F(WindowFitTest, OneLineBoxesDrawTheirValues) {
+  StartWithGame();
+  ClickAnnotRow(1);
+  for (const char* name : {"ShortName", "LongName", "MirandoName", "Weight", "Price"}) {
+    auto* box = Find(name);
+    // Inside the frame only: what is dark there is the text.
+    const QImage drawn = box->grab(box->rect().adjusted(3, 3, -3, -3)).toImage();
+    int dark = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+      for (int x = 0; x < drawn.width(); ++x) dark += qGray(drawn.pixel(x, y)) < 96 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 10) << name << " draws no text";
+  }
 }
 
 }  // namespace

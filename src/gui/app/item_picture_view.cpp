@@ -12,6 +12,7 @@
 #include "core/gamedata/game_path.h"
 #include "core/gamedata/item_pictures.h"
 #include "gui/frame/main_window_layout.h"
+#include "gui/frame/path_text.h"
 #include "gui/frame/refusal_texts.h"
 #include "gui/widgets/limited_memo.h"
 #include "gui/widgets/picture_control.h"
@@ -123,7 +124,7 @@ Status ItemPictureView::ShowBig(const GameDocument& doc, int group, int picture,
   auto loaded = ShownBigPicture(doc, group, picture, listings);
   Status reported;
   if (loaded.ok()) {
-    big_path_->setText(Utf8(loaded->label));
+    big_path_->setText(WrappablePath(Utf8(loaded->label)));
     const DisplayPalette palette = MakeDisplayPalette(loaded->file);
     const QString why = ShowSubImage(big_, loaded->file, 0, 1, palette);
     if (!why.isEmpty()) not_shown_ = Tr(QT_TRANSLATE_NOOP("ItemPictureView", "Большая картинка не показана: %1")).arg(why);
@@ -138,7 +139,7 @@ Status ItemPictureView::ShowBig(const GameDocument& doc, int group, int picture,
     if (!unopened && failure.code() != StatusCode::kNotFound) {
       not_shown_ = Tr(QT_TRANSLATE_NOOP("ItemPictureView", "Большая картинка не показана: %1")).arg(LoadFailureText(failure));
     }
-    big_path_->setText(LabelOfFailed(failure, archive, name));
+    big_path_->setText(WrappablePath(LabelOfFailed(failure, archive, name)));
     big_->ClearPicture();
   }
   Centre(big_);
@@ -156,11 +157,11 @@ void ItemPictureView::ShowSmall(const GameDocument& doc, int group, int picture,
     } else {
       small_->ClearPicture();
     }
-    small_path_->setText(Utf8(SmallPictureLabel(doc.GameFolder, doc.Build().name, group, listings)));
+    small_path_->setText(WrappablePath(Utf8(SmallPictureLabel(doc.GameFolder, doc.Build().name, group, listings))));
   } else {
     // Only groups 0 to 3 have a small-picture file: the label names the folder alone.
     small_->ClearPicture();
-    small_path_->setText(FolderLabel(ResolveGamePath(doc.GameFolder, kInterfaceFolder, listings), ""));
+    small_path_->setText(WrappablePath(FolderLabel(ResolveGamePath(doc.GameFolder, kInterfaceFolder, listings), "")));
   }
   Centre(small_);
 }

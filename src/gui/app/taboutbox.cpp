@@ -44,9 +44,7 @@ TAboutBox::TAboutBox(Platform& platform, QWidget* parent)
       platform_(platform) {
   setObjectName(QStringLiteral("AboutBox"));
 
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(kWindowFontPixels);
-  setFont(font);
+  setFont(DesignFont(kWindowFontPixels));
 
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));

@@ -49,9 +49,7 @@ TForm1::TForm1(Platform* platform, QWidget* parent) : QMainWindow(parent), platf
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(msg::CaptionBase());
   setWindowIcon(ProgramIcon());
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(kWindowFontPixels);
-  setFont(font);
+  setFont(DesignFont(kWindowFontPixels));
 
   scroll_ = new QScrollArea(this);
   scroll_->setObjectName(QStringLiteral("qt_form_scroll"));

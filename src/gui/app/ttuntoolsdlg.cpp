@@ -51,9 +51,7 @@ TTunToolsDlg::TTunToolsDlg(ToolSettings& tools, Platform& platform, QWidget* par
     : QDialog(parent, Qt::Dialog | kDialogTitleBar), tools_(tools), platform_(platform) {
   setObjectName(QStringLiteral("TunToolsDlg"));
   KeepTranslated(this, [this] { setWindowTitle(tr("Настройка инструментария")); });
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(kWindowFontPixels);
-  setFont(font);
+  setFont(DesignFont(kWindowFontPixels));
 
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const ToolRow& row = kRows[i];

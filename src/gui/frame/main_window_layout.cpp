@@ -199,9 +199,7 @@ QWidget* Create(const ComponentRow& row, QWidget* surface) {
       grid->setItemDelegate(new LongTextDelegate(grid));
       if (row.kind == Kind::kItemGrid) {
         SetUpGrid(grid, kAnnotColumnWidths);
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(kAnnotFontPixels);
-        grid->setFont(font);
+        grid->setFont(DesignFont(kAnnotFontPixels));
       } else {
         SetUpGrid(grid, kOtherColumnWidths);
       }
@@ -317,6 +315,14 @@ const char* CaptionBeside(std::string_view control) {
       if (label == row.name) return row.text;
   }
   return "";
+}
+
+QFont DesignFont(int pixels) {
+  QFont font;
+  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixels);
+  return font;
 }
 
 MainWindowComponents BuildComponents(QWidget* surface) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QRect>
+#include <QFont>
 #include <QSize>
 #include <QString>
 #include <array>
@@ -98,6 +99,11 @@ inline constexpr int kAnnotFontPixels = 13;
 inline constexpr int kWindowFontPixels = 12;
 inline constexpr int kScrollStepX = 69;
 inline constexpr int kScrollStepY = 44;
+
+// The design's font, Arial at `pixels`. Where Arial is missing (Wine without Windows' fonts)
+// its metric twin Liberation Sans stands in, then any sans-serif face: left to itself Qt may
+// pick the first face it knows, a math font under Wine in which one-line boxes draw nothing.
+QFont DesignFont(int pixels);
 
 // Creates every component on `surface` (sized to their extent) and returns them.
 MainWindowComponents BuildComponents(QWidget* surface);

@@ -28,4 +28,10 @@ inline QString QStringFromPath(const std::filesystem::path& path) {
 // A path that Qt spelled with "/" (file dialogs, dropped files) as the system shows it.
 inline QString ShownPath(const QString& path) { return QDir::toNativeSeparators(path); }
 
+// A shown path that a word-wrapping label may break after each folder: Qt's line breaking
+// breaks after "/" but never after "\\", so a zero-width space follows each backslash.
+inline QString WrappablePath(QString shown) {
+  return shown.replace(QLatin1Char('\\'), QStringLiteral("\\\u200B"));
+}
+
 }  // namespace tarvex
