@@ -97,20 +97,22 @@ int WriteChanges(const GameDocument& start, GameDocument& doc, bool dry_run, std
                    " device-weapon pairs, but this build's fit table holds " + std::to_string(capacity) +
                    "; nothing written");
   }
-  if (ListDocumentChanges(SnapshotOf(start), doc).empty()) {
+  const DocumentBytes base = SnapshotOf(start);
+  if (!AnyDocumentChange(base, doc)) {
     out << "no change; nothing written\n";
     return 0;
   }
   // The save writes the fit table as the matrix gives it: compared as it will be written.
   RebuildDeviceFitTable(doc.AttachMatrix, doc.ExeImage, doc.Build());
-  const std::vector<Change> changes = ChangesBetween(start, doc);
+  const std::vector<Change> changes = ChangesBetween(start, base, doc);
   // A note (the fit table's bytes, which the pairs give) is no change of its own.
   const auto made = static_cast<std::size_t>(
       std::count_if(changes.begin(), changes.end(), [](const Change& c) { return c.table || !c.after.is_null(); }));
-  const std::string count = std::to_string(made) + (made == 1 ? " change" : " changes");
+  std::string report;
+  for (const Change& c : changes) AppendChange(report, c);
+  report += std::to_string(made) + (made == 1 ? " change" : " changes");
   if (dry_run) {
-    for (const Change& c : changes) PrintChange(out, c);
-    out << count << "; dry run, nothing written\n";
+    out << report << "; dry run, nothing written\n";
     return 0;
   }
   LooseCopies copies(doc);
@@ -121,8 +123,7 @@ int WriteChanges(const GameDocument& start, GameDocument& doc, bool dry_run, std
   }
   std::string written = PathText(doc.ExePath) + ", " + PathText(doc.ItemDescPath);
   if (!doc.NoShopTexts) written += ", " + PathText(doc.ShopDescPath);
-  for (const Change& c : changes) PrintChange(out, c);
-  out << count << "; written: " << written << "\n";
+  out << report << "; written: " << written << "\n";
   if (!out.flush()) throw CliError("cannot write the report to standard output; the files were written: " + written);
   return 0;
 }

@@ -134,7 +134,7 @@ class Teller {
   }
   std::size_t fit_bytes_ = 0;
 
-  void Row(TableId t, int row, const std::string& name) {
+  void Row(TableId t, int row, std::string_view name) {
     const auto& named = by_name_[static_cast<std::size_t>(t)];
     const auto it = named.find(name);
     if (it == named.end()) return;  // texts one of the games has no description files for
@@ -194,7 +194,10 @@ class Teller {
 }  // namespace
 
 std::vector<Change> ChangesBetween(const GameDocument& a, const GameDocument& b) {
-  const DocumentBytes base = SnapshotOf(a);
+  return ChangesBetween(a, SnapshotOf(a), b);
+}
+
+std::vector<Change> ChangesBetween(const GameDocument& a, const DocumentBytes& base, const GameDocument& b) {
   Teller teller(a, b);
   for (const DocumentChange& ch : ListDocumentChanges(base, b)) teller.Tell(ch, base, b);
   return teller.Sorted();

@@ -2,6 +2,7 @@
 #include "mods/game_tables.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -175,63 +176,88 @@ bool NothingToEscape(std::string_view text) {
 
 namespace {
 
-// The pieces of a change's line in order, each handed to `put`. A text with nothing to escape
-// goes as it is (a list of every change prints thousands, and bytes of the executable
-// megabytes): no copy of it but where the line goes.
+template <typename Put>
+void PutNumber(std::int64_t n, Put put) {
+  char text[24];
+  const auto end = std::to_chars(text, text + sizeof text, n).ptr;
+  put(std::string_view(text, static_cast<std::size_t>(end - text)));
+}
+
+// A value as a change's line shows it. A text with nothing to escape goes as it is (a list of
+// every change prints thousands, and bytes of the executable megabytes): no copy of it but
+// where the line goes.
+template <typename Put>
+void PutValue(const Json& v, Put put) {
+  if (v.is_boolean()) return put(v.get<bool>() ? "yes" : "no");
+  if (v.is_null()) return put("-");
+  if (v.is_number_unsigned()) return put(std::to_string(v.get<std::uint64_t>()));
+  if (v.is_number_integer()) return PutNumber(v.get<std::int64_t>(), put);
+  if (v.is_string()) {
+    const std::string& text = v.get_ref<const std::string&>();
+    if (NothingToEscape(text) && !FirstInvalidUtf8(text)) {
+      put("\"");
+      put(text);
+      return put("\"");
+    }
+  }
+  put(v.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+// The pieces of a change's line in order, each handed to `put`.
 template <typename Put>
 void ChangePieces(const Change& c, Put put) {
-  const auto plain = [](const Json& v) -> const std::string* {
-    if (!v.is_string()) return nullptr;
-    const std::string& text = v.get_ref<const std::string&>();
-    return NothingToEscape(text) && !FirstInvalidUtf8(text) ? &text : nullptr;
-  };
-  const auto show = [&](const Json& v) -> std::string {
-    if (v.is_boolean()) return v.get<bool>() ? "yes" : "no";
-    if (v.is_null()) return "-";
-    if (v.is_number_integer()) return v.is_number_unsigned() ? std::to_string(v.get<std::uint64_t>())
-                                                              : std::to_string(v.get<std::int64_t>());
-    if (const std::string* text = plain(v)) return '"' + *text + '"';
-    return v.dump(-1, ' ', false, Json::error_handler_t::replace);
-  };
-  put(c.Where() + " " + c.field + ": ");
+  if (!c.table) {
+    put("executable");
+  } else {
+    const TableDef& def = TableOf(*c.table);
+    put(def.pairs ? def.name : def.key);
+    put(def.pairs ? " weapon " : " ");
+    PutNumber(c.row, put);
+  }
+  put(" ");
+  put(c.field);
+  put(": ");
   if (c.after.is_null() && c.before.is_string()) {
     put(c.before.get_ref<const std::string&>());  // a note, not a value
     return;
   }
   if (c.stored_before && c.stored_after) {
-    std::string before = show(c.before), after = show(c.after);
+    std::string before, after;
+    PutValue(c.before, [&](std::string_view p) { before += p; });
+    PutValue(c.after, [&](std::string_view p) { after += p; });
     if (before == after) {
+      // The same shown for different stored values: the stored ones tell them apart.
       before += " (" + std::to_string(*c.stored_before) + ")";
       after += " (" + std::to_string(*c.stored_after) + ")";
     }
-    put(before + " \u2192 " + after);
+    put(before);
+    put(" \u2192 ");
+    put(after);
     return;
   }
-  const auto value = [&](const Json& v) {
-    if (const std::string* text = plain(v)) {
-      put("\"");
-      put(*text);
-      put("\"");
-    } else {
-      put(show(v));
-    }
-  };
-  value(c.before);
+  PutValue(c.before, put);
   put(" \u2192 ");
-  value(c.after);
+  PutValue(c.after, put);
 }
 
 }  // namespace
 
 std::string FormatChange(const Change& c) {
   std::string line;
-  ChangePieces(c, [&](std::string_view piece) { line.append(piece); });
+  AppendChange(line, c);
+  line.pop_back();
   return line;
 }
 
+void AppendChange(std::string& out, const Change& c) {
+  ChangePieces(c, [&](std::string_view piece) { out.append(piece); });
+  out += '\n';
+}
+
 void PrintChange(std::ostream& out, const Change& c) {
-  ChangePieces(c, [&](std::string_view piece) { out.write(piece.data(), static_cast<std::streamsize>(piece.size())); });
-  out << '\n';
+  std::string line;
+  AppendChange(line, c);
+  out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 GameView::GameView(GameDocument& doc) : doc_(doc), lists_(ItemFields().size()) {

@@ -83,6 +83,8 @@ struct Change {
   std::string Where() const;
 };
 std::string FormatChange(const Change& c);
+// The same line and its end, appended to `out` (a report of thousands built before it is written).
+void AppendChange(std::string& out, const Change& c);
 // The same line and its end, written to `out` piece by piece.
 void PrintChange(std::ostream& out, const Change& c);
 

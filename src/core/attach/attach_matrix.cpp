@@ -71,18 +71,14 @@ void SetDeviceFit(DeviceFitMatrix& m, std::uint16_t weapon, std::uint16_t device
 
 void ClearDeviceFit(DeviceFitMatrix& m, int row, std::uint16_t weapon) { m.Set(row, weapon, 0); }
 
-FitRebuild RebuildDeviceFitTable(const DeviceFitMatrix& m, MutableByteSpan exe,
-                                 const GameBuild& b) {
-  const TableSpan span = RelationTableSpan(b, RelationTable::kDeviceFit);
-  const int count = m.CountNonZero();
-  const FitRebuild result{count, span.count, count > span.count};
-  if (!InRange(exe.size(), span.start, span.count * kFitEntrySize)) return result;
+namespace {
 
-  std::uint8_t* table = exe.data() + span.start;
+// The table's `capacity` entries at `table`, as a save writes them.
+void FillFitTable(const DeviceFitMatrix& m, std::uint8_t* table, int capacity) {
   int slot = 0;
   std::uint32_t last = 0;
-  for (int row = 0; row < kFitDeviceCount && slot < span.count; ++row) {
-    for (int weapon = 0; weapon < kFitWeaponColumns && slot < span.count; ++weapon) {
+  for (int row = 0; row < kFitDeviceCount && slot < capacity; ++row) {
+    for (int weapon = 0; weapon < kFitWeaponColumns && slot < capacity; ++weapon) {
       const std::uint32_t v = m.At(row, weapon);
       if (v == 0) continue;
       EncodeU32(table + slot++ * kFitEntrySize, v);
@@ -90,8 +86,28 @@ FitRebuild RebuildDeviceFitTable(const DeviceFitMatrix& m, MutableByteSpan exe,
     }
   }
   // The game reads the whole table; repeating a real pair keeps the spare slots harmless.
-  for (; slot < span.count; ++slot) EncodeU32(table + slot * kFitEntrySize, last);
+  for (; slot < capacity; ++slot) EncodeU32(table + slot * kFitEntrySize, last);
+}
+
+}  // namespace
+
+FitRebuild RebuildDeviceFitTable(const DeviceFitMatrix& m, MutableByteSpan exe,
+                                 const GameBuild& b) {
+  const TableSpan span = RelationTableSpan(b, RelationTable::kDeviceFit);
+  const int count = m.CountNonZero();
+  const FitRebuild result{count, span.count, count > span.count};
+  if (!InRange(exe.size(), span.start, span.count * kFitEntrySize)) return result;
+  FillFitTable(m, exe.data() + span.start, span.count);
   return result;
+}
+
+bool FitTableHoldsMatrix(ByteSpan exe, const DeviceFitMatrix& m, const GameBuild& b) {
+  const TableSpan span = RelationTableSpan(b, RelationTable::kDeviceFit);
+  const std::size_t size = static_cast<std::size_t>(span.count) * kFitEntrySize;
+  if (!InRange(exe.size(), span.start, size)) return true;  // a rebuild leaves it as it is
+  Bytes table(size);
+  FillFitTable(m, table.data(), span.count);
+  return std::equal(table.begin(), table.end(), exe.begin() + static_cast<std::ptrdiff_t>(span.start));
 }
 
 }  // namespace tarvex

@@ -71,5 +71,7 @@ struct FitRebuild {
 // capacity; the slots left over repeat the last entry written (zeros for an empty matrix).
 // An image too short for the table is left untouched.
 FitRebuild RebuildDeviceFitTable(const DeviceFitMatrix& m, MutableByteSpan exe, const GameBuild& b);
+// Whether the image's fit table is what RebuildDeviceFitTable writes for `m` (no copy of the image).
+bool FitTableHoldsMatrix(ByteSpan exe, const DeviceFitMatrix& m, const GameBuild& b);
 
 }  // namespace tarvex

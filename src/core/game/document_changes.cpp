@@ -55,13 +55,6 @@ DeviceFitMatrix MatrixOfBytes(ByteSpan bytes) {
   return m;
 }
 
-// Whether the image's fit table is what a save writes for the matrix.
-bool FitTableIsMatrix(ByteSpan exe, const DeviceFitMatrix& m, const GameBuild& b) {
-  Bytes rebuilt(exe.begin(), exe.end());
-  RebuildDeviceFitTable(m, rebuilt, b);
-  return std::equal(rebuilt.begin(), rebuilt.end(), exe.begin(), exe.end());
-}
-
 class Lister {
  public:
   Lister(const DocumentBytes& base, const GameDocument& doc)
@@ -74,13 +67,14 @@ class Lister {
     }
     const TableSpan fit = RelationTableSpan(build_, RelationTable::kDeviceFit);
     if (fit.end > fit.start && Diff(DocBuffer::kExe).Touches(fit.start, fit.end - fit.start) &&
-        FitTableIsMatrix(base_[DocBuffer::kExe], MatrixOfBytes(base_[DocBuffer::kFitMatrix]), build_) &&
-        FitTableIsMatrix(doc_.ExeImage, doc_.AttachMatrix, build_)) {
+        FitTableHoldsMatrix(base_[DocBuffer::kExe], MatrixOfBytes(base_[DocBuffer::kFitMatrix]), build_) &&
+        FitTableHoldsMatrix(doc_.ExeImage, doc_.AttachMatrix, build_)) {
       explained_.push_back({fit.start, fit.end - fit.start});
     }
   }
 
-  std::vector<DocumentChange> Run() {
+  // `first_only`: stops as soon as a change is found (whether there is any).
+  std::vector<DocumentChange> Run(bool first_only = false) {
     if (std::none_of(diffs_.begin(), diffs_.end(), [](const Differences& d) { return d.Any(); })) {
       Pictures();
       return std::move(out_);
@@ -89,6 +83,7 @@ class Lister {
       Texts(item);
       Fields(item);
       Fits(item);
+      if (first_only && !out_.empty()) return std::move(out_);
     }
     Names(ChangePlace::kSoundName, build_.sound_names, kSoundCount, kSoundNameSize);
     Names(ChangePlace::kBurstSoundName, build_.burst_sound_names, kBurstSoundCount,
@@ -320,6 +315,10 @@ class Lister {
 std::vector<DocumentChange> ListDocumentChanges(const DocumentBytes& baseline,
                                                 const GameDocument& doc) {
   return Lister(baseline, doc).Run();
+}
+
+bool AnyDocumentChange(const DocumentBytes& baseline, const GameDocument& doc) {
+  return !Lister(baseline, doc).Run(true).empty();
 }
 
 }  // namespace tarvex

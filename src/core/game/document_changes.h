@@ -49,5 +49,7 @@ struct DocumentChange {
 // otherwise its differing bytes are listed as they are.
 std::vector<DocumentChange> ListDocumentChanges(const DocumentBytes& baseline,
                                                 const GameDocument& doc);
+// Whether ListDocumentChanges lists anything, found without listing every change.
+bool AnyDocumentChange(const DocumentBytes& baseline, const GameDocument& doc);
 
 }  // namespace tarvex
