@@ -83,11 +83,22 @@ struct ModApplication::Plans {
     return i;
   }
 
+  // An entry's column is looked up by name once, though planning and showing it ask often.
   const Column& ColumnOf(const ModEntry& e) const {
+    if (column_of.first == &e) return *column_of.second;
     const std::size_t t = static_cast<std::size_t>(*e.table);
     const auto it = by_name[t].find(e.field);
     if (it == by_name[t].end()) throw DataError("no such field in this game");
-    return columns[t][it->second];
+    column_of = {&e, &columns[t][it->second]};
+    return *column_of.second;
+  }
+  mutable std::pair<const ModEntry*, const Column*> column_of{nullptr, nullptr};
+
+  // A list of one plan, moved in (a list made from braces would copy its bytes).
+  static std::vector<CellPlan> One(CellPlan plan) {
+    std::vector<CellPlan> plans;
+    plans.push_back(std::move(plan));
+    return plans;
   }
 
   // The stretches of a raw entry outside the fit table, which a save writes from the pairs.
@@ -141,7 +152,7 @@ struct ModApplication::Plans {
     const TableId t = *e.table;
     if (TableOf(t).pairs) {
       if (!value.is_boolean()) throw DataError("a pair's value is true or false, not " + ShownValue(value));
-      return {planner.PlanPair(t, {e.row, *DeviceOf(e)}, value.get<bool>())};
+      return One(planner.PlanPair(t, {e.row, *DeviceOf(e)}, value.get<bool>()));
     }
     const int rows = planner.View().RowCount(t);
     if (e.row < 0 || e.row >= rows) {
@@ -149,14 +160,14 @@ struct ModApplication::Plans {
                       std::to_string(rows - 1) + ")");
     }
     const Column& c = ColumnOf(e);
-    if (stored && t == TableId::kItems && c.field != nullptr) return {planner.PlanStored(e.row, c, *stored)};
+    if (stored && t == TableId::kItems && c.field != nullptr) return One(planner.PlanStored(e.row, c, *stored));
     if (bytes && t == TableId::kItems && c.kind == ColumnKind::kText) {
       const BufferRange r = ItemTextBytes(e.row, static_cast<int>(c.text));
       const Bytes given = HexBytes(*bytes);
       if (given.size() != r.size) throw DataError("the text's bytes are " + std::to_string(r.size) + " bytes");
-      return {planner.PlanBytes(r.buffer, r.offset, given)};
+      return One(planner.PlanBytes(r.buffer, r.offset, given));
     }
-    return {planner.Plan(t, e.row, c, value)};
+    return One(planner.Plan(t, e.row, c, value));
   }
 
   static bool Changes(const std::vector<CellPlan>& plans) {

@@ -242,6 +242,11 @@ std::optional<std::size_t> FirstInvalidUtf8(std::string_view s) {
     std::size_t n = 0;
     std::uint32_t min = 0, cp = 0;
     if (c < 0x80) { ++i; continue; }
+    // Two bytes that are never overlong (Cyrillic texts are all of them).
+    if (c >= 0xC2 && c <= 0xDF && i + 1 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) {
+      i += 2;
+      continue;
+    }
     if ((c & 0xE0) == 0xC0) n = 1, min = 0x80, cp = c & 0x1F;
     else if ((c & 0xF0) == 0xE0) n = 2, min = 0x800, cp = c & 0x0F;
     else if ((c & 0xF8) == 0xF0) n = 3, min = 0x10000, cp = c & 0x07;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace tarvex {
 namespace {
@@ -72,23 +73,42 @@ int Cp1251Byte(char32_t c) {
   return -1;
 }
 
+namespace {
+
+// Every byte's UTF-8 form: its length and up to three bytes.
+struct Utf8Form {
+  std::uint8_t size = 0;
+  char bytes[3] = {};
+};
+
+constexpr std::array<Utf8Form, 256> kUtf8Forms = [] {
+  std::array<Utf8Form, 256> forms{};
+  for (int b = 0; b < 256; ++b) {
+    const char32_t c = b < 0x80 ? char32_t(b) : char32_t(kUpperHalf[static_cast<std::size_t>(b - 0x80)]);
+    Utf8Form& f = forms[static_cast<std::size_t>(b)];
+    if (c < 0x80) {
+      f = {1, {static_cast<char>(c), 0, 0}};
+    } else if (c < 0x800) {
+      f = {2, {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}};
+    } else {  // the table holds no character beyond the basic plane
+      f = {3, {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+               static_cast<char>(0x80 | (c & 0x3F))}};
+    }
+  }
+  return forms;
+}();
+
+}  // namespace
+
 std::string Cp1251ToUtf8(std::string_view bytes) {
   // Every byte gives at most three bytes of UTF-8: written in place, then cut to size (the
   // texts of a whole game are read through here several times over).
   std::string out(bytes.size() * 3, '\0');
   char* to = out.data();
   for (const char ch : bytes) {
-    const char32_t c = Cp1251Char(static_cast<unsigned char>(ch));
-    if (c < 0x80) {
-      *to++ = static_cast<char>(c);
-    } else if (c < 0x800) {
-      *to++ = static_cast<char>(0xC0 | (c >> 6));
-      *to++ = static_cast<char>(0x80 | (c & 0x3F));
-    } else {  // the table holds no character beyond the basic plane
-      *to++ = static_cast<char>(0xE0 | (c >> 12));
-      *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      *to++ = static_cast<char>(0x80 | (c & 0x3F));
-    }
+    const Utf8Form& f = kUtf8Forms[static_cast<unsigned char>(ch)];
+    std::memcpy(to, f.bytes, 3);  // the room for three is there: cut below
+    to += f.size;
   }
   out.resize(static_cast<std::size_t>(to - out.data()));
   return out;

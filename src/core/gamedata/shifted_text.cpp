@@ -68,12 +68,12 @@ std::size_t FieldOffset(ShiftedField f) { return LayoutOf(f).offset; }
 std::size_t FieldSize(ShiftedField f) { return LayoutOf(f).size; }
 
 std::string ReadShiftedText(ByteSpan buffer, std::size_t offset, ShiftedReadRule /*rule*/) {
-  std::string text;
-  for (std::size_t pos = offset; InRange(buffer.size(), pos, 2); pos += 2) {
-    const std::uint16_t unit = DecodeU16(buffer.data() + pos);
-    if (unit == 0) break;
-    text.push_back(DecodeUnit(unit));
-  }
+  // Measured to its 0 unit first, then decoded into a string sized once (a whole game's texts
+  // are read several times over by a comparison).
+  std::size_t end = offset;
+  while (InRange(buffer.size(), end, 2) && DecodeU16(buffer.data() + end) != 0) end += 2;
+  std::string text((end - offset) / 2, '\0');
+  for (std::size_t i = 0; i < text.size(); ++i) text[i] = DecodeUnit(DecodeU16(buffer.data() + offset + 2 * i));
   return text;
 }
 
