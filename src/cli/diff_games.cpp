@@ -42,7 +42,7 @@ int RunDiff(const DiffOptions& o, std::ostream& out, std::ostream& err) {
       WriteOutputFile(o.output, mod);
     }
   } else {
-    for (const Change& c : changes) PrintChange(out, c);
+    PrintChanges(out, changes);
   }
   return changes.empty() ? 0 : 1;
 }

@@ -108,11 +108,10 @@ int WriteChanges(const GameDocument& start, GameDocument& doc, bool dry_run, std
   // A note (the fit table's bytes, which the pairs give) is no change of its own.
   const auto made = static_cast<std::size_t>(
       std::count_if(changes.begin(), changes.end(), [](const Change& c) { return c.table || !c.after.is_null(); }));
-  std::string report;
-  for (const Change& c : changes) AppendChange(report, c);
-  report += std::to_string(made) + (made == 1 ? " change" : " changes");
+  const std::string count = std::to_string(made) + (made == 1 ? " change" : " changes");
   if (dry_run) {
-    out << report << "; dry run, nothing written\n";
+    PrintChanges(out, changes);
+    out << count << "; dry run, nothing written\n";
     return 0;
   }
   LooseCopies copies(doc);
@@ -123,7 +122,8 @@ int WriteChanges(const GameDocument& start, GameDocument& doc, bool dry_run, std
   }
   std::string written = PathText(doc.ExePath) + ", " + PathText(doc.ItemDescPath);
   if (!doc.NoShopTexts) written += ", " + PathText(doc.ShopDescPath);
-  out << report << "; written: " << written << "\n";
+  PrintChanges(out, changes);
+  out << count << "; written: " << written << "\n";
   if (!out.flush()) throw CliError("cannot write the report to standard output; the files were written: " + written);
   return 0;
 }

@@ -244,21 +244,36 @@ void ChangePieces(const Change& c, Put put) {
 
 std::string FormatChange(const Change& c) {
   std::string line;
-  AppendChange(line, c);
-  line.pop_back();
+  ChangePieces(c, [&](std::string_view piece) { line.append(piece); });
   return line;
 }
 
-void AppendChange(std::string& out, const Change& c) {
-  ChangePieces(c, [&](std::string_view piece) { out.append(piece); });
-  out += '\n';
+void PrintChanges(std::ostream& out, std::span<const Change> changes) {
+  // Short pieces gather in a buffer written now and then; long ones (bytes of the executable
+  // run to megabytes of hexadecimal) go straight out, never copied.
+  constexpr std::size_t kLong = 4096;
+  std::string buffer;
+  const auto flush = [&] {
+    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    buffer.clear();
+  };
+  const auto put = [&](std::string_view piece) {
+    if (piece.size() >= kLong) {
+      flush();
+      out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+      return;
+    }
+    buffer.append(piece);
+    if (buffer.size() >= 16 * kLong) flush();
+  };
+  for (const Change& c : changes) {
+    ChangePieces(c, put);
+    put("\n");
+  }
+  flush();
 }
 
-void PrintChange(std::ostream& out, const Change& c) {
-  std::string line;
-  AppendChange(line, c);
-  out.write(line.data(), static_cast<std::streamsize>(line.size()));
-}
+void PrintChange(std::ostream& out, const Change& c) { PrintChanges(out, {&c, 1}); }
 
 GameView::GameView(GameDocument& doc) : doc_(doc), lists_(ItemFields().size()) {
   for (const ItemField& f : ItemFields()) {

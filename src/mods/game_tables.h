@@ -83,10 +83,10 @@ struct Change {
   std::string Where() const;
 };
 std::string FormatChange(const Change& c);
-// The same line and its end, appended to `out` (a report of thousands built before it is written).
-void AppendChange(std::string& out, const Change& c);
 // The same line and its end, written to `out` piece by piece.
 void PrintChange(std::ostream& out, const Change& c);
+// The lines of all of them, written in few pieces.
+void PrintChanges(std::ostream& out, std::span<const Change> changes);
 
 // Where the bytes of a cell lie and which bits of them it sets (an empty mask: all).
 struct CellBytes {
