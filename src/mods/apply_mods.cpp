@@ -137,8 +137,10 @@ struct ModApplication::Plans {
     return raw;
   }
 
-  // The entry's "from" or "to" as writes; `raw` holds a raw entry's bytes.
-  std::vector<CellPlan> PlanValue(const ModEntry& e, bool to_side, const RawSides* raw) {
+  // The entry's "from" or "to" as writes; `raw` holds a raw entry's bytes. `game`, when given,
+  // receives the game's value where the write reads it anyway.
+  std::vector<CellPlan> PlanValue(const ModEntry& e, bool to_side, const RawSides* raw,
+                                  std::optional<Json>* game = nullptr) {
     const Json& value = to_side ? e.to : e.from;
     const std::optional<std::int64_t>& stored = to_side ? e.to_stored : e.from_stored;
     const std::string* bytes = !e.bytes ? nullptr : to_side ? &e.bytes->to : &e.bytes->from;
@@ -167,7 +169,10 @@ struct ModApplication::Plans {
       if (given.size() != r.size) throw DataError("the text's bytes are " + std::to_string(r.size) + " bytes");
       return One(planner.PlanBytes(r.buffer, r.offset, given));
     }
-    return One(planner.Plan(t, e.row, c, value));
+    Json shown;
+    CellPlan plan = planner.Plan(t, e.row, c, value, &shown);
+    if (game) *game = std::move(shown);
+    return One(std::move(plan));
   }
 
   static bool Changes(const std::vector<CellPlan>& plans) {
@@ -182,11 +187,11 @@ struct ModApplication::Plans {
     if (e.table && TableOf(*e.table).pairs) DeviceOf(e);
     const std::optional<RawSides> raw = e.table ? std::nullopt : std::optional<RawSides>(RawOf(e));
     const RawSides* sides = raw ? &*raw : nullptr;
-    std::vector<CellPlan> to = PlanValue(e, true, sides);
-    const std::vector<std::string> cut = planner.View().TakeWarnings();
     // A field equals a value when it shows it (the stored value, when the entry gives one),
     // or when writing the value would change nothing. The game's value is read once.
     std::optional<Json> game;
+    std::vector<CellPlan> to = PlanValue(e, true, sides, &game);
+    const std::vector<std::string> cut = planner.View().TakeWarnings();
     const auto equals = [&](bool to_side, const auto& plans) {
       const std::optional<std::int64_t>& stored = to_side ? e.to_stored : e.from_stored;
       if (stored) return planner.View().Stored(ColumnOf(e), e.row) == stored;

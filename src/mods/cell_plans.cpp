@@ -61,14 +61,14 @@ CellPlan CellPlanner::Run(const CellBytes& where, Write write, bool lists_follow
   return plan;
 }
 
-CellPlan CellPlanner::Plan(TableId t, int row, const Column& c, const Json& value) {
+CellPlan CellPlanner::Plan(TableId t, int row, const Column& c, const Json& value, Json* shown_before) {
   const std::optional<CellBytes> where = view_.BytesOf(t, row, c);
   if (!where) throw DataError("has no such field (" + c.name + " belongs to another kind of item)");
   // An ammunition type's long name is an entry of the calibre lists: later cells may name it.
   const bool ammo_name = t == TableId::kAmmoTypes && c.slot == 1;
   std::string renamed;
   CellPlan plan = Run(*where, [&] {
-    view_.Write(t, row, c, value);
+    view_.Write(t, row, c, value, shown_before);
     if (ammo_name) {
       renamed = Cp1251ToUtf8(ReadAmmoTypeName(scratch_.ExeImage, scratch_.Build(),
                                               RelationTable::kAmmoTypeLongNames, row));

@@ -31,7 +31,8 @@ class CellPlanner {
   void Advance(const ByteClaims& claims);
 
   // Throws DataError as GameView::Write does, and for a row without the field.
-  CellPlan Plan(TableId t, int row, const Column& c, const Json& value);
+  // `shown_before`, when given, receives the cell's value in the game planned against.
+  CellPlan Plan(TableId t, int row, const Column& c, const Json& value, Json* shown_before = nullptr);
   CellPlan PlanStored(int item, const Column& c, std::int64_t stored);
   CellPlan PlanPair(TableId t, DevicePair p, bool present);
   // Bytes as they are; throws DataError past the buffer's end.

@@ -435,11 +435,13 @@ Json GameView::Read(TableId t, int row, const Column& c) const {
   return nullptr;
 }
 
-void GameView::Write(TableId t, int row, const Column& c, const Json& value) {
+void GameView::Write(TableId t, int row, const Column& c, const Json& value, Json* shown_before) {
   // A NUL would end a name early, or cut the message about a number.
   if (value.is_string() && value.get_ref<const std::string&>().find('\0') != std::string::npos)
     throw DataError("the value holds a NUL character");
-  const Json before = Read(t, row, c);
+  Json own;
+  Json& before = shown_before ? *shown_before : own;
+  before = Read(t, row, c);
   if (before.is_null()) {
     throw DataError("has no such field (" + c.name + " belongs to another kind of item)");
   }

@@ -126,7 +126,8 @@ class GameView {
   // Applies `value` to a cell as the window's edit rule does. A value equal to the one shown
   // changes nothing (a list entry: the value the entry stores). Throws DataError (the detail only; the caller adds where) for a value of
   // the wrong kind, one that does not fit the field, or a list entry that does not exist.
-  void Write(TableId t, int row, const Column& c, const Json& value);
+  // `shown_before`, when given, receives the cell's value before the write (as Read gives it).
+  void Write(TableId t, int row, const Column& c, const Json& value, Json* shown_before = nullptr);
   // What writes since the last call cut (a text longer than its box or field), each a
   // detail for the caller to place.
   std::vector<std::string> TakeWarnings() { return std::exchange(warnings_, {}); }

@@ -2,6 +2,7 @@
 #include "core/game/document_changes.h"
 
 #include <algorithm>
+#include <bit>
 #include <set>
 
 #include "core/attach/attach_matrix.h"
@@ -44,6 +45,32 @@ class Differences {
  private:
   ByteSpan before_, now_;
   std::vector<ByteRange> ranges_;
+};
+
+// Offsets below a bound, a bit each: the bytes of the image a listed field explains (tens of
+// thousands of fields, looked up along every differing range).
+class ByteSet {
+ public:
+  explicit ByteSet(std::size_t bound) : words_((bound + 63) / 64) {}
+  void Add(std::size_t offset, std::size_t size) {
+    for (std::size_t i = offset; i < offset + size && i / 64 < words_.size(); ++i)
+      words_[i / 64] |= std::uint64_t{1} << (i % 64);
+  }
+  // The first offset from `at` on, below `end`, that is (`in`) or is not in the set; `end` when none.
+  std::size_t Next(std::size_t at, std::size_t end, bool in) const {
+    while (at < end) {
+      const std::size_t w = at / 64;
+      if (w >= words_.size()) return in ? end : at;
+      std::uint64_t bits = in ? words_[w] : ~words_[w];
+      bits &= ~std::uint64_t{0} << (at % 64);
+      if (bits != 0) return std::min(end, w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+      at = (w + 1) * 64;
+    }
+    return end;
+  }
+
+ private:
+  std::vector<std::uint64_t> words_;
 };
 
 DeviceFitMatrix MatrixOfBytes(ByteSpan bytes) {
@@ -262,21 +289,14 @@ class Lister {
 
   // Differing bytes of the image outside every field listed above.
   void Unexplained() {
-    std::sort(explained_.begin(), explained_.end(),
-              [](const ByteRange& a, const ByteRange& b) { return a.offset < b.offset; });
-    std::size_t next = 0;
-    for (const ByteRange& r : Diff(DocBuffer::kExe).Ranges()) {
-      std::size_t at = r.offset;
+    const std::vector<ByteRange>& ranges = Diff(DocBuffer::kExe).Ranges();
+    if (ranges.empty()) return;
+    ByteSet explained(ranges.back().offset + ranges.back().size);
+    for (const ByteRange& r : explained_) explained.Add(r.offset, r.size);
+    for (const ByteRange& r : ranges) {
       const std::size_t end = r.offset + r.size;
-      while (at < end) {
-        while (next < explained_.size() && explained_[next].offset + explained_[next].size <= at)
-          ++next;
-        std::size_t stop = end;
-        if (next < explained_.size() && explained_[next].offset <= at) {
-          at = std::min(end, explained_[next].offset + explained_[next].size);
-          continue;
-        }
-        if (next < explained_.size()) stop = std::min(end, explained_[next].offset);
+      for (std::size_t at = explained.Next(r.offset, end, false); at < end;) {
+        const std::size_t stop = explained.Next(at, end, true);
         // Trim bytes equal at both ends: ranges join across a few equal bytes.
         std::size_t from = at, to = stop;
         while (from < to && base_[DocBuffer::kExe][from] == doc_.ExeImage[from]) ++from;
@@ -285,7 +305,7 @@ class Lister {
           out_.push_back({ChangePlace::kOtherBytes, ItemOfOffset(from), 0, nullptr, 0, 0,
                           DocBuffer::kExe, from, to - from, {}});
         }
-        at = stop;
+        at = explained.Next(stop, end, false);
       }
     }
   }
