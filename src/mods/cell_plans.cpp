@@ -39,9 +39,26 @@ void CellPlanner::Advance(const ByteClaims& claims) {
   view_.RefreshAmmoLists();
 }
 
+namespace {
+
+// The bytes of a range of the document: the buffer's own where it holds them all, else a copy
+// in `copy` (the matrix, or a range running past the end).
+ByteSpan RangeOf(const GameDocument& doc, const CellBytes& where, Bytes& copy) {
+  if (where.buffer != DocBuffer::kFitMatrix) {
+    const ByteSpan all = BufferBytes(doc, where.buffer, copy);
+    if (InRange(all.size(), where.offset, where.size)) return all.subspan(where.offset, where.size);
+  }
+  copy = ReadBufferRange(doc, where.buffer, where.offset, where.size);
+  return copy;
+}
+
+}  // namespace
+
 template <typename Write>
 CellPlan CellPlanner::Run(const CellBytes& where, Write write, bool lists_follow) {
-  const Bytes before = ReadBufferRange(start_, where.buffer, where.offset, where.size);
+  // The game planned against is never written: its bytes are read in place.
+  Bytes copy;
+  const ByteSpan before = RangeOf(start_, where, copy);
   const auto restore = [&] {
     WriteBufferBytes(scratch_, where.buffer, where.offset, before);
     if (lists_follow) view_.RefreshAmmoLists();

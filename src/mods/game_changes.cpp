@@ -104,10 +104,15 @@ class Teller {
     }
   }
 
+  // In key order; of changes given the same place, the last.
   std::vector<Change> Sorted() {
+    std::stable_sort(keys_.begin(), keys_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<Change> out;
-    out.reserve(changes_.size());
-    for (auto& [key, c] : changes_) out.push_back(std::move(c));
+    out.reserve(keys_.size());
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+      if (i + 1 < keys_.size() && keys_[i + 1].first == keys_[i].first) continue;
+      out.push_back(std::move(changes_[keys_[i].second]));
+    }
     return out;
   }
 
@@ -121,7 +126,8 @@ class Teller {
 
   void Add(Place p, Change c) {
     const int table = p.table ? static_cast<int>(*p.table) : static_cast<int>(Tables().size());
-    changes_.insert_or_assign(Key{table, p.row, p.column}, std::move(c));
+    keys_.emplace_back(Key{table, p.row, p.column}, changes_.size());
+    changes_.push_back(std::move(c));
   }
 
   // Bytes of the executable no field explains, from `start` to `end` (none when empty).
@@ -139,9 +145,11 @@ class Teller {
     const auto it = named.find(name);
     if (it == named.end()) return;  // texts one of the games has no description files for
     const Column& c = columns_[static_cast<std::size_t>(t)][it->second];
-    Json va = a_.Read(t, row, c), vb = b_.Read(t, row, c);
-    Change change{t, row, c.name, std::move(va), std::move(vb), {}, {}, {}, {}};
+    // Item fields are read once, as their stored values.
     const auto sa = a_.Stored(c, row), sb = b_.Stored(c, row);
+    const bool stored = c.field != nullptr;
+    Json va = stored ? a_.Shown(c, sa) : a_.Read(t, row, c), vb = stored ? b_.Shown(c, sb) : b_.Read(t, row, c);
+    Change change{t, row, c.name, std::move(va), std::move(vb), {}, {}, {}, {}};
     if (sa && sb && (change.before == change.after || !StoredByShown(*c.field, *sa, *sb))) {
       // The same shown for different stored values (a calibre named twice, two rates of
       // fire), or a stored value the shown one does not give back.
@@ -188,7 +196,8 @@ class Teller {
   GameView a_, b_;
   std::vector<std::vector<Column>> columns_;
   std::vector<std::map<std::string, std::size_t, std::less<>>> by_name_;
-  std::map<Key, Change> changes_;
+  std::vector<Change> changes_;                      // as told
+  std::vector<std::pair<Key, std::size_t>> keys_;  // each change's place in the export's order
 };
 
 }  // namespace

@@ -389,6 +389,14 @@ Json GameView::ListCell(const ItemField& f, std::int64_t stored) const {
   return stored;
 }
 
+Json GameView::Shown(const Column& c, std::optional<std::int64_t> stored) const {
+  if (!stored || c.field == nullptr) return nullptr;
+  if (c.kind == ColumnKind::kList) return ListCell(*c.field, *stored);
+  const std::int64_t shown = ShownFromStored(*c.field, *stored).value_or(0);
+  if (c.kind == ColumnKind::kFlag) return shown != 0;
+  return shown;
+}
+
 Json GameView::Read(TableId t, int row, const Column& c) const {
   const GameBuild& build = doc_.Build();
   switch (c.kind) {
@@ -413,14 +421,8 @@ Json GameView::Read(TableId t, int row, const Column& c) const {
     }
     case ColumnKind::kNumber:
     case ColumnKind::kList:
-    case ColumnKind::kFlag: {
-      const std::optional<std::int64_t> stored = Stored(c, row);
-      if (!stored) return nullptr;
-      if (c.kind == ColumnKind::kList) return ListCell(*c.field, *stored);
-      const std::int64_t shown = ShownFromStored(*c.field, *stored).value_or(0);
-      if (c.kind == ColumnKind::kFlag) return shown != 0;
-      return shown;
-    }
+    case ColumnKind::kFlag:
+      return Shown(c, Stored(c, row));
     case ColumnKind::kSlot: {
       const TableSpan span = RelationTableSpan(build, NumberTableOf(t));
       std::uint16_t v = 0;

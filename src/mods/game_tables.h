@@ -122,6 +122,8 @@ class GameView {
   Json Read(TableId t, int row, const Column& c) const;
   // The stored bytes' value of an item field (for comparing games); nullopt when none.
   std::optional<std::int64_t> Stored(const Column& c, int item) const;
+  // An item field's cell as Read gives it, from its stored value (null when none).
+  Json Shown(const Column& c, std::optional<std::int64_t> stored) const;
 
   // Applies `value` to a cell as the window's edit rule does. A value equal to the one shown
   // changes nothing (a list entry: the value the entry stores). Throws DataError (the detail only; the caller adds where) for a value of
