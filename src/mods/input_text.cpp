@@ -51,8 +51,8 @@ class RowBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RowBui
   bool Uint64(std::uint64_t v) { return Put(v); }
   bool Double(double v) { return Put(v); }
   bool String(const char* text, Size size, bool) { return Put(std::string(text, size)); }
-  bool StartObject() { return Open(Json::object()); }
-  bool StartArray() { return Open(Json::array()); }
+  bool StartObject() { return Open(true); }
+  bool StartArray() { return Open(false); }
   bool EndObject(Size) { return Close(); }
   bool EndArray(Size) { return Close(); }
 
@@ -111,27 +111,29 @@ class RowBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RowBui
     }
     return true;
   }
-  bool Open(Json empty) {
+  // `object`: an object starts, else an array.
+  bool Open(bool object) {
     // The top object is depth 0.
     if (frames_.size() > static_cast<std::size_t>(kMaxJsonDepth)) {
       return Refuse(Place(frames_.size()) + ": nested deeper than the format allows");
     }
     if (frames_.empty()) {
-      if (!empty.is_object()) return Refuse(not_an_object_);
+      if (!object) return Refuse(not_an_object_);
       frames_.push_back({Frame::kTop, nullptr, {}, 0});
       return true;
     }
     Frame& f = frames_.back();
-    if (f.kind == Frame::kTop && empty.is_array()) {
+    if (f.kind == Frame::kTop && !object) {
       if (!Hand([&] { rows_.ArrayStart(f.key); })) return false;
       frames_.push_back({Frame::kRows, nullptr, {}, 0});
       return true;
     }
-    if (f.kind == Frame::kRows && by_members_ && empty.is_object()) {
+    if (f.kind == Frame::kRows && by_members_ && object) {
       members_.clear();
       frames_.push_back({Frame::kMembers, nullptr, {}, 0});
       return true;
     }
+    Json empty = object ? Json::object() : Json::array();
     Json* target = nullptr;
     if (f.kind != Frame::kValue) {
       building_[frames_.size() - 1] = std::move(empty);

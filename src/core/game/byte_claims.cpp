@@ -6,6 +6,11 @@
 
 namespace tarvex {
 
+bool ByteClaims::Unclaimed(const Page& page, std::size_t at, std::size_t n) {
+  static constexpr std::array<std::uint8_t, kPageBytes> kNone{};
+  return std::memcmp(page.mask.data() + at, kNone.data(), n) == 0;
+}
+
 ByteClaims::Page* ByteClaims::PageOf(DocBuffer buffer, std::size_t page) const {
   const auto& pages = pages_[static_cast<std::size_t>(buffer)];
   return page < pages.size() ? pages[page].get() : nullptr;
@@ -34,7 +39,7 @@ std::optional<ClaimClash> ByteClaims::Claim(int owner, DocBuffer buffer, std::si
   const auto run_at = [&](std::size_t i) { return std::min(value.size() - i, kPageBytes - (offset + i) % kPageBytes); };
   for (std::size_t i = 0; i < value.size();) {
     const std::size_t n = run_at(i);
-    if (const Page* page = page_at(i)) {
+    if (const Page* page = page_at(i); page != nullptr && !Unclaimed(*page, (offset + i) % kPageBytes, n)) {
       for (std::size_t k = i; k < i + n; ++k) {
         const int other = clashes_with(page, k);
         if (other < 0) continue;
@@ -48,6 +53,14 @@ std::optional<ClaimClash> ByteClaims::Claim(int owner, DocBuffer buffer, std::si
   for (std::size_t i = 0; i < value.size();) {
     const std::size_t n = run_at(i);
     Page& held = HoldPage(buffer, (offset + i) / kPageBytes);
+    if (const std::size_t at = (offset + i) % kPageBytes; mask.empty() && Unclaimed(held, at, n)) {
+      // Whole bytes none of which is claimed yet, as raw ranges and texts mostly claim them.
+      std::fill_n(held.owner.begin() + static_cast<std::ptrdiff_t>(at), n, owner);
+      std::copy_n(value.begin() + static_cast<std::ptrdiff_t>(i), n, held.value.begin() + static_cast<std::ptrdiff_t>(at));
+      std::fill_n(held.mask.begin() + static_cast<std::ptrdiff_t>(at), n, std::uint8_t{0xFF});
+      i += n;
+      continue;
+    }
     if (mask.empty()) {  // whole bytes, as raw ranges and texts claim them
       for (std::size_t k = i, at = (offset + i) % kPageBytes; k < i + n; ++k, ++at) {
         if (held.mask[at] == 0) held.owner[at] = owner;

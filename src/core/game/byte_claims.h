@@ -42,6 +42,8 @@ class ByteClaims {
     std::array<int, kPageBytes> owner;
   };
   Page* PageOf(DocBuffer buffer, std::size_t page) const;  // null: nothing claimed in it
+  // Whether none of the `n` bytes from `at` of the page is claimed.
+  static bool Unclaimed(const Page& page, std::size_t at, std::size_t n);
   Page& HoldPage(DocBuffer buffer, std::size_t page);
 
   std::vector<std::unique_ptr<Page>> pages_[kDocBufferCount];
