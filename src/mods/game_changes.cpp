@@ -104,19 +104,13 @@ class Teller {
     }
   }
 
-  // In key order; of changes given the same place, the last.
   std::vector<Change> Sorted() {
-    std::stable_sort(keys_.begin(), keys_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<Change> out;
-    out.reserve(keys_.size());
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-      if (i + 1 < keys_.size() && keys_[i + 1].first == keys_[i].first) continue;
-      out.push_back(std::move(changes_[keys_[i].second]));
-    }
+    out.reserve(changes_.size());
+    for (auto& [key, c] : changes_) out.push_back(std::move(c));
     return out;
   }
 
- private:
   // Export order: table (bytes last), row, column.
   using Key = std::tuple<int, int, int>;
   struct Place {
@@ -126,8 +120,7 @@ class Teller {
 
   void Add(Place p, Change c) {
     const int table = p.table ? static_cast<int>(*p.table) : static_cast<int>(Tables().size());
-    keys_.emplace_back(Key{table, p.row, p.column}, changes_.size());
-    changes_.push_back(std::move(c));
+    changes_.insert_or_assign(Key{table, p.row, p.column}, std::move(c));
   }
 
   // Bytes of the executable no field explains, from `start` to `end` (none when empty).
@@ -196,8 +189,7 @@ class Teller {
   GameView a_, b_;
   std::vector<std::vector<Column>> columns_;
   std::vector<std::map<std::string, std::size_t, std::less<>>> by_name_;
-  std::vector<Change> changes_;                      // as told
-  std::vector<std::pair<Key, std::size_t>> keys_;  // each change's place in the export's order
+  std::map<Key, Change> changes_;
 };
 
 }  // namespace
@@ -208,7 +200,8 @@ std::vector<Change> ChangesBetween(const GameDocument& a, const GameDocument& b)
 
 std::vector<Change> ChangesBetween(const GameDocument& a, const DocumentBytes& base, const GameDocument& b) {
   Teller teller(a, b);
-  for (const DocumentChange& ch : ListDocumentChanges(base, b)) teller.Tell(ch, base, b);
+  const std::vector<DocumentChange> list = ListDocumentChanges(base, b);
+  for (const DocumentChange& ch : list) teller.Tell(ch, base, b);
   return teller.Sorted();
 }
 
