@@ -31,34 +31,16 @@ Bytes ReadBufferRange(const GameDocument& doc, DocBuffer buffer, std::size_t off
   return out;
 }
 
-CellPlanner::CellPlanner(const GameDocument& start) : start_(start), scratch_(start), view_(scratch_) {}
+CellPlanner::CellPlanner(const GameDocument& start) : scratch_(start), view_(scratch_) {}
 
 void CellPlanner::Advance(const ByteClaims& claims) {
-  claims.ApplyTo(start_);
   claims.ApplyTo(scratch_);
   view_.RefreshAmmoLists();
 }
 
-namespace {
-
-// The bytes of a range of the document: the buffer's own where it holds them all, else a copy
-// in `copy` (the matrix, or a range running past the end).
-ByteSpan RangeOf(const GameDocument& doc, const CellBytes& where, Bytes& copy) {
-  if (where.buffer != DocBuffer::kFitMatrix) {
-    const ByteSpan all = BufferBytes(doc, where.buffer, copy);
-    if (InRange(all.size(), where.offset, where.size)) return all.subspan(where.offset, where.size);
-  }
-  copy = ReadBufferRange(doc, where.buffer, where.offset, where.size);
-  return copy;
-}
-
-}  // namespace
-
 template <typename Write>
 CellPlan CellPlanner::Run(const CellBytes& where, Write write, bool lists_follow) {
-  // The game planned against is never written: its bytes are read in place.
-  Bytes copy;
-  const ByteSpan before = RangeOf(start_, where, copy);
+  const Bytes before = ReadBufferRange(scratch_, where.buffer, where.offset, where.size);
   const auto restore = [&] {
     WriteBufferBytes(scratch_, where.buffer, where.offset, before);
     if (lists_follow) view_.RefreshAmmoLists();
@@ -114,7 +96,7 @@ CellPlan CellPlanner::PlanPair(TableId t, DevicePair p, bool present) {
 
 CellPlan CellPlanner::PlanBytes(DocBuffer buffer, std::size_t offset, ByteSpan value) {
   Bytes scratch;
-  const ByteSpan now = BufferBytes(start_, buffer, scratch);
+  const ByteSpan now = BufferBytes(scratch_, buffer, scratch);
   if (!InRange(now.size(), offset, value.size())) {
     throw DataError("bytes past the end of the " + DescribeBytes(buffer, offset, value.size()));
   }

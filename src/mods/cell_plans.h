@@ -42,7 +42,7 @@ class CellPlanner {
   template <typename Write>
   CellPlan Run(const CellBytes& where, Write write, bool lists_follow = false);
 
-  GameDocument start_;
+  // The game planned against; each plan writes here and puts the bytes back.
   GameDocument scratch_;
   GameView view_;
 };

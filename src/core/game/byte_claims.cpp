@@ -87,9 +87,13 @@ void ByteClaims::ApplyTo(GameDocument& doc) const {
   for (DocBuffer b : kDocBuffers) {
     const auto& pages = pages_[static_cast<std::size_t>(b)];
     if (pages.empty()) continue;
-    Bytes scratch;
-    const ByteSpan now = BufferBytes(doc, b, scratch);
-    Bytes bytes(now.begin(), now.end());
+    // The buffers of bytes take the claims where they are; the matrix through its bytes.
+    Bytes matrix;
+    Bytes& bytes = b == DocBuffer::kExe        ? doc.ExeImage
+                   : b == DocBuffer::kItemDesc ? doc.ItemDescBuffer
+                   : b == DocBuffer::kShopDesc ? doc.ShopDescBuffer
+                                               : matrix;
+    if (b == DocBuffer::kFitMatrix) MatrixBytes(doc.AttachMatrix, matrix);
     for (std::size_t p = 0; p < pages.size() && p * kPageBytes < bytes.size(); ++p) {
       if (!pages[p]) continue;
       const Page& page = *pages[p];
@@ -108,7 +112,7 @@ void ByteClaims::ApplyTo(GameDocument& doc) const {
       for (; i < n; ++i)
         to[i] = static_cast<std::uint8_t>((to[i] & ~page.mask[i]) | (page.value[i] & page.mask[i]));
     }
-    WriteBufferBytes(doc, b, 0, bytes);
+    if (b == DocBuffer::kFitMatrix) WriteBufferBytes(doc, b, 0, matrix);
   }
 }
 
