@@ -97,14 +97,13 @@ int WriteChanges(const GameDocument& start, GameDocument& doc, bool dry_run, std
                    " device-weapon pairs, but this build's fit table holds " + std::to_string(capacity) +
                    "; nothing written");
   }
-  const DocumentBytes base = SnapshotOf(start);
-  if (!AnyDocumentChange(base, doc)) {
+  if (!AnyDocumentChange(start, doc)) {
     out << "no change; nothing written\n";
     return 0;
   }
   // The save writes the fit table as the matrix gives it: compared as it will be written.
   RebuildDeviceFitTable(doc.AttachMatrix, doc.ExeImage, doc.Build());
-  const std::vector<Change> changes = ChangesBetween(start, base, doc);
+  const std::vector<Change> changes = ChangesBetween(start, doc);
   // A note (the fit table's bytes, which the pairs give) is no change of its own.
   const auto made = static_cast<std::size_t>(
       std::count_if(changes.begin(), changes.end(), [](const Change& c) { return c.table || !c.after.is_null(); }));

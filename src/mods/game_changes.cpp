@@ -51,7 +51,7 @@ class Teller {
     }
   }
 
-  void Tell(const DocumentChange& ch, const DocumentBytes& base, const GameDocument& b) {
+  void Tell(const DocumentChange& ch, ByteSpan base, const GameDocument& b) {
     switch (ch.place) {
       case ChangePlace::kItemText:
         Row(TableId::kItems, ch.index, InfoOf(static_cast<ItemText>(ch.part)).control);
@@ -87,7 +87,7 @@ class Teller {
         const std::size_t start = ch.offset, end = ch.offset + ch.size;
         const std::size_t in_start = std::max<std::size_t>(start, fit.start), in_end = std::min<std::size_t>(end, fit.end);
         if (in_start < in_end) {
-          const ByteSpan was = base[DocBuffer::kExe], now = b.ExeImage;
+          const ByteSpan was = base, now = b.ExeImage;
           for (std::size_t i = in_start; i < in_end && i < was.size() && i < now.size(); ++i) fit_bytes_ += was[i] != now[i];
           Add({std::nullopt, static_cast<int>(fit.start), 0},
               Change{std::nullopt, static_cast<int>(fit.start), "fit table",
@@ -124,11 +124,11 @@ class Teller {
   }
 
   // Bytes of the executable no field explains, from `start` to `end` (none when empty).
-  void RawBytes(const DocumentBytes& base, const GameDocument& b, std::size_t start, std::size_t end) {
+  void RawBytes(ByteSpan base, const GameDocument& b, std::size_t start, std::size_t end) {
     if (start >= end) return;
     Add({std::nullopt, static_cast<int>(start), 0},
         Change{std::nullopt, static_cast<int>(start), "bytes " + std::to_string(end - start),
-               Hex(base[DocBuffer::kExe], start, end - start), Hex(b.ExeImage, start, end - start),
+               Hex(base, start, end - start), Hex(b.ExeImage, start, end - start),
                {}, {}, {}, {}});
   }
   std::size_t fit_bytes_ = 0;
@@ -195,13 +195,8 @@ class Teller {
 }  // namespace
 
 std::vector<Change> ChangesBetween(const GameDocument& a, const GameDocument& b) {
-  return ChangesBetween(a, SnapshotOf(a), b);
-}
-
-std::vector<Change> ChangesBetween(const GameDocument& a, const DocumentBytes& base, const GameDocument& b) {
   Teller teller(a, b);
-  const std::vector<DocumentChange> list = ListDocumentChanges(base, b);
-  for (const DocumentChange& ch : list) teller.Tell(ch, base, b);
+  for (const DocumentChange& ch : ListDocumentChanges(a, b)) teller.Tell(ch, a.ExeImage, b);
   return teller.Sorted();
 }
 

@@ -13,7 +13,5 @@ namespace tarvex::mods {
 // In export order: tables, rows, columns (a pair table's pairs by weapon, then device);
 // bytes no field explains last. Names and descriptions only when both states have them.
 std::vector<Change> ChangesBetween(const GameDocument& a, const GameDocument& b);
-// The same, with `a_bytes` the snapshot of `a` (SnapshotOf) the caller holds already.
-std::vector<Change> ChangesBetween(const GameDocument& a, const DocumentBytes& a_bytes, const GameDocument& b);
 
 }  // namespace tarvex::mods

@@ -2,6 +2,8 @@
 #include "core/game/document_changes.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <bit>
 #include <set>
 
@@ -82,9 +84,24 @@ DeviceFitMatrix MatrixOfBytes(ByteSpan bytes) {
   return m;
 }
 
+// The state compared against, read in place: a snapshot's buffers, or a document's.
+struct Baseline {
+  std::array<ByteSpan, kDocBufferCount> buffers;
+  const std::map<std::string, Bytes>* pictures;
+  ByteSpan operator[](DocBuffer b) const { return buffers[static_cast<std::size_t>(b)]; }
+
+  explicit Baseline(const DocumentBytes& bytes) : pictures(&bytes.pictures) {
+    for (DocBuffer b : kDocBuffers) buffers[static_cast<std::size_t>(b)] = bytes[b];
+  }
+  // `matrix` holds the document's matrix as bytes while the baseline is used.
+  Baseline(const GameDocument& doc, Bytes& matrix) : pictures(&doc.PendingPictures) {
+    for (DocBuffer b : kDocBuffers) buffers[static_cast<std::size_t>(b)] = BufferBytes(doc, b, matrix);
+  }
+};
+
 class Lister {
  public:
-  Lister(const DocumentBytes& base, const GameDocument& doc)
+  Lister(const Baseline& base, const GameDocument& doc)
       : base_(base), doc_(doc), build_(doc.Build()) {
     for (DocBuffer b : kDocBuffers) {
       Bytes scratch;
@@ -145,11 +162,11 @@ class Lister {
   void Pictures() {
     std::set<std::string> files;
     for (const auto& [key, bytes] : doc_.PendingPictures) files.insert(key);
-    for (const auto& [key, bytes] : base_.pictures) files.insert(key);
+    for (const auto& [key, bytes] : *base_.pictures) files.insert(key);
     for (const std::string& key : files) {
-      const auto was = base_.pictures.find(key);
+      const auto was = base_.pictures->find(key);
       const auto now = doc_.PendingPictures.find(key);
-      if (was != base_.pictures.end() && now != doc_.PendingPictures.end() && was->second == now->second) continue;
+      if (was != base_.pictures->end() && now != doc_.PendingPictures.end() && was->second == now->second) continue;
       DocumentChange c;
       c.place = ChangePlace::kPictureFile;
       c.file = key;
@@ -321,7 +338,7 @@ class Lister {
     return -1;
   }
 
-  const DocumentBytes& base_;
+  const Baseline base_;
   const GameDocument& doc_;
   const GameBuild& build_;
   Bytes matrix_;
@@ -334,11 +351,17 @@ class Lister {
 
 std::vector<DocumentChange> ListDocumentChanges(const DocumentBytes& baseline,
                                                 const GameDocument& doc) {
-  return Lister(baseline, doc).Run();
+  return Lister(Baseline(baseline), doc).Run();
 }
 
-bool AnyDocumentChange(const DocumentBytes& baseline, const GameDocument& doc) {
-  return !Lister(baseline, doc).Run(true).empty();
+std::vector<DocumentChange> ListDocumentChanges(const GameDocument& baseline, const GameDocument& doc) {
+  Bytes matrix;
+  return Lister(Baseline(baseline, matrix), doc).Run();
+}
+
+bool AnyDocumentChange(const GameDocument& baseline, const GameDocument& doc) {
+  Bytes matrix;
+  return !Lister(Baseline(baseline, matrix), doc).Run(true).empty();
 }
 
 }  // namespace tarvex

@@ -49,7 +49,9 @@ struct DocumentChange {
 // otherwise its differing bytes are listed as they are.
 std::vector<DocumentChange> ListDocumentChanges(const DocumentBytes& baseline,
                                                 const GameDocument& doc);
+// The same against a document kept as it was (read in place, no snapshot taken).
+std::vector<DocumentChange> ListDocumentChanges(const GameDocument& baseline, const GameDocument& doc);
 // Whether ListDocumentChanges lists anything, found without listing every change.
-bool AnyDocumentChange(const DocumentBytes& baseline, const GameDocument& doc);
+bool AnyDocumentChange(const GameDocument& baseline, const GameDocument& doc);
 
 }  // namespace tarvex
