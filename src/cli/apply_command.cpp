@@ -36,8 +36,7 @@ int RunApply(const ApplyOptions& o, std::ostream& out, std::ostream& err) {
     mod_files.push_back(ReadModFile(path));
     CheckBuild(mod_files.back().file, mod_files.back().build, *doc, o.any_build);
   }
-  const GameDocument start = *doc;
-  const ModApplication application(*doc, mod_files);
+  ModApplication application(*doc, mod_files);
   const ModConflicts& conflicts = application.Conflicts();
   for (const std::string& w : application.Warnings()) err << "tarvex-cli: warning: " << w << "\n";
 
@@ -64,6 +63,10 @@ int RunApply(const ApplyOptions& o, std::ostream& out, std::ostream& err) {
     out << open << (open == 1 ? " conflict" : " conflicts") << "; nothing written\n";
     return 1;
   }
+  // Without a conflict the changed game is the plans' own copy: the game as opened stays as
+  // it is, to compare with.
+  if (std::optional<GameDocument> changed = application.TakeChangedGame()) return WriteChanges(*doc, *changed, o.dry_run, out);
+  const GameDocument start = *doc;
   for (std::size_t k = 0; k < conflicts.size(); ++k) {
     const std::string by =
         choices[k] == ModApplication::kGame ? std::string("the game's value kept") : mod_files[static_cast<std::size_t>(choices[k])].file + " applied";

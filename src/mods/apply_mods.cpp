@@ -358,6 +358,16 @@ std::vector<std::string> ModApplication::ApplyTo(GameDocument& doc, const std::v
   return left_out;
 }
 
+std::optional<GameDocument> ModApplication::TakeChangedGame() {
+  Plans& p = *plans_;
+  if (!p.conflicts.empty()) return std::nullopt;
+  // The copy holds the game with the bytes no field explains already made (Advance); the
+  // claims hold those too, and making them again changes nothing.
+  GameDocument game = p.planner.TakeGame();
+  p.claims.ApplyTo(game);
+  return game;
+}
+
 ModConflicts ApplyMods(GameDocument& doc, const std::vector<ModFile>& mods) {
   ModApplication application(doc, mods);
   if (application.Conflicts().empty()) application.ApplyTo(doc, {});

@@ -52,6 +52,10 @@ class ModApplication {
   // `choices` (kGame or the index of a mod taking part; one per conflict). Answers a line for
   // every entry left out because a chosen one sets its bytes otherwise.
   std::vector<std::string> ApplyTo(GameDocument& doc, const std::vector<int>& choices) const;
+  // With no conflict, the game planned against with every change made, made from the plans' own
+  // copy of it rather than a copy of its own; nothing is planned or applied after. Nullopt when
+  // there are conflicts.
+  std::optional<GameDocument> TakeChangedGame();
 
  private:
   struct Plans;

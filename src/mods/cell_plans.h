@@ -29,6 +29,8 @@ class CellPlanner {
   GameView& View() { return view_; }
   // Makes the claimed writes part of the game later plans start from.
   void Advance(const ByteClaims& claims);
+  // The planner's own copy of the game, taken out; nothing is planned after.
+  GameDocument TakeGame() { return std::move(scratch_); }
 
   // Throws DataError as GameView::Write does, and for a row without the field.
   // `shown_before`, when given, receives the cell's value in the game planned against.
