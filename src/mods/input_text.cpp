@@ -19,6 +19,8 @@
 
 #include "mods/data_error.h"
 #include "core/base/file_io.h"
+#include "core/base/readable_file.h"
+#include "core/base/system_path.h"
 
 namespace tarvex::mods {
 
@@ -216,17 +218,38 @@ class RowBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RowBui
 
 }  // namespace
 
+namespace {
+
+// A plain file's first `max_bytes` read straight into text (no copy of its bytes held beside
+// it); nullopt for anything else, or when it cannot be read so, for the general reading to tell.
+std::optional<std::string> ReadPlainFile(const std::filesystem::path& path, std::size_t max_bytes) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(SystemPath(path), ec)) return std::nullopt;
+  auto file = ReadableFile::Open(SystemPath(path));
+  if (!file.ok()) return std::nullopt;
+  std::string text(static_cast<std::size_t>(std::min<std::uint64_t>(file->size(), max_bytes)), '\0');
+  const auto got = file->ReadUpTo(0, MutableByteSpan(reinterpret_cast<std::uint8_t*>(text.data()), text.size()));
+  if (!got) return std::nullopt;
+  text.resize(*got);
+  return text;
+}
+
+}  // namespace
+
 std::string ReadInputFile(const std::filesystem::path& path) {
-  auto bytes = ReadStreamPrefix(path, kMaxInputBytes + 1);
-  if (!bytes.ok()) throw DataError(bytes.status().ToString());
+  std::optional<std::string> content = ReadPlainFile(path, kMaxInputBytes + 1);
+  if (!content) {
+    auto bytes = ReadStreamPrefix(path, kMaxInputBytes + 1);
+    if (!bytes.ok()) throw DataError(bytes.status().ToString());
+    content.emplace(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  }
   const std::string name = PathText(path);
-  if (bytes->size() > kMaxInputBytes) {
+  if (content->size() > kMaxInputBytes) {
     throw DataError(name + ": larger than " + std::to_string(kMaxInputBytes >> 20) +
                    " MiB, which no export or mod file is");
   }
-  std::string content(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-  if (LooksUtf16(content)) throw DataError(name + ": the file is UTF-16; it must be UTF-8");
-  return content;
+  if (LooksUtf16(*content)) throw DataError(name + ": the file is UTF-16; it must be UTF-8");
+  return std::move(*content);
 }
 
 std::optional<std::size_t> FirstInvalidUtf8(std::string_view s) {
