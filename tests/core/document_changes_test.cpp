@@ -73,5 +73,36 @@ TEST_F(DocumentChangesTest, BytesBackAsTheyWereAreNoChange) {
   EXPECT_TRUE(List().empty());
 }
 
+// The game as opened, kept as a document, lists the same as its snapshot; whether there is any
+// change is answered alike, also when the only change lies past every item.
+TEST_F(DocumentChangesTest, ADocumentAsBaselineListsAsItsSnapshot) {
+  const GameDocument opened = doc;
+  using Edit = void (*)(GameDocument&);
+  const Edit edits[] = {
+      [](GameDocument&) {},
+      [](GameDocument& d) { d.WriteField(kAllItemsTable, 350, 9, FieldType::kU8, 77); },
+      [](GameDocument& d) { d.ShopDescBuffer[7 * kDescRecordSize + 200] = 'y'; },
+      [](GameDocument& d) { SetDeviceFit(d.AttachMatrix, 9, 207); },
+      [](GameDocument& d) { WriteSoundName(d.ExeImage, d.Build(), 3, "new.wav"); },
+      [](GameDocument& d) { d.ExeImage[100] = 0xAB; },
+      [](GameDocument& d) { d.PendingPictures["Interface/x.sti"] = Bytes{1, 2}; },
+  };
+  for (std::size_t k = 0; k < std::size(edits); ++k) {
+    SCOPED_TRACE(k);
+    doc = opened;
+    edits[k](doc);
+    const std::vector<DocumentChange> listed = List();
+    const std::vector<DocumentChange> in_place = ListDocumentChanges(opened, doc);
+    ASSERT_EQ(in_place.size(), listed.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+      EXPECT_EQ(in_place[i].place, listed[i].place);
+      EXPECT_EQ(in_place[i].offset, listed[i].offset);
+      EXPECT_EQ(in_place[i].file, listed[i].file);
+    }
+    EXPECT_EQ(AnyDocumentChange(opened, doc), !listed.empty());
+    EXPECT_EQ(listed.empty(), k == 0);
+  }
+}
+
 }  // namespace
 }  // namespace tarvex
