@@ -49,6 +49,12 @@ class Teller {
           named.emplace(c.name, i);
       }
     }
+    // An item field's column, found by name once rather than for each change.
+    const auto& items = by_name_[static_cast<std::size_t>(TableId::kItems)];
+    for (const ItemField& f : ItemFields()) {
+      const auto it = items.find(std::string_view(f.name));
+      field_columns_.push_back(it == items.end() ? nullptr : &*it);
+    }
   }
 
   void Tell(const DocumentChange& ch, ByteSpan base, const GameDocument& b) {
@@ -57,7 +63,8 @@ class Teller {
         Row(TableId::kItems, ch.index, InfoOf(static_cast<ItemText>(ch.part)).control);
         break;
       case ChangePlace::kItemField:
-        Row(TableId::kItems, ch.index, ch.field->name);
+        if (const auto* named = field_columns_[static_cast<std::size_t>(ch.field - ItemFields().data())])
+          Row(TableId::kItems, ch.index, *named);
         break;
       case ChangePlace::kSoundName: Row(TableId::kSounds, ch.index, "LongName"); break;
       case ChangePlace::kBurstSoundName: Row(TableId::kBurstSounds, ch.index, "LongName"); break;
@@ -120,7 +127,8 @@ class Teller {
 
   void Add(Place p, Change c) {
     const int table = p.table ? static_cast<int>(*p.table) : static_cast<int>(Tables().size());
-    changes_.insert_or_assign(Key{table, p.row, p.column}, std::move(c));
+    // Mostly told in order: the end is the first place tried.
+    changes_.insert_or_assign(changes_.end(), Key{table, p.row, p.column}, std::move(c));
   }
 
   // Bytes of the executable no field explains, from `start` to `end` (none when empty).
@@ -137,7 +145,13 @@ class Teller {
     const auto& named = by_name_[static_cast<std::size_t>(t)];
     const auto it = named.find(name);
     if (it == named.end()) return;  // texts one of the games has no description files for
-    const Column& c = columns_[static_cast<std::size_t>(t)][it->second];
+    Row(t, row, *it);
+  }
+
+  // `named`: the column's name and place among the table's columns.
+  void Row(TableId t, int row, const std::pair<const std::string, std::size_t>& named) {
+    const std::size_t column = named.second;
+    const Column& c = columns_[static_cast<std::size_t>(t)][column];
     // Item fields are read once, as their stored values.
     const auto sa = a_.Stored(c, row), sb = b_.Stored(c, row);
     const bool stored = c.field != nullptr;
@@ -154,7 +168,7 @@ class Teller {
       change.bytes_before = Hex(BufferOf(a_.doc(), r.buffer), r.offset, r.size);
       change.bytes_after = Hex(BufferOf(b_.doc(), r.buffer), r.offset, r.size);
     }
-    Add({t, row, static_cast<int>(it->second)}, std::move(change));
+    Add({t, row, static_cast<int>(column)}, std::move(change));
   }
 
   static ByteSpan BufferOf(const GameDocument& d, DocBuffer b) {
@@ -189,6 +203,7 @@ class Teller {
   GameView a_, b_;
   std::vector<std::vector<Column>> columns_;
   std::vector<std::map<std::string, std::size_t, std::less<>>> by_name_;
+  std::vector<const std::pair<const std::string, std::size_t>*> field_columns_;  // by ItemFields()
   std::map<Key, Change> changes_;
 };
 
