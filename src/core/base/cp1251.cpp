@@ -119,6 +119,21 @@ std::optional<std::string> Utf8ToCp1251(std::string_view utf8, std::size_t* bad)
   out.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
+    // ASCII and the Cyrillic letters А..я, most of every text, at once.
+    const auto lead = static_cast<unsigned char>(utf8[pos]);
+    if (lead < 0x80) {
+      out.push_back(static_cast<char>(lead));
+      ++pos;
+      continue;
+    }
+    if ((lead == 0xD0 || lead == 0xD1) && pos + 1 < utf8.size()) {
+      const auto next = static_cast<unsigned char>(utf8[pos + 1]);
+      if ((lead == 0xD0 && next >= 0x90 && next <= 0xBF) || (lead == 0xD1 && next >= 0x80 && next <= 0x8F)) {
+        out.push_back(static_cast<char>(lead == 0xD0 ? next - 0x90 + 0xC0 : next - 0x80 + 0xF0));
+        pos += 2;
+        continue;
+      }
+    }
     const std::size_t at = pos;
     const std::optional<char32_t> c = NextUtf8(utf8, pos);
     const int b = c ? Cp1251Byte(*c) : -1;
