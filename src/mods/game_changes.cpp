@@ -118,6 +118,7 @@ class Teller {
     return out;
   }
 
+ private:
   // Export order: table (bytes last), row, column.
   using Key = std::tuple<int, int, int>;
   struct Place {

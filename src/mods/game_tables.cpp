@@ -273,8 +273,6 @@ void PrintChanges(std::ostream& out, std::span<const Change> changes) {
   flush();
 }
 
-void PrintChange(std::ostream& out, const Change& c) { PrintChanges(out, {&c, 1}); }
-
 GameView::GameView(GameDocument& doc) : doc_(doc), lists_(ItemFields().size()) {
   for (const ItemField& f : ItemFields()) {
     if (KindOf(f.rule) != FieldKind::kList) continue;

@@ -83,9 +83,7 @@ struct Change {
   std::string Where() const;
 };
 std::string FormatChange(const Change& c);
-// The same line and its end, written to `out` piece by piece.
-void PrintChange(std::ostream& out, const Change& c);
-// The lines of all of them, written in few pieces.
+// Their lines, each with its end, written to `out` in few pieces.
 void PrintChanges(std::ostream& out, std::span<const Change> changes);
 
 // Where the bytes of a cell lie and which bits of them it sets (an empty mask: all).
