@@ -267,10 +267,26 @@ std::optional<std::size_t> FirstInvalidUtf8(std::string_view s) {
     std::size_t n = 0;
     std::uint32_t min = 0, cp = 0;
     if (c < 0x80) { ++i; continue; }
-    // Two bytes that are never overlong (Cyrillic texts are all of them).
-    if (c >= 0xC2 && c <= 0xDF && i + 1 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) {
-      i += 2;
-      continue;
+    // Two bytes that are never overlong (Cyrillic texts are all of them), with the single
+    // ASCII bytes between them, before the eight-byte steps are tried again.
+    if (c >= 0xC2 && c <= 0xDF) {
+      std::size_t k = i;
+      for (;;) {
+        const auto lead = k < s.size() ? static_cast<unsigned char>(s[k]) : 0u;
+        if (lead >= 0xC2 && lead <= 0xDF && k + 1 < s.size() &&
+            (static_cast<unsigned char>(s[k + 1]) & 0xC0) == 0x80) {
+          k += 2;
+        } else if (lead == ' ' || (lead >= 0x21 && lead < 0x80 && k + 1 < s.size() &&
+                                   static_cast<unsigned char>(s[k + 1]) >= 0xC2)) {
+          ++k;  // a blank or a sign between words, followed by more of them
+        } else {
+          break;
+        }
+      }
+      if (k > i) {
+        i = k;
+        continue;
+      }
     }
     if ((c & 0xE0) == 0xC0) n = 1, min = 0x80, cp = c & 0x1F;
     else if ((c & 0xF0) == 0xE0) n = 2, min = 0x800, cp = c & 0x0F;
