@@ -65,7 +65,7 @@ class RowBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RowBui
       for (const RowMember& m : members_) {
         if (m.key == k) return Refuse(Place(frames_.size() - 1) + ": key \"" + ShortPrefix(k, 40) + "\" given twice");
       }
-      members_.push_back({k, nullptr});
+      members_.emplace_back().key = k;
       return true;
     }
     f.key = k;
