@@ -242,12 +242,6 @@ void ChangePieces(const Change& c, Put put) {
 
 }  // namespace
 
-std::string FormatChange(const Change& c) {
-  std::string line;
-  ChangePieces(c, [&](std::string_view piece) { line.append(piece); });
-  return line;
-}
-
 void PrintChanges(std::ostream& out, std::span<const Change> changes) {
   // Short pieces gather in a buffer written now and then; long ones (bytes of the executable
   // run to megabytes of hexadecimal) go straight out, never copied.

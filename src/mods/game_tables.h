@@ -82,7 +82,6 @@ struct Change {
   std::optional<std::string> bytes_before, bytes_after;  // hexadecimal
   std::string Where() const;
 };
-std::string FormatChange(const Change& c);
 // Their lines, each with its end, written to `out` in few pieces.
 void PrintChanges(std::ostream& out, std::span<const Change> changes);
 
