@@ -23,6 +23,10 @@ bool CanTrace() {
   return Shell("command -v strace >/dev/null 2>&1") == 0 && Shell("strace -f -o /dev/null true >/dev/null 2>&1") == 0;
 }
 
+// Runs what follows under strace. A sanitizer build's leak check cannot work in a traced
+// process and would end it with a failure of its own: it is turned off there.
+const std::string kTraced = "strace -f -o /dev/null -E ASAN_OPTIONS=detect_leaks=0 -e trace=rename ";
+
 std::string Import(const fs::path& exe, const fs::path& file) {
   return std::string(TARVEX_CLI_PROGRAM) + " import " + Quoted(exe) + " " + Quoted(file);
 }
@@ -81,7 +85,7 @@ TEST_F(OneWriter, TwoImportsAtOnceNeverMixTheirFiles) {
     const fs::path out = dir.path() / "out";
     fs::create_directories(out);
     const std::string script =
-        "strace -f -o /dev/null -e trace=rename -e inject=rename:delay_enter=" + std::to_string(c.hold_ms * 1000) +
+        kTraced + "-e inject=rename:delay_enter=" + std::to_string(c.hold_ms * 1000) +
         ":when=2 " + Import(exe, first_edit) + " >" + Quoted(out / "1.out") + " 2>" + Quoted(out / "1.err") +
         " & first=$!; sleep 0.4; " + Import(exe, second_edit) + " >" + Quoted(out / "2.out") + " 2>" +
         Quoted(out / "2.err") + "; echo $? >" + Quoted(out / "2.rc") + "; wait $first; echo $? >" +
@@ -110,7 +114,7 @@ TEST_F(OneWriter, ARenameFailingAtAnyPositionIsWholeAfterTheNextOpen) {
   for (int n = 1; n <= 4; ++n) {
     SCOPED_TRACE("rename " + std::to_string(n) + " fails");
     const fs::path exe = FreshGame();
-    const int status = Shell("strace -f -o /dev/null -e trace=rename -e inject=rename:error=EIO:when=" +
+    const int status = Shell(kTraced + "-e inject=rename:error=EIO:when=" +
                              std::to_string(n) + " " + Import(exe, first_edit) + " >/dev/null 2>" + Quoted(err));
     EXPECT_EQ(WEXITSTATUS(status), 2);
     const std::string said = Text(err);
